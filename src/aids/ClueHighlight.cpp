@@ -1,0 +1,12 @@
+#include "aids/ClueHighlight.h"
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+#include "scene/Operations.h"
+
+void ClueHighlight::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("cluePhase", cluePhase);
+}
+
+void ClueHighlight::registerOperations(scene::Operations&) {}

@@ -1,0 +1,7 @@
+#include "core/GAME.h"
+
+void GAME::updateHintWiggle() {}
+
+void GAME::updateDoggyHints() {}
+
+void GAME::turnOffDoggyHints() {}

@@ -1,0 +1,7 @@
+#include "core/GAME.h"
+
+void GAME::initGameOver() {}
+
+void GAME::quitGame() {}
+
+void GAME::quitGameFollow() {}

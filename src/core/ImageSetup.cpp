@@ -1,0 +1,25 @@
+#include "core/ImageSetup.h"
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+
+void ImageSetup::initImageParams(int problem) {
+    if (!game->checkIndex("initImageParams", problem, std::min(problems.size(), totalsToFind.size()))) return;
+    if (edges.size() == 4) {
+        game->leftEdge = edges[0];
+        game->rightEdge = edges[1];
+        game->topEdge = edges[2];
+        game->bottomEdge = edges[3];
+    }
+    game->totalToFind = totalsToFind[size_t(problem)];
+    if (game->findText) game->findText->text = "x" + std::to_string(game->totalToFind);
+    for (auto* set : problems) setShown(set, false);
+    setShown(problems[size_t(problem)], true);
+}
+
+void ImageSetup::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("edges", edges);
+    f.add("problems", problems);
+    f.add("totalsToFind", totalsToFind);
+}

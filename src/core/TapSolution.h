@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+class GAME;
+namespace scene {
+class Fields;
+}
+
+// On every hideable object: tests whether a tap was pressed and released on it.
+class TapSolution : public platform::Cloneable<TapSolution, platform::Behaviour> {
+public:
+    GAME* game = nullptr;
+    platform::GameObject* tick = nullptr;
+    bool touchPhase = false;
+
+    void reset();
+    void describe(scene::Fields& f);
+};

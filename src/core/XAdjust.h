@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+// Shrinks an interface element on very wide screens.
+class XAdjust : public platform::Cloneable<XAdjust, platform::Behaviour> {
+public:
+    void start() override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/Audio.h"
+#include "platform/Dispatcher.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+class Log;
+class Random;
+class Resources;
+class WallClock;
+class Files;
+class Culture;
+class Device;
+class Adverts;
+class Notifications;
+class SocialNetwork;
+class Analytics;
+class Haptics;
+
+// The system services and SDKs a backend provides to the game.
+struct Services {
+    Log& log;
+    Random& random;
+    Resources& resources;
+    WallClock& clock;
+    Files& files;
+    Culture& culture;
+    Device& device;
+    Adverts& adverts;
+    Notifications& notifications;
+    SocialNetwork& social;
+    Analytics& analytics;
+    Haptics& haptics;
+    Dispatcher& dispatcher;
+};
+
+// One running app: the frame clock, input, screen, the scene and the services.
+class Engine {
+public:
+    explicit Engine(Services s) : services(s), scene(*this) {}
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Services services;
+    Time time;
+    Input input;
+    Screen screen;
+    AudioListener audio;
+    Scene scene;
+
+    Log& log() const { return services.log; }
+
+    // Runs every start hook of the scene's active behaviours, the first behaviour's first.
+    void start() { scene.startAll(); }
+    // One frame: app time, outside callbacks, input, behaviours, trails, destroys.
+    void frame(float deltaTime);
+    void pause(bool paused) { scene.pause(paused); }
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace platform {
+
+class SpriteRenderer : public Cloneable<SpriteRenderer> {
+public:
+    std::string sprite;
+    Color color;
+    int sortingOrder = 0;
+};
+
+// A textured quad: the full pictures use it.
+class MeshRenderer : public Cloneable<MeshRenderer> {
+public:
+    Color materialColor;
+    std::string mainTexture;
+};
+
+// Records the world path of its object while the object is active in the hierarchy.
+class TrailRenderer : public Cloneable<TrailRenderer> {
+public:
+    Color startColor;
+    Color endColor;
+    float widthMultiplier = 1;
+    std::vector<Vec3> points;
+
+    void clear() { points.clear(); }
+    // Called by the engine at the end of each frame.
+    void record();
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace platform {
+
+// Placement of an interface element inside its parent, in reference pixels.
+class RectTransform : public Cloneable<RectTransform> {
+public:
+    Vec3 anchoredPosition;
+    Vec3 sizeDelta{100, 100, 0};
+    Vec3 anchorMin{0.5f, 0.5f, 0};
+    Vec3 anchorMax{0.5f, 0.5f, 0};
+    Vec3 pivot{0.5f, 0.5f, 0};
+    int layoutRebuilds = 0;
+    void rebuildLayout() { ++layoutRebuilds; }
+};
+
+class Image : public Cloneable<Image> {
+public:
+    std::string sprite;
+    Color color;
+    float fillAmount = 1;
+};
+
+class Text : public Cloneable<Text> {
+public:
+    std::string text;
+    Color color;
+};
+
+// Runs its actions, in order, when clicked.
+class Button : public Cloneable<Button> {
+public:
+    std::vector<std::string> actionNames;  // as written in the scene, for diagnostics
+    std::vector<std::function<void()>> actions;
+    bool interactable = true;
+    void click() const;
+};
+
+class ToggleGroup : public Cloneable<ToggleGroup> {};
+
+class Toggle : public Cloneable<Toggle> {
+public:
+    bool isOn = false;
+    ToggleGroup* group = nullptr;
+    std::vector<std::function<void()>> onValueChanged;
+    // Sets the value and, when it changed, tells the listeners and switches off the group's others.
+    void set(bool on);
+};
+
+class ScrollView : public Cloneable<ScrollView> {
+public:
+    float horizontalPosition = 0;  // 0 left .. 1 right
+    float verticalPosition = 1;    // 0 bottom .. 1 top
+};
+
+// Plays named animation states; the headless backend only records them.
+class Animator : public Cloneable<Animator> {
+public:
+    std::string state;
+    int plays = 0;
+    void play(std::string name) {
+        state = std::move(name);
+        ++plays;
+    }
+};
+
+// A burst of particles that restarts whenever its object is shown.
+class ParticleBurst : public Cloneable<ParticleBurst> {
+public:
+    int bursts = 0;
+    void onEnable() override { ++bursts; }
+};
+
+}  // namespace platform

@@ -1,0 +1,5 @@
+#include "core/GAME.h"
+
+void GAME::loadGame() {}
+
+void GAME::saveGame() {}

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Culture.h"
+#include "platform/Device.h"
+#include "platform/DiskFiles.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/WallClock.h"
+#include "platform/headless/EventRecord.h"
+#include "platform/headless/HeadlessAdverts.h"
+#include "platform/headless/HeadlessServices.h"
+
+class GAME;
+namespace Zenthrop {
+class PlayerPrefs;
+}
+
+namespace runtime {
+
+// The real game on the headless backend: a manual app clock and wall clock, scripted pointer and
+// touches, and recording SDKs. Tests and the script driver play through it.
+class HeadlessGame {
+public:
+    struct Options {
+        std::string dataDir;  // empty: a fresh temporary folder
+        std::string assetsDir;  // empty: the assets the build was made from
+        int width = 1334, height = 750;
+        int64_t clockSeconds = -1;  // wall-clock seconds since 0001-01-01; -1: the real time now
+        uint32_t seed = 1;
+        platform::Culture culture = platform::Culture::invariant();
+    };
+
+    explicit HeadlessGame(Options options);
+    HeadlessGame() : HeadlessGame(Options{}) {}
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Builds the scene and runs the start hooks: the app's launch.
+    void start();
+    bool started() const { return game_ != nullptr; }
+    // Ends the app as if killed, without its pause hook, and launches it again on the same data.
+    void restart();
+
+    // Frames of dt seconds; the wall clock moves with them.
+    void frame(int count = 1, float dt = 1.f / 60.f);
+    // 1/60 s frames until that much app time has passed.
+    void wait(float seconds);
+
+    // Pointer in screen pixels, felt by the next frame.
+    void down(float x, float y);
+    void move(float x, float y);
+    void up();
+    void tap(float x, float y);
+    void tapWorld(float x, float y);
+    void pinch(float x, float y, float from, float to);
+    void pause();
+    void resume();
+
+    GAME& game() const { return *game_; }
+    platform::Engine& engine() const { return *engine_; }
+    Zenthrop::PlayerPrefs& prefs() const { return *prefs_; }
+    platform::RecordingLog& log() { return log_; }
+    platform::ManualClock& clock() { return clock_; }
+    platform::RecordingDevice& device() { return device_; }
+    platform::headless::EventRecord& record() { return record_; }
+    platform::headless::HeadlessAdverts& adverts() const { return *adverts_; }
+    platform::headless::HeadlessNotifications& notifications() { return notifications_; }
+    platform::headless::HeadlessSocialNetwork& social() const { return *social_; }
+    platform::headless::HeadlessAnalytics& analytics() const { return *analytics_; }
+    platform::headless::HeadlessHaptics& haptics() const { return *haptics_; }
+    platform::NamedResources& resources() const { return *resources_; }
+    platform::Files& files() { return *files_; }
+    const std::string& dataDir() const { return dataDir_; }
+    const Options& options() const { return options_; }
+
+private:
+    void launch();
+    void shutdown();
+
+    Options options_;
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+
+    // What outlives the app's process: the device, its clock, files and notification service, and
+    // the record of what the SDKs were asked.
+    platform::RecordingLog log_;
+    platform::ManualClock clock_;
+    platform::RecordingDevice device_;
+    platform::headless::EventRecord record_;
+    platform::headless::HeadlessNotifications notifications_{record_};
+    std::unique_ptr<platform::DiskFiles> files_;
+    platform::Culture culture_;
+
+    // One run of the app.
+    std::unique_ptr<platform::Dispatcher> dispatcher_;
+    std::unique_ptr<platform::Random> random_;
+    std::unique_ptr<platform::NamedResources> resources_;
+    std::unique_ptr<platform::headless::HeadlessAdverts> adverts_;
+    std::unique_ptr<platform::headless::HeadlessSocialNetwork> social_;
+    std::unique_ptr<platform::headless::HeadlessAnalytics> analytics_;
+    std::unique_ptr<platform::headless::HeadlessHaptics> haptics_;
+    std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
+    std::unique_ptr<platform::Engine> engine_;
+    GAME* game_ = nullptr;
+};
+
+}  // namespace runtime

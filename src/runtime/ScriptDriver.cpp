@@ -1,0 +1,248 @@
+#include "runtime/ScriptDriver.h"
+
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "core/GAME.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Ui.h"
+#include "prefs/PlayerPrefs.h"
+#include "scene/Catalog.h"
+#include "scene/Fields.h"
+#include "scene/Operations.h"
+
+namespace runtime {
+
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+double number(const std::string& w, const char* what) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(w, &used);
+        if (used == w.size()) return v;
+    } catch (const std::exception&) {
+    }
+    throw ScriptError(std::string(what) + " '" + w + "' is not a number");
+}
+
+int count(const std::string& w, const char* what) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec != std::errc() || end != w.data() + w.size() || v < 0)
+        throw ScriptError(std::string(what) + " '" + w + "' is not a whole number");
+    return v;
+}
+
+void expectArgs(const std::vector<std::string>& w, size_t least, size_t most, const char* usage) {
+    if (w.size() - 1 < least || w.size() - 1 > most) throw ScriptError(std::string("usage: ") + usage);
+}
+
+platform::GameObject& object(HeadlessGame& g, const std::string& name) {
+    platform::GameObject* o = g.engine().scene.find(name);
+    if (!o) throw ScriptError("no object named '" + name + "'");
+    return *o;
+}
+
+// A field of a behaviour on an object, by name.
+std::optional<json> fieldOf(const platform::GameObject& o, const std::string& field) {
+    for (const auto& c : o.components()) {
+        const scene::BehaviourType* type = scene::typeOf(*c);
+        if (!type) continue;
+        scene::Fields f;
+        type->describe(*c, f);
+        if (const auto* entry = f.find(field)) return entry->get();
+    }
+    return std::nullopt;
+}
+
+json valueOf(HeadlessGame& g, const std::string& name) {
+    auto prefixed = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+    if (prefixed("shown:")) return object(g, name.substr(6)).activeSelf();
+    if (prefixed("text:")) {
+        auto* text = object(g, name.substr(5)).get<platform::Text>();
+        if (!text) throw ScriptError("object '" + name.substr(5) + "' has no text");
+        return text->text;
+    }
+    if (prefixed("pref:")) {
+        auto v = g.prefs().GetString(name.substr(5));
+        return v ? json(*v) : json(nullptr);
+    }
+    if (name == "camera.x" || name == "camera.y" || name == "camera.size") {
+        const platform::Camera& cam = *g.game().mainCamera;
+        if (name == "camera.size") return scene::readable(cam.orthographicSize);
+        const platform::Vec3 p = cam.gameObject().position();
+        return scene::readable(name == "camera.x" ? p.x : p.y);
+    }
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos) {
+        if (auto v = fieldOf(g.game().gameObject(), name)) return *v;
+        throw ScriptError("GAME has no field '" + name + "'");
+    }
+    const std::string owner = name.substr(0, dot), field = name.substr(dot + 1);
+    auto ownerName = fieldOf(g.game().gameObject(), owner);
+    if (!ownerName || !ownerName->is_string()) throw ScriptError("'" + owner + "' is not a companion of GAME");
+    if (auto v = fieldOf(object(g, ownerName->get<std::string>()), field)) return *v;
+    throw ScriptError("'" + owner + "' has no field '" + field + "'");
+}
+
+void requireStarted(HeadlessGame& g) {
+    if (!g.started()) throw ScriptError("the game is not started (use 'start')");
+}
+
+void callOperation(HeadlessGame& g, const std::vector<std::string>& w) {
+    const scene::Operations::Entry* op = scene::operations().find(w[1]);
+    if (!op) throw ScriptError("unknown operation '" + w[1] + "'");
+    platform::Component* target = nullptr;
+    for (const auto& o : g.engine().scene.objects())
+        for (const auto& c : o->components())
+            if (op->isInstance(*c)) {
+                if (target) throw ScriptError("'" + w[1] + "' has several targets; press a button instead");
+                target = c.get();
+            }
+    if (!target) throw ScriptError("no " + op->className + " in the scene");
+    try {
+        op->call(*target, scene::Args({w.begin() + 2, w.end()}));
+    } catch (const scene::BadArgument& e) {
+        throw ScriptError(w[1] + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+void ScriptDriver::execute(const std::string& line, std::ostream& out) {
+    const auto w = words(line);
+    if (w.empty()) return;
+    const std::string& cmd = w[0];
+    HeadlessGame& g = game_;
+
+    if (cmd == "clock") {
+        expectArgs(w, 1, 1, "clock SECONDS | clock +SECONDS");
+        const bool relative = w[1][0] == '+';
+        const double s = number(relative ? w[1].substr(1) : w[1], "seconds");
+        if (relative)
+            g.clock().advance(s);
+        else
+            g.clock().setSeconds(int64_t(s));
+        return;
+    }
+    if (cmd == "start") {
+        expectArgs(w, 0, 0, "start");
+        g.start();
+        return;
+    }
+    requireStarted(g);
+    if (cmd == "frame") {
+        expectArgs(w, 0, 2, "frame [N] [DT]");
+        const int n = w.size() > 1 ? count(w[1], "frame count") : 1;
+        const double dt = w.size() > 2 ? number(w[2], "frame time") : 1.0 / 60.0;
+        if (dt <= 0) throw ScriptError("frame time must be above 0");
+        g.frame(n, float(dt));
+    } else if (cmd == "wait") {
+        expectArgs(w, 1, 1, "wait SECONDS");
+        g.wait(float(number(w[1], "seconds")));
+    } else if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "tapworld") {
+        expectArgs(w, 2, 2, "down|move|tap|tapworld X Y");
+        const float x = float(number(w[1], "x")), y = float(number(w[2], "y"));
+        if (cmd == "down") g.down(x, y);
+        if (cmd == "move") g.move(x, y);
+        if (cmd == "tap") g.tap(x, y);
+        if (cmd == "tapworld") g.tapWorld(x, y);
+    } else if (cmd == "up") {
+        expectArgs(w, 0, 0, "up");
+        g.up();
+    } else if (cmd == "pinch") {
+        expectArgs(w, 4, 4, "pinch X Y FROM TO");
+        g.pinch(float(number(w[1], "x")), float(number(w[2], "y")), float(number(w[3], "from")),
+                float(number(w[4], "to")));
+    } else if (cmd == "call") {
+        if (w.size() < 2) throw ScriptError("usage: call NAME [ARGS...]");
+        callOperation(g, w);
+    } else if (cmd == "press") {
+        expectArgs(w, 1, 1, "press OBJECT");
+        auto* button = object(g, w[1]).get<platform::Button>();
+        if (!button) throw ScriptError("object '" + w[1] + "' has no button");
+        button->click();
+    } else if (cmd == "show" || cmd == "hide") {
+        expectArgs(w, 1, 1, "show|hide OBJECT");
+        object(g, w[1]).setActive(cmd == "show");
+    } else if (cmd == "pause") {
+        expectArgs(w, 0, 0, "pause");
+        g.pause();
+    } else if (cmd == "resume") {
+        expectArgs(w, 0, 0, "resume");
+        g.resume();
+    } else if (cmd == "ads") {
+        expectArgs(w, 1, 1, "ads fill|nofill|failopen|earn|noearn");
+        using A = platform::headless::HeadlessAdverts;
+        auto& ads = g.adverts();
+        if (w[1] == "fill") ads.nextLoad = A::LoadOutcome::Fill;
+        else if (w[1] == "nofill") ads.nextLoad = A::LoadOutcome::NoFill;
+        else if (w[1] == "failopen") ads.nextShow = A::ShowOutcome::FailOpen;
+        else if (w[1] == "earn") ads.nextShow = A::ShowOutcome::Earn;
+        else if (w[1] == "noearn") ads.nextShow = A::ShowOutcome::NoEarn;
+        else throw ScriptError("ads: unknown outcome '" + w[1] + "'");
+    } else if (cmd == "get") {
+        if (w.size() < 2) throw ScriptError("usage: get NAME...");
+        json result = json::object();
+        for (size_t i = 1; i < w.size(); ++i) result[w[i]] = valueOf(g, w[i]);
+        out << result.dump() << "\n";
+    } else if (cmd == "solutions") {
+        expectArgs(w, 0, 0, "solutions");
+        for (auto* s : g.engine().scene.findWithTag("Solution")) {
+            const platform::Vec3 p = s->position();
+            const platform::GameObject* tick = s->child("tick");
+            out << json{{"name", s->parent()->parent()->name + "/" + s->parent()->name + "/" + s->name},
+                        {"x", scene::readable(p.x)},
+                        {"y", scene::readable(p.y)},
+                        {"found", tick && tick->activeSelf()}}
+                       .dump()
+                << "\n";
+        }
+    } else if (cmd == "events") {
+        expectArgs(w, 0, 0, "events");
+        for (const auto& e : g.record().take()) out << e.dump() << "\n";
+    } else if (cmd == "log") {
+        expectArgs(w, 0, 0, "log");
+        for (const auto& l : g.log().take())
+            out << json{{"level", platform::logLevelName(l.level)}, {"log", l.text}}.dump() << "\n";
+    } else if (cmd == "restart") {
+        expectArgs(w, 0, 0, "restart");
+        g.restart();
+    } else {
+        throw ScriptError("unknown command '" + cmd + "'");
+    }
+}
+
+int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        try {
+            execute(line, out);
+        } catch (const ScriptError& e) {
+            err << "line " << number << ": " << e.what() << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            err << "line " << number << ": " << e.what() << "\n";
+            return 2;
+        }
+        out.flush();
+    }
+    return 0;
+}
+
+}  // namespace runtime

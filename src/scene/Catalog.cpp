@@ -1,0 +1,83 @@
+#include "scene/Catalog.h"
+
+#include "aids/ClueHighlight.h"
+#include "aids/FindInfo.h"
+#include "aids/FindPopup.h"
+#include "aids/FoundImagePopup.h"
+#include "core/GAME.h"
+#include "core/ImageSetup.h"
+#include "core/PencilControl.h"
+#include "core/SetEdges.h"
+#include "core/TapSolution.h"
+#include "core/XAdjust.h"
+#include "progress/SectionRewardControl.h"
+#include "scene/Fields.h"
+#include "scene/Operations.h"
+#include "services/AdsController.h"
+#include "tutorial/FingerShowScroll.h"
+#include "tutorial/TutorialPinchZoom.h"
+#include "ui/CrossFadeOut.h"
+#include "ui/FadeControl.h"
+
+namespace scene {
+
+namespace {
+
+template <class T>
+BehaviourType entry(const std::string& name) {
+    return {name, [] { return std::make_unique<T>(); },
+            [](platform::Component& c, Fields& f) {
+                if constexpr (requires(T& t) { t.describe(f); }) static_cast<T&>(c).describe(f);
+            },
+            [](const platform::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+            [](Operations& ops) {
+                if constexpr (requires { T::registerOperations(ops); }) T::registerOperations(ops);
+            }};
+}
+
+}  // namespace
+
+const std::vector<BehaviourType>& behaviourTypes() {
+    static const std::vector<BehaviourType> types = {
+        entry<GAME>("GAME"),
+        entry<ImageSetup>("ImageSetup"),
+        entry<SetEdges>("SetEdges"),
+        entry<XAdjust>("XAdjust"),
+        entry<TapSolution>("TapSolution"),
+        entry<PencilControl>("PencilControl"),
+        entry<ClueHighlight>("ClueHighlight"),
+        entry<FindInfo>("FindInfo"),
+        entry<FindPopup>("FindPopup"),
+        entry<FoundImagePopup>("FoundImagePopup"),
+        entry<SectionRewardControl>("SectionRewardControl"),
+        entry<TutorialPinchZoom>("TutorialPinchZoom"),
+        entry<FingerShowScroll>("FingerShowScroll"),
+        entry<AdsController>("AdsController"),
+        entry<FadeControl>("FadeControl"),
+        entry<CrossFadeOut>("CrossFadeOut"),
+    };
+    return types;
+}
+
+const BehaviourType* findBehaviourType(const std::string& name) {
+    for (const auto& t : behaviourTypes())
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+const BehaviourType* typeOf(const platform::Component& component) {
+    for (const auto& t : behaviourTypes())
+        if (t.isInstance(component)) return &t;
+    return nullptr;
+}
+
+const Operations& operations() {
+    static const Operations ops = [] {
+        Operations o;
+        for (const auto& t : behaviourTypes()) t.registerOperations(o);
+        return o;
+    }();
+    return ops;
+}
+
+}  // namespace scene

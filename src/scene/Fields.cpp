@@ -1,0 +1,36 @@
+#include "scene/Fields.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace scene {
+
+double readable(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    if (ec != std::errc()) return double(value);
+    *end = 0;
+    return std::strtod(buffer, nullptr);
+}
+
+platform::GameObject* References::object(const std::string& name) const {
+    if (name.rfind("./", 0) != 0) return scene_.find(name);
+    platform::GameObject* at = &owner_;
+    size_t start = 2;
+    while (at && start <= name.size()) {
+        const size_t slash = name.find('/', start);
+        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        at = at->child(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
+const Fields::Field* Fields::find(const std::string& name) const {
+    for (const auto& f : fields_)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+}  // namespace scene

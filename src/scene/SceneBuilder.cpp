@@ -1,0 +1,343 @@
+#include "scene/SceneBuilder.h"
+
+#include <fstream>
+#include <list>
+#include <sstream>
+
+#include "core/GAME.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Log.h"
+#include "platform/Renderers.h"
+#include "platform/Ui.h"
+#include "scene/Catalog.h"
+#include "scene/Fields.h"
+#include "scene/Operations.h"
+
+namespace scene {
+
+using nlohmann::json;
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+std::string joinProblems(const std::vector<std::string>& problems) {
+    std::string out = "the scene has " + std::to_string(problems.size()) + " problem(s):";
+    for (const auto& p : problems) out += "\n  " + p;
+    return out;
+}
+
+Vec3 vec(const json& j, Vec3 fallback) {
+    if (!j.is_array() || j.size() < 2) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
+}
+
+platform::Color color(const json& j) {
+    if (!j.is_array() || j.size() < 3) return {};
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
+}
+
+json readJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw SceneError({"cannot read " + path});
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        throw SceneError({path + ": " + e.what()});
+    }
+}
+
+}  // namespace
+
+SceneError::SceneError(std::vector<std::string> list) : std::runtime_error(joinProblems(list)), problems(std::move(list)) {}
+
+std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const std::string& action, std::string& error) {
+    std::istringstream words(action);
+    std::string name;
+    words >> name;
+    std::vector<std::string> args;
+    for (std::string w; words >> w;) args.push_back(w);
+    const Operations::Entry* op = operations().find(name);
+    if (!op) {
+        error = "unknown operation '" + name + "'";
+        return {};
+    }
+    platform::Component* target = nullptr;
+    for (GameObject* o = from; o && !target; o = o->parent())
+        for (const auto& c : o->components())
+            if (op->isInstance(*c)) {
+                target = c.get();
+                break;
+            }
+    if (!target) {
+        for (const auto& o : scene.objects())
+            for (const auto& c : o->components())
+                if (op->isInstance(*c)) {
+                    if (target) {
+                        error = "operation '" + name + "' has several possible targets";
+                        return {};
+                    }
+                    target = c.get();
+                }
+    }
+    if (!target) {
+        error = "no " + op->className + " in the scene for '" + name + "'";
+        return {};
+    }
+    Args bound(args);
+    return [call = op->call, target, bound, name, &scene] {
+        try {
+            call(*target, bound);
+        } catch (const BadArgument& e) {
+            scene.engine().log().warning(name + ": " + e.what() + "; nothing done");
+        }
+    };
+}
+
+GAME& SceneBuilder::buildFromFolder(const std::string& assetsDir) {
+    const json sceneData = readJson(assetsDir + "/scene.json");
+    const json picturesData = readJson(assetsDir + "/pictures.json");
+    return build(sceneData, picturesData);
+}
+
+GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
+    if (!sceneData.contains("objects") || !sceneData["objects"].is_array()) throw SceneError({"scene: no 'objects' list"});
+    for (const auto& o : sceneData["objects"]) createObject(o, nullptr, "");
+    buildPictures(picturesData);
+    for (auto& [toggleObject, groupName] : toggleGroups_) {
+        GameObject* g = engine_.scene.find(groupName);
+        platform::ToggleGroup* group = g ? g->get<platform::ToggleGroup>() : nullptr;
+        if (!group) problem(toggleObject->name + ": no toggle group '" + groupName + "'");
+        toggleObject->get<platform::Toggle>()->group = group;
+    }
+    applyFields();
+    wireActions();
+
+    std::vector<GAME*> games;
+    for (const auto& o : engine_.scene.objects())
+        if (auto* g = o->get<GAME>()) games.push_back(g);
+    if (games.size() != 1) problem("the scene needs exactly one GAME, has " + std::to_string(games.size()));
+    if (!problems_.empty()) throw SceneError(problems_);
+    for (auto& p : games[0]->validate()) problem(p);
+    if (!problems_.empty()) throw SceneError(problems_);
+    engine_.scene.setFirst(games[0]);
+    return *games[0];
+}
+
+GameObject& SceneBuilder::createObject(const json& data, GameObject* parent, const std::string& path) {
+    const std::string name = data.value("name", "");
+    const std::string where = path.empty() ? name : path + "/" + name;
+    if (name.empty()) problem("an object under '" + path + "' has no name");
+    GameObject& o = engine_.scene.create(name, parent);
+    o.tag = data.value("tag", "");
+    o.localPosition = vec(data.value("position", json()), {});
+    o.localScale = vec(data.value("scale", json()), {1, 1, 1});
+    o.localAngle = data.value("angle", 0.f);
+    // Behaviours keep pointers to their field tables: iterate the scene data itself, not copies.
+    static const json none = json::array();
+    for (const auto& c : data.contains("components") ? data["components"] : none) addComponent(o, c, where);
+    for (const auto& child : data.contains("children") ? data["children"] : none) createObject(child, &o, where);
+    // The active flag last, so that shown-on-start effects see their children.
+    o.setActive(data.value("active", true));
+    return o;
+}
+
+void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string& where) {
+    const std::string type = c.value("type", "");
+    try {
+        if (type == "Image") {
+            auto& i = o.add<platform::Image>();
+            i.sprite = c.value("sprite", "");
+            if (c.contains("color")) i.color = color(c["color"]);
+        } else if (type == "Text") {
+            o.add<platform::Text>().text = c.value("text", "");
+        } else if (type == "Button") {
+            o.add<platform::Button>();
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
+        } else if (type == "Toggle") {
+            o.add<platform::Toggle>().isOn = c.value("isOn", false);
+            if (c.contains("group")) toggleGroups_.push_back({&o, c["group"].get<std::string>()});
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
+        } else if (type == "ToggleGroup") {
+            o.add<platform::ToggleGroup>();
+        } else if (type == "ScrollView") {
+            auto& s = o.add<platform::ScrollView>();
+            s.horizontalPosition = c.value("horizontal", 0.f);
+            s.verticalPosition = c.value("vertical", 1.f);
+        } else if (type == "RectTransform") {
+            auto& r = o.add<platform::RectTransform>();
+            r.anchoredPosition = vec(c.value("anchoredPosition", json()), {});
+            r.sizeDelta = vec(c.value("size", json()), r.sizeDelta);
+        } else if (type == "SpriteRenderer") {
+            o.add<platform::SpriteRenderer>().sprite = c.value("sprite", "");
+        } else if (type == "MeshRenderer") {
+            o.add<platform::MeshRenderer>().mainTexture = c.value("texture", "");
+        } else if (type == "TrailRenderer") {
+            o.add<platform::TrailRenderer>();
+        } else if (type == "BoxCollider2D") {
+            auto& b = o.add<platform::Collider2D>();
+            b.size = vec(c.value("size", json()), b.size);
+            b.offset = vec(c.value("offset", json()), {});
+        } else if (type == "CircleCollider2D") {
+            auto& b = o.add<platform::Collider2D>();
+            b.shape = platform::Collider2D::Shape::Circle;
+            b.radius = c.value("radius", 0.5f);
+            b.offset = vec(c.value("offset", json()), {});
+        } else if (type == "Camera") {
+            o.add<platform::Camera>().orthographicSize = c.value("orthographicSize", 5.f);
+        } else if (type == "AudioSource") {
+            auto& a = o.add<platform::AudioSource>();
+            a.clip = c.value("clip", "");
+            a.loop = c.value("loop", false);
+            a.volume = c.value("volume", 1.f);
+            a.length = c.value("length", 1.f);
+        } else if (type == "Animator") {
+            o.add<platform::Animator>();
+        } else if (type == "ParticleBurst") {
+            o.add<platform::ParticleBurst>();
+        } else if (const BehaviourType* bt = findBehaviourType(type)) {
+            auto b = bt->create();
+            platform::Behaviour* raw = b.get();
+            o.attach(std::move(b));
+            const json* fields = c.contains("fields") ? &c["fields"] : nullptr;
+            behaviours_.push_back({raw, fields, where + " " + type});
+        } else {
+            problem(where + ": unknown component type '" + type + "'");
+        }
+    } catch (const json::exception& e) {
+        problem(where + " " + type + ": " + e.what());
+    }
+}
+
+void SceneBuilder::buildPictures(const json& picturesData) {
+    const json& list = picturesData.value("pictures", json::array());
+    if (list.empty()) {
+        problem("pictures: no pictures");
+        return;
+    }
+    const int firstOnDemand = picturesData.value("firstOnDemand", 26);
+    GameObject* root = engine_.scene.find("pictures");
+    if (!root) root = &engine_.scene.create("pictures");
+    json zooms = json::array(), objectSprites = json::array(), fullPictures = json::array();
+    auto& tables = tables_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& p = list[i];
+        const std::string where = "pictures[" + std::to_string(i) + "]";
+        const float w = p.value("width", 0.f), h = p.value("height", 0.f);
+        if (w <= 0 || h <= 0) problem(where + ": needs a positive width and height");
+        const std::string full = "images/image" + std::to_string(i + 1);
+        const bool onDemand = int(i) >= firstOnDemand;
+        if (onDemand) onDemand_.push_back(full);
+        zooms.push_back(p.value("zoom", h / 2));
+        objectSprites.push_back("objects/" + p.value("object", std::string("object")));
+        fullPictures.push_back(onDemand ? "" : full);
+
+        GameObject& picture = engine_.scene.create("images[" + std::to_string(i) + "]", root);
+        picture.add<platform::MeshRenderer>().mainTexture = onDemand ? "" : full;
+        const char* edgeNames[] = {"edgeLeft", "edgeRight", "edgeTop", "edgeBottom"};
+        const Vec3 edgeAt[] = {{-w / 2, 0, 0}, {w / 2, 0, 0}, {0, h / 2, 0}, {0, -h / 2, 0}};
+        json edges = json::array(), sets = json::array(), totals = json::array();
+        for (int e = 0; e < 4; ++e) {
+            engine_.scene.create(edgeNames[e], &picture).localPosition = edgeAt[e];
+            edges.push_back(std::string("./") + edgeNames[e]);
+        }
+        const json& objectSets = p.value("sets", json::array());
+        if (objectSets.empty()) problem(where + ": no object sets");
+        for (size_t s = 0; s < objectSets.size(); ++s) {
+            GameObject& set = engine_.scene.create("set" + std::to_string(s), &picture);
+            sets.push_back("./set" + std::to_string(s));
+            totals.push_back(objectSets[s].size());
+            for (size_t k = 0; k < objectSets[s].size(); ++k) {
+                const json& at = objectSets[s][k];
+                if (!at.is_array() || at.size() < 3) {
+                    problem(where + ".sets[" + std::to_string(s) + "][" + std::to_string(k) + "]: expects [x, y, radius]");
+                    continue;
+                }
+                GameObject& solution = engine_.scene.create("solution" + std::to_string(k), &set);
+                solution.tag = "Solution";
+                solution.localPosition = {at[0].get<float>(), at[1].get<float>(), 0};
+                auto& collider = solution.add<platform::Collider2D>();
+                collider.shape = platform::Collider2D::Shape::Circle;
+                collider.radius = at[2].get<float>();
+                GameObject& tick = engine_.scene.create("tick", &solution);
+                tick.add<platform::SpriteRenderer>().sprite = "ui/tick";
+                tick.setActive(false);
+                const BehaviourType* tap = findBehaviourType("TapSolution");
+                auto b = tap->create();
+                platform::Behaviour* raw = b.get();
+                solution.attach(std::move(b));
+                tables.push_back(json{{"tick", "./tick"}});
+                behaviours_.push_back({raw, &tables.back(), where + "/" + solution.name + " TapSolution"});
+            }
+            set.setActive(false);
+        }
+        const BehaviourType* setup = findBehaviourType("ImageSetup");
+        auto b = setup->create();
+        platform::Behaviour* raw = b.get();
+        picture.attach(std::move(b));
+        tables.push_back(json{{"edges", edges}, {"problems", sets}, {"totalsToFind", totals}});
+        behaviours_.push_back({raw, &tables.back(), where + " ImageSetup"});
+        picture.setActive(false);
+    }
+    pictureFields_ = {{"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures}};
+}
+
+void SceneBuilder::applyFields() {
+    auto& tables = tables_;
+    References::UniqueCache uniques;
+    for (auto& pending : behaviours_) {
+        Fields f;
+        const BehaviourType* type = typeOf(*pending.behaviour);
+        type->describe(*pending.behaviour, f);
+        const json* given = pending.fields;
+        if (dynamic_cast<GAME*>(pending.behaviour)) {
+            // Values the pictures file implies, unless the scene gives its own.
+            tables.push_back(given ? *given : json::object());
+            for (auto& [k, v] : pictureFields_.items())
+                if (!tables.back().contains(k)) tables.back()[k] = v;
+            given = &tables.back();
+        }
+        References refs(engine_.scene, pending.behaviour->gameObject());
+        refs.shareCache(uniques);
+        if (given) {
+            for (auto& [key, value] : given->items()) {
+                const Fields::Field* field = f.find(key);
+                if (!field) {
+                    problem(pending.where + ": no field '" + key + "'");
+                    continue;
+                }
+                const std::string error = field->reference ? field->wire(refs, &value) : field->set(value);
+                if (!error.empty()) problem(pending.where + "." + key + ": " + error);
+            }
+        }
+        for (const auto& field : f.all()) {
+            if (!field.reference || (given && given->contains(field.name))) continue;
+            const std::string error = field.wire(refs, nullptr);
+            if (!error.empty()) problem(pending.where + "." + field.name + ": " + error);
+        }
+    }
+}
+
+void SceneBuilder::wireActions() {
+    for (auto& pending : actions_) {
+        std::vector<std::function<void()>> bound;
+        for (const auto& action : pending.actions) {
+            std::string error;
+            auto f = bindAction(engine_.scene, pending.object, action, error);
+            if (!error.empty())
+                problem(pending.where + ": action '" + action + "': " + error);
+            else
+                bound.push_back(std::move(f));
+        }
+        if (pending.toggle)
+            pending.object->get<platform::Toggle>()->onValueChanged = std::move(bound);
+        else {
+            auto* button = pending.object->get<platform::Button>();
+            button->actionNames = pending.actions;
+            button->actions = std::move(bound);
+        }
+    }
+}
+
+}  // namespace scene

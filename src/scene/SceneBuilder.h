@@ -1,0 +1,72 @@
+#pragma once
+#include <list>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+class GAME;
+
+namespace scene {
+
+// Everything wrong with a scene, each problem naming what is missing or malformed.
+class SceneError : public std::runtime_error {
+public:
+    explicit SceneError(std::vector<std::string> problems);
+    const std::vector<std::string> problems;
+};
+
+// Builds the whole game scene into an engine from its data: the screens and popups of the scene file
+// and the pictures of the pictures file. Every behaviour gets its defaults, then the scene's values,
+// then its references; buttons get their operations. Throws SceneError naming every problem.
+class SceneBuilder {
+public:
+    explicit SceneBuilder(platform::Engine& engine) : engine_(engine) {}
+
+    // Returns the scene's one GAME.
+    GAME& build(const nlohmann::json& sceneData, const nlohmann::json& picturesData);
+    // Reads scene.json and pictures.json from an assets folder.
+    GAME& buildFromFolder(const std::string& assetsDir);
+
+    // Picture resources that can be loaded on demand, as named by the pictures file.
+    std::vector<std::string> onDemandResources() const { return onDemand_; }
+
+private:
+    struct PendingBehaviour {
+        platform::Behaviour* behaviour;
+        const nlohmann::json* fields;
+        std::string where;
+    };
+    struct PendingActions {
+        platform::GameObject* object;
+        std::vector<std::string> actions;
+        bool toggle;
+        std::string where;
+    };
+
+    platform::GameObject& createObject(const nlohmann::json& data, platform::GameObject* parent, const std::string& path);
+    void addComponent(platform::GameObject& object, const nlohmann::json& data, const std::string& where);
+    void buildPictures(const nlohmann::json& picturesData);
+    void applyFields();
+    void wireActions();
+    void problem(std::string text) { problems_.push_back(std::move(text)); }
+
+    platform::Engine& engine_;
+    std::vector<std::string> problems_;
+    std::vector<PendingBehaviour> behaviours_;
+    std::vector<PendingActions> actions_;
+    std::vector<std::pair<platform::GameObject*, std::string>> toggleGroups_;
+    std::vector<std::string> onDemand_;
+    nlohmann::json pictureFields_;  // GAME values derived from the pictures file
+    std::list<nlohmann::json> tables_;  // field tables made while building; stable addresses
+};
+
+// Resolves one action text ("GAME.playImage 4") for an object: the operation's class instance on the
+// object or its nearest ancestor, else the scene's only instance. Returns an empty function and sets
+// error when it cannot.
+std::function<void()> bindAction(platform::Scene& scene, platform::GameObject* from, const std::string& action,
+                                 std::string& error);
+
+}  // namespace scene

@@ -1,0 +1,3 @@
+#include "core/GAME.h"
+
+void GAME::boughtAnything2(const std::string&) {}

@@ -1,0 +1,16 @@
+#include "ui/CrossFadeOut.h"
+
+#include "platform/Engine.h"
+#include "platform/Renderers.h"
+#include "scene/Fields.h"
+
+void CrossFadeOut::update() {
+    platform::GameObject& mark = gameObject();
+    if (auto* mesh = mark.get<platform::MeshRenderer>()) mesh->materialColor = {1, 1, 1, fade};
+    fade -= engine().time.deltaTime();
+    const float s = (1 - fade) * 0.5f + 0.6f;
+    mark.localScale = {s, s, s};
+    if (fade <= 0) engine().scene.destroy(mark);
+}
+
+void CrossFadeOut::describe(scene::Fields& f) { f.add("fade", fade); }
