@@ -1,0 +1,32 @@
+#include "platform/Files.h"
+
+namespace platform {
+
+std::string Files::parentDirectory(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool Files::replaceDurably(const std::string& path, std::string_view text, const std::string& backupPath) {
+    const std::string temporary = temporaryPathFor(path);
+    if (!writeText(temporary, text)) {
+        remove(temporary);
+        return false;
+    }
+    const bool keepBackup = !backupPath.empty() && exists(path);
+    if (keepBackup && !rename(path, backupPath)) {
+        remove(temporary);
+        return false;
+    }
+    if (!rename(temporary, path)) {
+        // Put the old file back where readers look first; if even that fails, the backup still holds it.
+        if (keepBackup) rename(backupPath, path);
+        remove(temporary);
+        return false;
+    }
+    return syncDirectory(parentDirectory(path));
+}
+
+}  // namespace platform
