@@ -1,0 +1,101 @@
+#include "prefs/PrefsStorage.h"
+
+#include "prefs/PrefsText.h"
+
+namespace Zenthrop {
+
+PrefsStorage::PrefsStorage(platform::Files& files, const platform::Culture& culture, platform::Log& log,
+                           std::string_view key)
+    : files_(files),
+      culture_(culture),
+      log_(log),
+      cipher_(key),
+      fileName_(files.dataDirectory() + "/CHS.txt"),
+      secureFileName_(files.dataDirectory() + "/hr2x.txt") {}
+
+PrefsStorage::Loaded PrefsStorage::load() {
+    Loaded loaded;
+    if (loadSaveFile(secureFileName_, true, LoadOutcome::Loaded, loaded)) return loaded;
+    if (loadSaveFile(fileName_, false, LoadOutcome::Legacy, loaded)) return loaded;
+    // A save that died between moving the old file to its copy and putting the new one in place.
+    if (loadBackup(secureFileName_, true, loaded)) return loaded;
+    return loaded;
+}
+
+bool PrefsStorage::loadSaveFile(const std::string& path, bool enciphered, LoadOutcome whenLoaded,
+                                Loaded& into) {
+    if (!files_.exists(path)) return false;
+    if (enciphered) log_.info("Load Game From Device " + path);
+    into.enciphered = enciphered;
+    const std::string why = read(path, enciphered, into.table);
+    if (why.empty()) {
+        into.report.outcome = whenLoaded;
+        return true;
+    }
+    into.table.clear();
+    keepAside(path, why, into.report);
+    if (!loadBackup(path, enciphered, into)) into.report.outcome = LoadOutcome::Damaged;
+    return true;
+}
+
+bool PrefsStorage::loadBackup(const std::string& path, bool enciphered, Loaded& into) {
+    const std::string backup = backupPathFor(path);
+    if (!files_.exists(backup)) return false;
+    log_.warning("PlayerPrefs: loading the last good copy " + backup);
+    if (const std::string why = read(backup, enciphered, into.table); !why.empty()) {
+        into.table.clear();
+        keepAside(backup, why, into.report);
+        return false;
+    }
+    into.enciphered = enciphered;
+    into.report.outcome = LoadOutcome::RecoveredFromBackup;
+    return true;
+}
+
+std::string PrefsStorage::read(const std::string& path, bool enciphered, PrefsTable& table) {
+    const auto content = files_.readText(path);
+    if (!content) return "it cannot be read";
+    std::string input = *content;
+    if (enciphered) {
+        auto plain = cipher_.Decrypt(input);
+        if (!plain) return "it is not Base64 of whole, well padded DES blocks";
+        input = std::move(*plain);
+    }
+    auto result = Deserialize(withoutTrailingLineFeed(input), culture_, log_);
+    table = std::move(result.table);
+    return result.failure;
+}
+
+void PrefsStorage::keepAside(const std::string& path, const std::string& why, LoadReport& report) {
+    std::string aside;
+    for (int n = 1; aside.empty() || files_.exists(aside); ++n) aside = path + ".damaged-" + std::to_string(n);
+    if (!files_.rename(path, aside)) {
+        log_.error("PlayerPrefs: " + path + " does not load (" + why + ") and could not be kept aside");
+        unmovedDamagedFile_ = path;
+        return;
+    }
+    files_.syncDirectory(platform::Files::parentDirectory(path));
+    log_.error("PlayerPrefs: " + path + " does not load (" + why + "); kept as " + aside);
+    report.keptAside.push_back(aside);
+}
+
+bool PrefsStorage::save(const PrefsTable& table, bool enciphered, bool logged) {
+    if (!unmovedDamagedFile_.empty()) {
+        log_.error("PlayerPrefs: not saving over " + unmovedDamagedFile_ + ", which does not load");
+        return false;
+    }
+    const std::string text = Serialize(table, culture_);
+    if (logged) log_.info("Save game on device 2");
+    const std::string& target = enciphered ? secureFileName_ : fileName_;
+    const std::string& other = enciphered ? fileName_ : secureFileName_;
+    if (!files_.replaceDurably(target, enciphered ? cipher_.Encrypt(text) : text, backupPathFor(target))) {
+        const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + fileName_;
+        logged ? log_.error(failure) : log_.warning(failure);
+        return false;
+    }
+    files_.remove(other);
+    if (logged) log_.info("HR File saved!");
+    return true;
+}
+
+}  // namespace Zenthrop
