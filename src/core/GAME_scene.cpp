@@ -1,36 +1,15 @@
 #include "core/GAME.h"
+#include "core/GameOperations.h"
+#include "core/ImageSetup.h"
 #include "scene/Operations.h"
 
 void GAME::registerOperations(scene::Operations& ops) {
-    using scene::Args;
-    auto add = [&ops](const std::string& name, std::function<void(GAME&, const Args&)> f) {
-        ops.add<GAME>("GAME", name, std::move(f));
-    };
-    auto plain = [&ops](const std::string& name, void (GAME::*m)()) { ops.add<GAME>("GAME", name, m); };
-
-    add("zoom", [](GAME& g, const Args& a) { g.zoom(a.number(0)); });
-    plain("setStartDelay", &GAME::setStartDelay);
-    add("setOrderedImage", [](GAME& g, const Args& a) { g.setOrderedImage(a.integer(0)); });
-    add("playImage", [](GAME& g, const Args& a) { g.playImage(a.integer(0)); });
-    plain("gotoImage", &GAME::gotoImage);
-    add("reset", [](GAME& g, const Args& a) { g.reset(a.integer(0), a.integer(1), a.size() > 2 && a.flag(2)); });
-    add("resetWithTries", [](GAME& g, const Args& a) { g.resetWithTries(a.integer(0), a.integer(1)); });
-    add("setImageNum", [](GAME& g, const Args& a) { g.setImageNum(a.integer(0)); });
-    plain("setFinds", &GAME::setFinds);
-    add("findNextImageNum", [](GAME& g, const Args&) { g.findNextImageNum(); });
-    plain("gotoNextImage", &GAME::gotoNextImage);
-    add("setScreenTransition", [](GAME& g, const Args& a) { g.setScreenTransition(a.integer(0)); });
-    plain("mainMenuPlay", &GAME::mainMenuPlay);
-    plain("ondvPlay", &GAME::ondvPlay);
-    plain("rirePlay", &GAME::rirePlay);
-    plain("manCityPlay", &GAME::manCityPlay);
-    plain("manCityPlay2", &GAME::manCityPlay2);
-    plain("playButtonClick", &GAME::playButtonClick);
-    add("setHaptics", [](GAME& g, const Args& a) { g.setHaptics(a.integer(0)); });
-    plain("saveGame", &GAME::saveGame);
-    plain("quitGame", &GAME::quitGame);
-    plain("quitGameFollow", &GAME::quitGameFollow);
-    plain("initGameOver", &GAME::initGameOver);
+    registerCoreOperations(ops);
+    registerAidsOperations(ops);
+    registerProgressOperations(ops);
+    registerTutorialOperations(ops);
+    registerUiOperations(ops);
+    registerServicesOperations(ops);
 }
 
 std::vector<std::string> GAME::validate() const {
@@ -58,6 +37,7 @@ std::vector<std::string> GAME::validate() const {
             problems.push_back("GAME.imageOrder[" + std::to_string(k) + "] = " + std::to_string(imageOrder[k]) +
                                " is not a picture index");
     for (size_t i = 0; i < images.size(); ++i)
-        if (!images[i]) problems.push_back("GAME.images[" + std::to_string(i) + "] is missing");
+        if (!images[i] || !images[i]->get<ImageSetup>())
+            problems.push_back("GAME.images[" + std::to_string(i) + "] is missing or has no ImageSetup");
     return problems;
 }

@@ -1,0 +1,4 @@
+#include "core/GAME.h"
+#include "core/GameOperations.h"
+
+void registerAidsOperations(scene::Operations&) {}
