@@ -315,6 +315,30 @@ public:
     // Analytics and haptics.
     void setHaptics(int v);
 
+    // Operations that several subsystems call; each is defined in the subsystem named beside it.
+    void updateFound();                // core: level completion
+    void testNoAttempts();             // core: running out of tries
+    void testSectionUnlocks();         // progress: sections
+    void unlockSection(int s);         // progress: sections
+    void initThumbnails();             // progress: picture list
+    void unlockLevel(int position);    // progress: picture list
+    void checkNewTabs();               // progress: picture list
+    void scrollThumbnailsTo(float y);  // progress: picture list
+    void buySkinPack(int s);           // progress: themes
+    void setFreeAdTimer();             // progress: tries refill
+    void activateClue();               // aids: hint highlight
+    void removeOutOfHints();           // aids: hint highlight
+    void initDoggyHint(int t);         // aids: dog hints
+    bool isDoggyHintOK();              // aids: dog hints
+    void playBark();                   // aids: dog hints
+    void ppIsRead();                   // tutorial: first run
+    void initInitialTutorial();        // tutorial: first run
+    void lanternHitHaptics();          // tutorial: first run
+    void reportHowToPlay();            // tutorial: first run
+    void turnOffTutContinue();         // tutorial: first run
+    void checkVideoButtons();          // services: adverts
+    void initAnalytics();              // services: analytics and social network
+
     // Helpers shared by the operations.
     float now() const;
     // The completion slot of a play position (slot 52 is never used).

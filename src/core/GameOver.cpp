@@ -5,3 +5,5 @@ void GAME::initGameOver() {}
 void GAME::quitGame() {}
 
 void GAME::quitGameFollow() {}
+
+void GAME::testNoAttempts() {}

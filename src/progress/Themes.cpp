@@ -1,3 +1,5 @@
 #include "core/GAME.h"
 
 void GAME::setTheme(int) {}
+
+void GAME::buySkinPack(int) {}

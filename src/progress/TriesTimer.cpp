@@ -1,3 +1,5 @@
 #include "core/GAME.h"
 
 void GAME::updateTriesTimer() {}
+
+void GAME::setFreeAdTimer() {}

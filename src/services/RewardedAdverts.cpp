@@ -1,3 +1,5 @@
 #include "core/GAME.h"
 
 void GAME::boughtAnything2(const std::string&) {}
+
+void GAME::checkVideoButtons() {}

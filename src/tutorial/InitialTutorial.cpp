@@ -3,3 +3,13 @@
 void GAME::testInitialTutorial() {}
 
 void GAME::doInitialTutorial() {}
+
+void GAME::ppIsRead() {}
+
+void GAME::initInitialTutorial() {}
+
+void GAME::lanternHitHaptics() {}
+
+void GAME::reportHowToPlay() {}
+
+void GAME::turnOffTutContinue() {}

@@ -1,0 +1,5 @@
+#include "core/GAME.h"
+
+void GAME::activateClue() {}
+
+void GAME::removeOutOfHints() {}

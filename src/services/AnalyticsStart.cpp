@@ -1,0 +1,3 @@
+#include "core/GAME.h"
+
+void GAME::initAnalytics() {}
