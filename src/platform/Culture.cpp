@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace platform {
@@ -43,12 +42,16 @@ std::string formatInteger(Integer value) {
     return std::string(buffer, end);
 }
 
-// printf's %G matches the general format: the same switch to exponent form, trailing zeros trimmed
-// and at least two exponent digits.
+// The general format is printf's %G: the same switch to exponent form, trailing zeros trimmed and at
+// least two exponent digits. to_chars gives exactly %g, without printf's cost.
 std::string formatGeneral(float value, int significantDigits) {
     char buffer[32];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, double(value));
-    return std::string(buffer, size_t(length));
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
+    std::string text(buffer, end);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
 }
 
 std::optional<float> parseInvariantFloat(std::string_view text) {

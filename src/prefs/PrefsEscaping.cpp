@@ -27,7 +27,20 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
+namespace {
+
+// Most keys and values hold nothing to escape; saves and loads of the whole table skip the passes.
+bool holdsAnyOf(std::string_view text, const std::vector<std::string>& separators) {
+    if (text.find('\\') != std::string_view::npos) return true;
+    for (const auto& separator : separators)
+        if (text.find(separator) != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string EscapeNonSeperators(std::string_view text, const std::vector<std::string>& separators) {
+    if (!holdsAnyOf(text, separators)) return std::string(text);
     std::string out = replaceAll(text, "\\", "\\\\");
     for (const auto& separator : separators) out = replaceAll(out, separator, "\\" + separator);
     return out;
@@ -35,6 +48,7 @@ std::string EscapeNonSeperators(std::string_view text, const std::vector<std::st
 
 std::string DeEscapeNonSeperators(std::string_view text, const std::vector<std::string>& separators) {
     std::string out(text);
+    if (text.find('\\') == std::string_view::npos) return out;
     for (const auto& separator : separators) out = replaceAll(out, "\\" + separator, separator);
     return replaceAll(out, "\\\\", "\\");
 }

@@ -13,6 +13,7 @@ constexpr std::string_view KEY_VALUE_SEPERATOR = " : ";
 
 std::string Serialize(const PrefsTable& table, const platform::Culture& culture) {
     std::string out;
+    out.reserve(table.size() * 40);
     for (const auto& [key, value] : table) {
         if (!out.empty()) out += PARAMETERS_SEPERATOR;
         out += EscapeNonSeperators(key, seperators);
