@@ -75,6 +75,27 @@ def listed(name, count, make):
     return [make(f"{name}[{i}]", i) for i in range(count)]
 
 
+def popup_children():
+    """What each popup holds beyond its panel: buttons (with the operations they call) and texts."""
+    return {
+        "outOfAttempts": [
+            obj("buyTriesButton", [image("ui/buy-tries"), button("GAME.buyFiveTries")]),
+            obj("outOfAttemptsQuitButton", [image("ui/quit"), button("GAME.quitGame")]),
+            obj("tryAgainButton", [image("ui/try-again"), button("GAME.tryAgain")]),
+        ],
+        "outOfAttemptsGiveAway": [
+            obj("giveAwayButton", [image("ui/free-tries"), button("GAME.giveFiveTries", "hide outOfAttemptsGiveAway")]),
+        ],
+        "noTriesLeft": [obj("noTriesLeftClose", [image("ui/close"), button("hide noTriesLeft")])],
+        "notEnoughCoins": [obj("notEnoughCoinsClose", [image("ui/close"), button("hide notEnoughCoins")])],
+        "tutorial_tries": [obj("tutorialTriesClose", [image("ui/close"), button("hide tutorial_tries")])],
+        "congrats": [
+            obj("congratsNextButton", [image("ui/next"), button("GAME.showInterstitialWithGameEnd")]),
+            obj("congratsBackButton", [image("ui/back"), button("GAME.showAdBeforeQuitToMainMenu")]),
+        ],
+    }
+
+
 def pictures():
     rng = random.Random(20261223)
     out = []
@@ -181,14 +202,29 @@ def scene():
             obj("spriteObjectToFind", [image("")]),
             obj("popupSpriteObjectToFind", [image("")]),
             *listed("rewardIcons", 3, lambda n, k: obj(n, [image(["ui/coin", "ui/hint", "ui/try"][k])], active=False)),
-            obj("findWhatPopup", [{"type": "RectTransform"}, image("ui/panel"), behaviour("FindPopup")], active=False),
-            obj("fi", [{"type": "RectTransform"}, behaviour("FindInfo")], active=False),
-            obj("fip", [{"type": "RectTransform"}, image(""), behaviour("FoundImagePopup")], active=False),
+            obj("findWhatPopup", [{"type": "RectTransform"}, image("ui/panel"),
+                                  behaviour("FindPopup", payCoins="./payCoins", coinTotal="./coinTotal",
+                                            costText="./payCoins/findCostText")], [
+                obj("payCoins", [image("ui/pay-coins")], [obj("findCostText", [text("10")])], active=False),
+                obj("coinTotal", [text("")], active=False),
+                obj("findPlayButton", [image("ui/play"), button("FindPopup.close", "FindPopup.dismiss")]),
+                obj("findBackButton", [image("ui/back"), button("GAME.backToMainMenuFromFindWhat", "hide findWhatPopup")]),
+            ], active=False),
+            obj("fi", [{"type": "RectTransform"}, behaviour(
+                "FindInfo", levelTitles=[p["title"] for p in picture_data], ttf="./findInfoTitle",
+                levelText="./findInfoLevel", spriteImage="./findInfoObject")], [
+                obj("findInfoTitle", [text("")]), obj("findInfoLevel", [text("")]), obj("findInfoObject", [image("")]),
+                obj("findInfoClose", [image("ui/close"), button("GAME.activateFindInfo 0")]),
+            ], active=False),
+            obj("findInfoButton", [image("ui/info"), button("GAME.activateFindInfo 1")]),
+            obj("fip", [{"type": "RectTransform"}, behaviour("FoundImagePopup", im="./fipImage", r="fip", rs="canvas")], [
+                obj("fipImage", [image("")]),
+            ], active=False),
             obj("src", [{"type": "RectTransform"}, behaviour("SectionRewardControl")], active=False),
             obj("tpz", [{"type": "RectTransform"}, behaviour("TutorialPinchZoom")], active=False),
         ], active=False),
         obj("fingerShowScroll", [{"type": "RectTransform"}, behaviour("FingerShowScroll")], active=False),
-        obj("popups", [{"type": "RectTransform"}], [popup(p) for p in play_popups]),
+        obj("popups", [{"type": "RectTransform"}], [popup(p, *popup_children().get(p, [])) for p in play_popups]),
         obj("texts", [], [obj(t, [text("")]) for t in texts]),
         obj("elements", [], [plain_object(p) for p in plain] + [
             *listed("freeCoinsButtons", 2, lambda n, k: obj(n, [image("ui/free-coins")])),
@@ -219,13 +255,13 @@ def scene():
         obj("pictures"),
         obj("cross", [{"type": "MeshRenderer", "texture": "ui/cross"}, behaviour("CrossFadeOut")],
             active=False, tag="FixedCircle"),
-        obj("pencil", [behaviour("PencilControl")], [
+        obj("pencil", [behaviour("PencilControl", pencil="./pencilSprite", pencilSound="pencilSound")], [
             obj("pencilSprite", [{"type": "SpriteRenderer", "sprite": "themes/pencil-game-0"}], position=[0.1, 0.1, 0]),
             obj("pencilShadow", [{"type": "SpriteRenderer", "sprite": "ui/pencil-shadow"}], position=[0.1, -0.1, 0]),
             obj("magicParts", [{"type": "ParticleBurst"}], active=False),
         ], active=False),
         obj("trails", [], listed("trails", MAX_FINDS, lambda n, k: obj(n, [{"type": "TrailRenderer"}], active=False))),
-        obj("clueHighlight", [behaviour("ClueHighlight")]),
+        obj("clueHighlight", [behaviour("ClueHighlight")], [obj("magnifyingGlassParent", active=False)]),
         obj("magGlassInGame", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}]),
         obj("magGlassInGame2", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=False),
         obj("magGlassInGame3", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=False),
@@ -237,7 +273,7 @@ def scene():
         *world,
         obj("ads", [behaviour("AdsController")]),
         obj("sounds", [], sounds),
-        obj("canvas", [{"type": "RectTransform"}], canvas_children),
+        obj("canvas", [{"type": "RectTransform", "size": [1334, 750]}], canvas_children),
     ]}
 
 

@@ -1,4 +1,9 @@
 #include "core/GAME.h"
 #include "core/GameOperations.h"
 
-void registerAidsOperations(scene::Operations&) {}
+void registerAidsOperations(scene::Operations& ops) {
+    using scene::Args;
+    const GameOps op{ops};
+    op("activateFindInfo", [](GAME& g, const Args& a) { g.activateFindInfo(a.integer(0)); });
+    op("backToMainMenuFromFindWhat", &GAME::backToMainMenuFromFindWhat);
+}

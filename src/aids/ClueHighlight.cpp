@@ -7,6 +7,7 @@
 void ClueHighlight::describe(scene::Fields& f) {
     f.add("game", game);
     f.add("cluePhase", cluePhase);
+    f.add("magnifyingGlassParent", magnifyingGlassParent);
 }
 
 void ClueHighlight::registerOperations(scene::Operations&) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/GameObject.h"
 
 class GAME;
 namespace scene {
@@ -12,6 +13,7 @@ class ClueHighlight : public platform::Cloneable<ClueHighlight, platform::Behavi
 public:
     GAME* game = nullptr;
     int cluePhase = -1;
+    platform::GameObject* magnifyingGlassParent = nullptr;  // root of the lens; shown while a hint shows
 
     void describe(scene::Fields& f);
     static void registerOperations(scene::Operations& ops);

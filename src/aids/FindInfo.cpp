@@ -2,10 +2,18 @@
 
 #include "core/GAME.h"
 #include "scene/Fields.h"
-#include "scene/Operations.h"
 
-void FindInfo::initFindInfo(int) {}
+void FindInfo::initFindInfo(int lev) {
+    if (!game->checkIndex("initFindInfo", lev, game->imagesToFind.size())) return;
+    levelText->text = "Level " + std::to_string(lev + 1);
+    ttf->text = size_t(lev) < levelTitles.size() ? levelTitles[size_t(lev)] : std::string();
+    spriteImage->sprite = game->imagesToFind[size_t(lev)];
+}
 
-void FindInfo::describe(scene::Fields& f) { f.add("game", game); }
-
-void FindInfo::registerOperations(scene::Operations&) {}
+void FindInfo::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("levelTitles", levelTitles);
+    f.add("ttf", ttf);
+    f.add("levelText", levelText);
+    f.add("spriteImage", spriteImage);
+}

@@ -1,18 +1,24 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/Behaviour.h"
+#include "platform/Ui.h"
 
 class GAME;
 namespace scene {
 class Fields;
-class Operations;
-}  // namespace scene
+}
 
-// The find-info panel of the play screen, with the picture's object to find.
+// The find-info panel of the play screen: level number, picture title and the object to find.
 class FindInfo : public platform::Cloneable<FindInfo, platform::Behaviour> {
 public:
     GAME* game = nullptr;
+    std::vector<std::string> levelTitles;  // per picture index
+    platform::Text* ttf = nullptr;
+    platform::Text* levelText = nullptr;
+    platform::Image* spriteImage = nullptr;
 
-    void initFindInfo(int picture);
+    void initFindInfo(int lev);
     void describe(scene::Fields& f);
-    static void registerOperations(scene::Operations& ops);
 };

@@ -1,11 +1,62 @@
 #include "aids/FindPopup.h"
 
 #include "core/GAME.h"
+#include "platform/Engine.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
 
-void FindPopup::init() {}
+namespace {
+// Play positions whose find-what popup starts a dog hint, and the hint each starts.
+int dogHintFor(int playPosition) {
+    switch (playPosition) {
+        case 1: return 1;
+        case 3: return 3;
+        case 4: return 5;
+        default: return -1;
+    }
+}
+}  // namespace
 
-void FindPopup::describe(scene::Fields& f) { f.add("game", game); }
+void FindPopup::init() {
+    GAME& g = *game;
+    const bool locked = size_t(g.orderedImage) < g.unlocked.size() && g.unlocked[size_t(g.orderedImage)] >= 1;
+    setShown(payCoins, locked);
+    setShown(coinTotal, locked);
+    if (locked && costText) costText->text = g.orderedImage > 25 ? "15" : "10";
+    gameObject().setActive(true);
+}
 
-void FindPopup::registerOperations(scene::Operations&) {}
+void FindPopup::update() { game->startDelay = engine().time.now() + 0.2f; }
+
+void FindPopup::dismiss() {
+    GAME& g = *game;
+    const float now = engine().time.now();
+    if (size_t(g.orderedImage) < g.unlocked.size() && g.unlocked[size_t(g.orderedImage)] != 0) {
+        g.unlockLevel(g.orderedImage);
+        if (!isShown(g.notEnoughCoins)) g.startDelay = now + 0.2f;
+        return;
+    }
+    g.startDelay = now + 0.2f;
+    if (const int hint = dogHintFor(g.orderedImage); hint >= 0) g.initDoggyHint(hint);
+    g.totalTriesUsedOnLevel = 0;
+    g.totalTimeOnLevel = 0;
+}
+
+void FindPopup::close() {
+    const GAME& g = *game;
+    if (size_t(g.orderedImage) < g.unlocked.size() && g.unlocked[size_t(g.orderedImage)] != 0) return;
+    gameObject().setActive(false);
+}
+
+void FindPopup::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("payCoins", payCoins);
+    f.add("coinTotal", coinTotal);
+    f.add("costText", costText);
+}
+
+void FindPopup::registerOperations(scene::Operations& ops) {
+    ops.add<FindPopup>("FindPopup", "init", &FindPopup::init);
+    ops.add<FindPopup>("FindPopup", "dismiss", &FindPopup::dismiss);
+    ops.add<FindPopup>("FindPopup", "close", &FindPopup::close);
+}

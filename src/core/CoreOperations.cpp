@@ -18,4 +18,17 @@ void registerCoreOperations(scene::Operations& ops) {
     op("quitGame", &GAME::quitGame);
     op("quitGameFollow", &GAME::quitGameFollow);
     op("initGameOver", &GAME::initGameOver);
+    op("testNoAttempts", &GAME::testNoAttempts);
+    op("buyFiveTries", &GAME::buyFiveTries);
+    op("buyOneTry", &GAME::buyOneTry);
+    op("giveFiveTries", &GAME::giveFiveTries);
+    op("tryAgain", &GAME::tryAgain);
+    op("restartWithTries", &GAME::restartWithTries);
+    op("exitWithStartTries", &GAME::exitWithStartTries);
+    op("failGame", &GAME::failGame);
+    op("quitGameToMainMenu", &GAME::quitGameToMainMenu);
+    op("returnToThumbnails", &GAME::returnToThumbnails);
+    op("updateFound", &GAME::updateFound);
+    op("showInterstitialWithGameEnd", &GAME::showInterstitialWithGameEnd);
+    op("showAdBeforeQuitToMainMenu", &GAME::showAdBeforeQuitToMainMenu);
 }

@@ -163,7 +163,8 @@ public:
 
     // --- Play-screen elements ---
     platform::GameObject *cross = nullptr, *starParticles = nullptr, *pauseQuitButton = nullptr, *fwQuit = nullptr,
-                         *hintButton = nullptr, *doggyHints = nullptr;
+                         *hintButton = nullptr;
+    std::vector<platform::GameObject*> doggyHints;  // the dog's messages, by hint index
     std::vector<platform::Image*> tries;
     std::vector<platform::GameObject*> triesList;
     std::vector<platform::Image*> finds;
@@ -267,10 +268,28 @@ public:
     void initFound(Vec3 p);
     void initFoundObject();
 
+    // Find-list popups.
+    void activateFindInfo(int on);
+    void backToMainMenuFromFindWhat();
+
     // Running out of tries and game over.
     void initGameOver();
+    void buyFiveTries();
+    void buyOneTry();
+    void giveFiveTries();
+    void tryAgain();
+    void restartWithTries();
+    void exitWithStartTries();
+    void failGame();
     void quitGame();
+    void quitGameToMainMenu();
     void quitGameFollow();
+    void returnToThumbnails();
+
+    // Level completion.
+    bool checkManCityEnd();
+    void showInterstitialWithGameEnd();
+    void showAdBeforeQuitToMainMenu();
 
     // Screen transitions.
     void setScreenTransition(int v);
@@ -356,6 +375,13 @@ private:
     void showRewardLabel();
     void placeCameraAtStart();
     void reportLevelStart(bool balanceNeedsConsent);
+    // Level completion and loss.
+    void completePicture();
+    void reportCompletion();
+    void reportFirstPlayed();
+    void rateUsCheck();
+    void reportTriesBought(int price);
+    void leavePlay(int screen);
 
     void frameStep();
     bool playSuspended() const;

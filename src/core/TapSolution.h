@@ -15,5 +15,10 @@ public:
     bool touchPhase = false;
 
     void reset();
+    void update() override;
     void describe(scene::Fields& f);
+
+private:
+    // Popups and states during which no object can be tapped.
+    bool tapsHeld() const;
 };

@@ -4,6 +4,8 @@
 #include "scene/Fields.h"
 #include "scene/Operations.h"
 
+void SectionRewardControl::init(int) {}
+
 void SectionRewardControl::describe(scene::Fields& f) { f.add("game", game); }
 
 void SectionRewardControl::registerOperations(scene::Operations&) {}

@@ -12,6 +12,7 @@ class SectionRewardControl : public platform::Cloneable<SectionRewardControl, pl
 public:
     GAME* game = nullptr;
 
+    void init(int reward);
     void describe(scene::Fields& f);
     static void registerOperations(scene::Operations& ops);
 };

@@ -6,6 +6,7 @@
 #include "aids/FoundImagePopup.h"
 #include "core/GAME.h"
 #include "core/ImageSetup.h"
+#include "core/MagnifyControl.h"
 #include "core/PencilControl.h"
 #include "core/SetEdges.h"
 #include "core/TapSolution.h"
@@ -45,6 +46,7 @@ const std::vector<BehaviourType>& behaviourTypes() {
         entry<XAdjust>("XAdjust"),
         entry<TapSolution>("TapSolution"),
         entry<PencilControl>("PencilControl"),
+        entry<MagnifyControl>("MagnifyControl"),
         entry<ClueHighlight>("ClueHighlight"),
         entry<FindInfo>("FindInfo"),
         entry<FindPopup>("FindPopup"),

@@ -58,6 +58,15 @@ std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const
     words >> name;
     std::vector<std::string> args;
     for (std::string w; words >> w;) args.push_back(w);
+    // "show OBJECT" and "hide OBJECT" switch a scene object, as a popup's close button does.
+    if (name == "show" || name == "hide") {
+        GameObject* target = args.size() == 1 ? scene.find(args[0]) : nullptr;
+        if (!target) {
+            error = "'" + action + "' names no object";
+            return {};
+        }
+        return [target, shown = name == "show"] { target->setActive(shown); };
+    }
     const Operations::Entry* op = operations().find(name);
     if (!op) {
         error = "unknown operation '" + name + "'";

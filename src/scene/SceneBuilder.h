@@ -63,7 +63,7 @@ private:
     std::list<nlohmann::json> tables_;  // field tables made while building; stable addresses
 };
 
-// Resolves one action text ("GAME.playImage 4") for an object: the operation's class instance on the
+// Resolves one action text ("GAME.playImage 4", or "show OBJECT" / "hide OBJECT") for an object: the operation's class instance on the
 // object or its nearest ancestor, else the scene's only instance. Returns an empty function and sets
 // error when it cannot.
 std::function<void()> bindAction(platform::Scene& scene, platform::GameObject* from, const std::string& action,
