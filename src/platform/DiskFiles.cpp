@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace platform {
@@ -42,12 +41,6 @@ DiskFiles::DiskFiles(std::string dataDirectory) : dataDirectory_(std::move(dataD
     while (dataDirectory_.size() > 1 && dataDirectory_.back() == '/') dataDirectory_.pop_back();
     std::error_code ignored;
     std::filesystem::create_directories(dataDirectory_, ignored);
-}
-
-std::string DiskFiles::defaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quillory";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/quillory";
 }
 
 std::optional<std::string> DiskFiles::readText(const std::string& path) const {

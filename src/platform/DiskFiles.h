@@ -17,9 +17,6 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     bool syncDirectory(const std::string& directory) override;
 
-    // $XDG_DATA_HOME/quillory, or ~/.local/share/quillory.
-    static std::string defaultDataDirectory();
-
 private:
     std::string dataDirectory_;
 };
