@@ -26,6 +26,7 @@ HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), cult
     ownsDataDir_ = options_.dataDir.empty();
     dataDir_ = ownsDataDir_ ? makeTemporaryFolder() : options_.dataDir;
     files_ = std::make_unique<platform::DiskFiles>(dataDir_);
+    notifications_ = std::make_unique<platform::headless::HeadlessNotifications>(*files_, record_);
     if (options_.clockSeconds >= 0)
         clock_.setSeconds(options_.clockSeconds);
     else
@@ -53,16 +54,20 @@ void HeadlessGame::launch() {
     resources_ = std::make_unique<platform::NamedResources>();
     adverts_ = std::make_unique<platform::headless::HeadlessAdverts>(*dispatcher_, record_);
     social_ = std::make_unique<platform::headless::HeadlessSocialNetwork>(*dispatcher_, record_);
-    analytics_ = std::make_unique<platform::headless::HeadlessAnalytics>(record_);
+    analytics_ = std::make_unique<platform::headless::HeadlessAnalytics>(
+        record_, dataDir_ + "/" + platform::FileAnalytics::kFileName);
     haptics_ = std::make_unique<platform::headless::HeadlessHaptics>(record_);
     prefs_ = std::make_unique<Zenthrop::PlayerPrefs>(*files_, culture_, log_, QUILLORY_PREFS_KEY);
     engine_ = std::make_unique<platform::Engine>(platform::Services{
-        log_, *random_, *resources_, clock_, *files_, culture_, device_, *adverts_, notifications_, *social_,
+        log_, *random_, *resources_, clock_, *files_, culture_, device_, *adverts_, *notifications_, *social_,
         *analytics_, *haptics_, *dispatcher_});
     engine_->screen = {options_.width, options_.height};
 
     scene::SceneBuilder builder(*engine_);
-    GAME& game = builder.buildFromFolder(options_.assetsDir);
+    nlohmann::json sceneData = scene::readJsonFile(options_.assetsDir + "/scene.json");
+    nlohmann::json picturesData = scene::readJsonFile(options_.assetsDir + "/pictures.json");
+    if (options_.editScene) options_.editScene(sceneData, picturesData);
+    GAME& game = builder.build(sceneData, picturesData);
     for (const auto& name : builder.onDemandResources()) resources_->available.insert(name);
     game.prefs = prefs_.get();
     game_ = &game;

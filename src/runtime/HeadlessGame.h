@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,8 @@ public:
         int64_t clockSeconds = -1;  // wall-clock seconds since 0001-01-01; -1: the real time now
         uint32_t seed = 1;
         platform::Culture culture = platform::Culture::invariant();
+        // Changes the scene data before it is built (tests: scene values, broken scenes).
+        std::function<void(nlohmann::json& scene, nlohmann::json& pictures)> editScene;
     };
 
     explicit HeadlessGame(Options options);
@@ -70,7 +74,7 @@ public:
     platform::RecordingDevice& device() { return device_; }
     platform::headless::EventRecord& record() { return record_; }
     platform::headless::HeadlessAdverts& adverts() const { return *adverts_; }
-    platform::headless::HeadlessNotifications& notifications() { return notifications_; }
+    platform::headless::HeadlessNotifications& notifications() { return *notifications_; }
     platform::headless::HeadlessSocialNetwork& social() const { return *social_; }
     platform::headless::HeadlessAnalytics& analytics() const { return *analytics_; }
     platform::headless::HeadlessHaptics& haptics() const { return *haptics_; }
@@ -93,8 +97,8 @@ private:
     platform::ManualClock clock_;
     platform::RecordingDevice device_;
     platform::headless::EventRecord record_;
-    platform::headless::HeadlessNotifications notifications_{record_};
     std::unique_ptr<platform::DiskFiles> files_;
+    std::unique_ptr<platform::headless::HeadlessNotifications> notifications_;
     platform::Culture culture_;
 
     // One run of the app.

@@ -7,18 +7,42 @@
 #include "core/GAME.h"
 #include "core/ImageSetup.h"
 #include "core/MagnifyControl.h"
+#include "core/OutOfAttemptsCheck.h"
 #include "core/PencilControl.h"
 #include "core/SetEdges.h"
 #include "core/TapSolution.h"
 #include "core/XAdjust.h"
+#include "progress/CheckRewards.h"
+#include "progress/CoinTotup.h"
+#include "progress/CoinTotupGenerator.h"
+#include "progress/CoinsTotal.h"
+#include "progress/CopyCost.h"
+#include "progress/HintsTotal.h"
 #include "progress/SectionRewardControl.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
 #include "services/AdsController.h"
+#include "tutorial/BullDogTutorial.h"
+#include "tutorial/CatTutorial.h"
 #include "tutorial/FingerShowScroll.h"
+#include "tutorial/FingerTap.h"
+#include "tutorial/MoonOrDogCheck.h"
+#include "tutorial/TrophyTutorial.h"
+#include "tutorial/TutorialControl.h"
 #include "tutorial/TutorialPinchZoom.h"
+#include "tutorial/UnicornTutorial.h"
 #include "ui/CrossFadeOut.h"
 #include "ui/FadeControl.h"
+#include "ui/PurchaseEffectControl.h"
+#include "ui/removeTimerControl.h"
+#include "ui/PulseIcon.h"
+#include "ui/QYBannerOn.h"
+#include "ui/RateUs.h"
+#include "ui/RayRotate.h"
+#include "ui/SlideOnControl.h"
+#include "ui/SparkleControl.h"
+#include "ui/StarRotate.h"
+#include "ui/TabBudge.h"
 
 namespace scene {
 
@@ -47,16 +71,40 @@ const std::vector<BehaviourType>& behaviourTypes() {
         entry<TapSolution>("TapSolution"),
         entry<PencilControl>("PencilControl"),
         entry<MagnifyControl>("MagnifyControl"),
+        entry<OutOfAttemptsCheck>("OutOfAttemptsCheck"),
         entry<ClueHighlight>("ClueHighlight"),
         entry<FindInfo>("FindInfo"),
         entry<FindPopup>("FindPopup"),
         entry<FoundImagePopup>("FoundImagePopup"),
         entry<SectionRewardControl>("SectionRewardControl"),
+        entry<CheckRewards>("CheckRewards"),
+        entry<CoinTotupGenerator>("CoinTotupGenerator"),
+        entry<CoinTotup>("CoinTotup"),
+        entry<CoinsTotal>("CoinsTotal"),
+        entry<HintsTotal>("HintsTotal"),
+        entry<CopyCost>("CopyCost"),
+        entry<PurchaseEffectControl>("PurchaseEffectControl"),
+        entry<removeTimerControl>("removeTimerControl"),
         entry<TutorialPinchZoom>("TutorialPinchZoom"),
         entry<FingerShowScroll>("FingerShowScroll"),
+        entry<TutorialControl>("TutorialControl"),
+        entry<UnicornTutorial>("UnicornTutorial"),
+        entry<TrophyTutorial>("TrophyTutorial"),
+        entry<CatTutorial>("CatTutorial"),
+        entry<BullDogTutorial>("BullDogTutorial"),
+        entry<FingerTap>("FingerTap"),
+        entry<MoonOrDogCheck>("MoonOrDogCheck"),
         entry<AdsController>("AdsController"),
         entry<FadeControl>("FadeControl"),
         entry<CrossFadeOut>("CrossFadeOut"),
+        entry<RateUs>("RateUs"),
+        entry<PulseIcon>("PulseIcon"),
+        entry<SparkleControl>("SparkleControl"),
+        entry<RayRotate>("RayRotate"),
+        entry<StarRotate>("StarRotate"),
+        entry<SlideOnControl>("SlideOnControl"),
+        entry<TabBudge>("TabBudge"),
+        entry<QYBannerOn>("QYBannerOn"),
     };
     return types;
 }

@@ -38,7 +38,9 @@ platform::Color color(const json& j) {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
 }
 
-json readJson(const std::string& path) {
+}  // namespace
+
+json readJsonFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw SceneError({"cannot read " + path});
     try {
@@ -47,8 +49,6 @@ json readJson(const std::string& path) {
         throw SceneError({path + ": " + e.what()});
     }
 }
-
-}  // namespace
 
 SceneError::SceneError(std::vector<std::string> list) : std::runtime_error(joinProblems(list)), problems(std::move(list)) {}
 
@@ -105,8 +105,8 @@ std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const
 }
 
 GAME& SceneBuilder::buildFromFolder(const std::string& assetsDir) {
-    const json sceneData = readJson(assetsDir + "/scene.json");
-    const json picturesData = readJson(assetsDir + "/pictures.json");
+    const json sceneData = readJsonFile(assetsDir + "/scene.json");
+    const json picturesData = readJsonFile(assetsDir + "/pictures.json");
     return build(sceneData, picturesData);
 }
 
@@ -287,6 +287,12 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         picture.attach(std::move(b));
         tables.push_back(json{{"edges", edges}, {"problems", sets}, {"totalsToFind", totals}});
         behaviours_.push_back({raw, &tables.back(), where + " ImageSetup"});
+        // Further components of the picture, such as the watchers of its tutorials; copied so that
+        // their field tables outlive this list.
+        for (const auto& c : p.value("components", json::array())) {
+            tables.push_back(c);
+            addComponent(picture, tables.back(), where);
+        }
         picture.setActive(false);
     }
     pictureFields_ = {{"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures}};

@@ -63,6 +63,9 @@ private:
     std::list<nlohmann::json> tables_;  // field tables made while building; stable addresses
 };
 
+// Reads a JSON data file; throws SceneError naming the file when it cannot.
+nlohmann::json readJsonFile(const std::string& path);
+
 // Resolves one action text ("GAME.playImage 4", or "show OBJECT" / "hide OBJECT") for an object: the operation's class instance on the
 // object or its nearest ancestor, else the scene's only instance. Returns an empty function and sets
 // error when it cannot.

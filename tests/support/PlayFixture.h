@@ -1,11 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GAME.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "prefs/PlayerPrefs.h"
 #include "runtime/HeadlessGame.h"
 
 // A launched game on the headless backend, for tests that play through the real engine loop.
@@ -24,6 +27,7 @@ protected:
         return *o;
     }
     bool shown(const std::string& name) { return object(name).activeSelf(); }
+    std::string text(const std::string& name) { return object(name).get<platform::Text>()->text; }
     bool logged(const std::string& line) { return app.log().contains(line); }
 
     // Starts the picture at a play position through the fade, as a picture-list button does, and
@@ -36,8 +40,25 @@ protected:
     // Starts a picture and closes the popups that open it, so that play input is taken.
     void playPicture(int playPosition) {
         startPicture(playPosition);
-        setShown(game().findWhatPopup, false);
+        object("findPlayButton").get<platform::Button>()->click();
         app.wait(0.3f);
+    }
+    // World positions of the shown picture's hideable objects, in scene order.
+    std::vector<platform::Vec3> objectPositions() {
+        std::vector<platform::Vec3> out;
+        for (auto* o : engine().scene.findWithTag("Solution")) out.push_back(o->position());
+        return out;
+    }
+    // A point of the shown picture, inside the view and away from every object, where a tap is a wrong tap.
+    platform::Vec3 emptySpot() {
+        const auto objects = objectPositions();
+        for (float y = -2.4f; y <= 2.4f; y += 0.3f)
+            for (float x = -4.5f; x <= 4.5f; x += 0.3f) {
+                bool clear = true;
+                for (const auto& o : objects) clear = clear && platform::Vec3::distance(o, {x, y, 0}) > 1.0f;
+                if (clear) return {x, y, 0};
+            }
+        throw std::runtime_error("no empty spot on the picture");
     }
     // Screen point of a world point.
     platform::Vec3 screenOf(platform::Vec3 world) { return game().mainCamera->worldToScreen(world); }

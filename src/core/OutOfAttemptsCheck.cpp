@@ -1,0 +1,14 @@
+#include "core/OutOfAttemptsCheck.h"
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+#include "ui/removeTimerControl.h"
+
+void OutOfAttemptsCheck::update() {
+    if (game->totalAttempts > 0 && rtc->timed == 0) rtc->initRemove();
+}
+
+void OutOfAttemptsCheck::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("rtc", rtc);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "aids/FoundImagePopup.h"
+#include "core/PencilControl.h"
+#include "platform/Renderers.h"
+#include "prefs/PlayerPrefs.h"
+#include "support/PlayFixture.h"
+#include "ui/FadeControl.h"
+
+using platform::Vec3;
+
+namespace {
+
+// Play position 6 (no dog hint or character tutorial there) hides seven objects.
+constexpr int kPosition = 6;
+constexpr int kObjectCount = 7;
+
+class LevelFlow : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        app.prefs().SetBool("tuttriesdone", true);
+        playPicture(kPosition);
+        kObjects = objectPositions();
+        kEmpty = emptySpot();
+        ASSERT_EQ(kObjects.size(), size_t(kObjectCount));
+    }
+    std::vector<Vec3> kObjects;
+    Vec3 kEmpty;
+    // Taps an object and waits until its image has flown into the list.
+    void find(Vec3 at) {
+        app.tapWorld(at.x, at.y);
+        app.wait(3.5f);
+    }
+    int spentTries() { return game().attempts; }
+};
+
+}  // namespace
+
+TEST_F(LevelFlow, ATapOnAnObjectSendsThePencilAndCostsNothing) {
+    app.tapWorld(kObjects[0].x, kObjects[0].y);
+    EXPECT_TRUE(game().pencil->active);
+    // The pencil starts left of and slightly above the object.
+    EXPECT_EQ(game().pencil->pencilGoto, (Vec3{kObjects[0].x - 0.4f, kObjects[0].y + 0.1f, 0}));
+    app.wait(0.5f);
+    EXPECT_EQ(spentTries(), 0);
+    EXPECT_EQ(game().found, 0) << "counted at the tap";
+    EXPECT_TRUE(logged("use attempt") == false);
+}
+
+TEST_F(LevelFlow, PressAndReleaseMustBeOnTheSameObjectAndNotAPan) {
+    // Press on one object, release on another.
+    const Vec3 a = screenOf(kObjects[0]), b = screenOf(kObjects[2]);
+    app.down(a.x, a.y);
+    app.frame();
+    app.move(b.x, b.y);
+    app.frame();
+    app.up();
+    app.wait(0.3f);
+    EXPECT_FALSE(game().pencil->active);
+    EXPECT_EQ(spentTries(), 0) << "a pan is not a tap";
+    // Press on an object, pan away and back, release on it.
+    const Vec3 c = screenOf(kObjects[0]);
+    app.down(c.x, c.y);
+    app.frame();
+    app.move(c.x + 40, c.y);
+    app.frame();
+    app.move(c.x, c.y);
+    app.frame();
+    app.up();
+    app.wait(0.3f);
+    EXPECT_FALSE(game().pencil->active);
+    EXPECT_EQ(spentTries(), 0);
+}
+
+TEST_F(LevelFlow, ATapOnAFoundObjectIsFree) {
+    find(kObjects[0]);
+    ASSERT_EQ(game().found, 1);
+    app.tapWorld(kObjects[0].x, kObjects[0].y);
+    app.wait(0.3f);
+    EXPECT_EQ(spentTries(), 0);
+    EXPECT_FALSE(game().pencil->active);
+    EXPECT_EQ(game().found, 1);
+}
+
+TEST_F(LevelFlow, AFindIsCountedWhenTheFlyingImageShrinksIntoTheList) {
+    app.tapWorld(kObjects[0].x, kObjects[0].y);
+    FoundImagePopup& popup = *game().fip;
+    // The popup opens only when the pencil lifts off.
+    while (game().pencil->active) {
+        EXPECT_FALSE(isShown(game().fip));
+        app.frame();
+    }
+    EXPECT_TRUE(isShown(game().fip));
+    // Seven to find, none found: the image heads for the last list slot, x = -200.
+    float smallest = 10;
+    while (popup.movePhase != FoundImagePopup::kFadeOut) {
+        EXPECT_EQ(game().found, 0);
+        smallest = std::min(smallest, popup.size);
+        app.frame();
+    }
+    EXPECT_EQ(game().found, 1);
+    EXPECT_LT(popup.size, 0.61f);
+    EXPECT_GE(smallest, 0.61f);
+    EXPECT_NEAR(popup.movePos.x, -200, 15);
+    app.frame();
+    EXPECT_EQ(text("foundText"), "Found: 1/7");
+    app.wait(0.5f);
+    EXPECT_FALSE(isShown(game().fip));
+}
+
+TEST_F(LevelFlow, EachFindDrawsWithTheNextTrailAndAResetClearsThem) {
+    find(kObjects[0]);
+    find(kObjects[1]);
+    EXPECT_EQ(game().pencil->tnum, 2);
+    auto* firstTrail = game().pencil->trails[0]->get<platform::TrailRenderer>();
+    EXPECT_GT(firstTrail->points.size(), 30u) << "the loop stays drawn";
+    game().reset(game().problemNum, 0, false);
+    EXPECT_EQ(game().pencil->tnum, 0);
+    EXPECT_TRUE(firstTrail->points.empty());
+}
+
+TEST_F(LevelFlow, TheLastFindCompletesThePictureAndCancelsAPendingOutOfTries) {
+    for (int i = 0; i < kObjectCount - 1; ++i) find(kObjects[i]);
+    EXPECT_EQ(game().found, kObjectCount - 1);
+    app.tapWorld(kObjects[kObjectCount - 1].x, kObjects[kObjectCount - 1].y);
+    // Spend the last try while the find is on its way.
+    game().gameOverPending = now() + 100;
+    app.wait(3.5f);
+    EXPECT_EQ(game().found, kObjectCount);
+    EXPECT_TRUE(isShown(game().congrats));
+    EXPECT_TRUE(isShown(game().congrats2));
+    EXPECT_FALSE(isShown(game().gameUI));
+    EXPECT_EQ(game().gameOverPending, 0);
+    EXPECT_EQ(game().done[kPosition], 1);
+    EXPECT_TRUE(isShown(game().imagesDone[kPosition]));
+    EXPECT_EQ(game().currentPlayingLevel, 0);
+}
+
+TEST_F(LevelFlow, RunningOutResumesByCoinsWithTheFindsKept) {
+    find(kObjects[0]);
+    game().totalAttempts = 1;
+    app.tapWorld(kEmpty.x, kEmpty.y);
+    app.wait(0.5f);
+    EXPECT_TRUE(isShown(game().outOfAttempts));
+
+    game().coins = 25;
+    game().buyFiveTries();
+    EXPECT_TRUE(isShown(game().notEnoughCoins));
+    EXPECT_EQ(game().coins, 25);
+    game().coins = 100;
+    game().buyFiveTries();
+    EXPECT_EQ(game().coins, 70);
+    EXPECT_EQ(game().totalAttempts, 3);
+    EXPECT_EQ(game().outOfAttemptsCost, 60);
+    EXPECT_EQ(game().found, 1);
+    EXPECT_FALSE(game().gameOver);
+    // The next top-up costs 60.
+    game().totalAttempts = 0;
+    game().initGameOver();
+    game().buyFiveTries();
+    EXPECT_EQ(game().coins, 10);
+}
+
+TEST_F(LevelFlow, TheFirstTwoPicturesGiveTriesAwayUntilTheyAreDone) {
+    struct Case {
+        int position;
+        bool done;
+        bool giveAway;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, false, true}, Case{1, true, false}, Case{2, false, false}}) {
+        setShown(game().outOfAttempts, false);
+        setShown(game().outOfAttemptsGiveAway, false);
+        game().orderedImage = c.position;
+        game().done[size_t(c.position)] = c.done ? 1 : 0;
+        game().initGameOver();
+        EXPECT_EQ(isShown(game().outOfAttemptsGiveAway), c.giveAway) << "position " << c.position;
+        EXPECT_EQ(isShown(game().outOfAttempts), !c.giveAway) << "position " << c.position;
+    }
+    game().giveFiveTries();
+    EXPECT_EQ(game().totalAttempts, 5);
+    EXPECT_FALSE(game().gameOver);
+}
+
+TEST_F(LevelFlow, BuyingOneTryStopsAtTheCapacity) {
+    game().totalAttempts = 6;
+    game().coins = 40;
+    game().buyOneTry();
+    EXPECT_EQ(game().totalAttempts, 7);
+    EXPECT_EQ(game().coins, 20);
+    game().buyOneTry();
+    EXPECT_EQ(game().totalAttempts, 7);
+    EXPECT_EQ(game().coins, 20);
+}
+
+TEST_F(LevelFlow, LeavingGoesThroughTheFadeToTheChosenScreen) {
+    game().quitGame();
+    EXPECT_TRUE(isShown(game().gameUI)) << "switched before black";
+    app.wait(0.3f);
+    EXPECT_TRUE(isShown(game().thumbNails));
+    EXPECT_FALSE(isShown(game().gameUI));
+    EXPECT_FALSE(isShown(game().mainMenu));
+    EXPECT_TRUE(game().gameOver);
+    playPicture(kPosition);
+    game().quitGameToMainMenu();
+    app.wait(0.3f);
+    EXPECT_TRUE(isShown(game().mainMenu));
+    EXPECT_FALSE(isShown(game().thumbNails));
+    app.wait(0.3f);
+    EXPECT_LE(game().fade->fadeValue, 0);
+}
