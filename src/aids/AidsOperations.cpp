@@ -6,4 +6,7 @@ void registerAidsOperations(scene::Operations& ops) {
     const GameOps op{ops};
     op("activateFindInfo", [](GAME& g, const Args& a) { g.activateFindInfo(a.integer(0)); });
     op("backToMainMenuFromFindWhat", &GAME::backToMainMenuFromFindWhat);
+    op("initDoggyHint", [](GAME& g, const Args& a) { g.initDoggyHint(a.integer(0)); });
+    op("turnOffDoggyHints", &GAME::turnOffDoggyHints);
+    op("playBark", &GAME::playBark);
 }

@@ -1,9 +1,41 @@
 #include "tutorial/TutorialPinchZoom.h"
 
-#include "core/GAME.h"
+#include <cmath>
+
+#include "platform/Engine.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
 
-void TutorialPinchZoom::describe(scene::Fields& f) { f.add("game", game); }
+void TutorialPinchZoom::init() {
+    gameObject().setActive(true);
+    orthoStart = mainCamera->orthographicSize;
+}
 
-void TutorialPinchZoom::registerOperations(scene::Operations&) {}
+void TutorialPinchZoom::finish() {
+    mainCamera->orthographicSize = orthoStart;
+    gameObject().setActive(false);
+}
+
+void TutorialPinchZoom::update() {
+    scale = 1.2f + 0.2f * std::sin(rot * piOver180);
+    sscale = 1.2f + 0.2f * std::sin((rot + 180) * piOver180);
+    // The view zooms in while the fingers spread: orthoStart ± 0.2.
+    mainCamera->orthographicSize = sscale + (orthoStart - 1.2f);
+    fingerPZ->gameObject().localScale = {scale, scale, scale};
+    rot += 100 * engine().time.deltaTime();
+}
+
+void TutorialPinchZoom::describe(scene::Fields& f) {
+    f.add("mainCamera", mainCamera);
+    f.add("fingerPZ", fingerPZ);
+    f.add("scale", scale);
+    f.add("sscale", sscale);
+    f.add("rot", rot);
+    f.add("piOver180", piOver180);
+    f.add("orthoStart", orthoStart);
+}
+
+void TutorialPinchZoom::registerOperations(scene::Operations& ops) {
+    ops.add<TutorialPinchZoom>("TutorialPinchZoom", "init", &TutorialPinchZoom::init);
+    ops.add<TutorialPinchZoom>("TutorialPinchZoom", "finish", &TutorialPinchZoom::finish);
+}

@@ -1,0 +1,41 @@
+#include "tutorial/BullDogTutorial.h"
+
+#include "core/GAME.h"
+#include "platform/Engine.h"
+#include "scene/Fields.h"
+#include "tutorial/FoundMarks.h"
+
+namespace {
+constexpr int kPlayPosition = 5;
+constexpr int kDogHint = 7;
+constexpr float kQuietTime = 6;
+}  // namespace
+
+void BullDogTutorial::start() {
+    timer = engine().time.now() + kQuietTime;
+}
+
+void BullDogTutorial::update() {
+    using namespace found_marks;
+    if (pictureDone(*game, kPlayPosition)) return;
+    const float now = engine().time.now();
+    if (isShown(game->findWhatPopup)) {
+        // The find-what popup opens every fresh start of the picture: the hint may come once again.
+        // Clearing it on "nothing found" instead would restart the hint every frame, and a hint
+        // restarted every frame never shows.
+        timer = now + kQuietTime;
+        hintShown = false;
+        return;
+    }
+    if (timer < now && !anyShown(ticks, {0, 1, 2}) && mayStartHint(*game, hintShown)) {
+        game->initDoggyHint(kDogHint);
+        hintShown = true;
+    }
+}
+
+void BullDogTutorial::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("ticks", ticks);
+    f.add("hintShown", hintShown);
+    f.add("timer", timer);
+}

@@ -1,0 +1,26 @@
+#include "tutorial/FingerTap.h"
+
+#include <cmath>
+
+#include "core/GAME.h"
+#include "platform/Engine.h"
+#include "scene/Fields.h"
+
+void FingerTap::update() {
+    scale = 10 * std::sin(rot * piOver180);
+    const bool lifted = scale > 0;
+    if (lifted) scale = 0;
+    if (fingers.size() == 2) {
+        setShown(fingers[0], lifted);
+        setShown(fingers[1], !lifted);
+    }
+    gameObject().localAngle = scale;
+    rot += 200 * engine().time.deltaTime();
+}
+
+void FingerTap::describe(scene::Fields& f) {
+    f.add("rot", rot);
+    f.add("piOver180", piOver180);
+    f.add("scale", scale);
+    f.add("fingers", fingers);
+}

@@ -1,0 +1,16 @@
+#include "tutorial/MoonOrDogCheck.h"
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+
+void MoonOrDogCheck::update() {
+    const bool manCity = game->orderedImage >= 52 && game->orderedImage <= 57;
+    setShown(moon, manCity);
+    setShown(dog, !manCity);
+}
+
+void MoonOrDogCheck::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("dog", dog);
+    f.add("moon", moon);
+}

@@ -1,0 +1,26 @@
+#include "tutorial/TrophyTutorial.h"
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+#include "tutorial/FoundMarks.h"
+
+namespace {
+constexpr int kPlayPosition = 2;
+constexpr int kDogHint = 2;
+}  // namespace
+
+void TrophyTutorial::update() {
+    using namespace found_marks;
+    if (pictureDone(*game, kPlayPosition)) return;
+    if (!anyShown(ticks, {0, 1, 2, 3, 4})) hintShown = false;  // the picture started afresh
+    if (allShown(ticks, {0, 1, 3, 4}) && !shown(ticks, 2) && mayStartHint(*game, hintShown)) {
+        game->initDoggyHint(kDogHint);
+        hintShown = true;
+    }
+}
+
+void TrophyTutorial::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("ticks", ticks);
+    f.add("hintShown", hintShown);
+}

@@ -1,0 +1,26 @@
+#include "tutorial/UnicornTutorial.h"
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+#include "tutorial/FoundMarks.h"
+
+namespace {
+constexpr int kPlayPosition = 1;
+constexpr int kDogHint = 6;
+}  // namespace
+
+void UnicornTutorial::update() {
+    using namespace found_marks;
+    if (pictureDone(*game, kPlayPosition)) return;
+    if (!anyShown(ticks, {0, 1, 2})) hintShown = false;  // the picture started afresh
+    if (shown(ticks, 0) && !shown(ticks, 2) && mayStartHint(*game, hintShown)) {
+        game->initDoggyHint(kDogHint);
+        hintShown = true;
+    }
+}
+
+void UnicornTutorial::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("ticks", ticks);
+    f.add("hintShown", hintShown);
+}
