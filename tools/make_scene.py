@@ -91,7 +91,7 @@ def hint_popup_children():
             offer("outOfHintsSetup30", "three-hints-30"),
             offer("outOfHintsSetup15", "one-hint-15"),
             offer("outOfHintsSetup0", "go-to-shop"),
-            obj("outOfHintsVideo", [image("ui/watch-ad")], active=False),
+            obj("outOfHintsVideo", [image("ui/watch-ad"), button("GAME.showRewardedHintVideo")], active=False),
             obj("outOfHintsFriends", [image("ui/ask-friends")], active=False),
             obj("outOfHintsClose", [image("ui/close"), button("GAME.removeOutOfHints")]),
         ],
@@ -176,6 +176,7 @@ def main_menu_parts():
             obj("facebookLink", [image("ui/facebook"), button("GAME.fbLikeLink")]),
             obj("twitterLink", [image("ui/twitter"), button("GAME.twitterLikeLink")]),
             obj("instagramLink", [image("ui/instagram"), button("GAME.instaLikeLink")]),
+            obj("shareButton", [image("ui/share"), button("GAME.shareLink")]),
         ]),
     ]
 
@@ -189,9 +190,18 @@ def picture_list_parts():
     ]
 
 
+def advert_popup_children():
+    """The closing buttons of the advert and welcome-back messages."""
+    def closes(name):
+        # The closing tap must not also reach the picture.
+        return [obj(f"{name}Close", [image("ui/close"), button(f"hide {name}", "GAME.setStartDelay")])]
+    return {name: closes(name) for name in ("noAdsAvailable", "boughtCongrats", "welcomeBack")}
+
+
 def popup_components():
     """Behaviours that sit on a popup itself."""
     return {
+        "outOfAttemptsVideoButton": [button("GAME.showRewardedVideo")],
         "rateUsPopup": [behaviour("RateUs")],
         "outOfHints": [{"type": "Animator"},
                        behaviour("removeTimerControl", outAnimation="outOfHints", outAnimationName="outOfHintsOut")],
@@ -207,6 +217,7 @@ def popup_children():
     return {
         **hint_popup_children(),
         **menu_popup_children(),
+        **advert_popup_children(),
         "outOfAttempts": [
             obj("buyTriesButton", [image("ui/buy-tries"), button("GAME.buyFiveTries")]),
             obj("outOfAttemptsQuitButton", [image("ui/quit"), button("GAME.quitGame")]),
@@ -363,7 +374,10 @@ def scene():
             comps = [{"type": "RectTransform"}, flash_image(), behaviour("PurchaseEffectControl")]
         if name == "hintButton":
             comps.append(button("GAME.activateClue"))
-        return obj(name, comps, active=name not in ("starParticles", "sectionUnlockTutorial",
+        children = []
+        if name == "freeCoinsAdContainer":
+            children = [obj("freeCoinsAdWatchButton", [image("ui/watch-ad"), button("GAME.WatchVideoForCoins")])]
+        return obj(name, comps, children, active=name not in ("starParticles", "sectionUnlockTutorial",
                                                      "congratsParticles", "congratsParticles2", *PACK_PARTS))
 
     canvas_children = [
@@ -447,7 +461,8 @@ def scene():
         obj("texts", [], [obj(t, [text("")]) for t in texts]),
         obj("coinsTotal", [text(""), behaviour("CoinsTotal", coins="coinsTotal")], position=[560, 340, 0]),
         obj("elements", [], [plain_object(p) for p in plain] + [
-            *listed("freeCoinsButtons", 2, lambda n, k: obj(n, [image("ui/free-coins")])),
+            *listed("freeCoinsButtons", 2, lambda n, k: obj(n, [image("ui/free-coins"),
+                                                                button("AdsController.showAdCheckReady true")])),
             *listed("uiPencilIcons", 3, lambda n, k: obj(n, [image("themes/pencil-ui-0")])),
             *listed("skinPackHighlights", THEMES, lambda n, k: obj(n, [image("ui/highlight")], active=k == 0)),
             *listed("skinPackCosts", THEMES, lambda n, k: obj(n, [image("ui/cost")], active=k >= 4)),

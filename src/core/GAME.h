@@ -15,6 +15,9 @@
 namespace Zenthrop {
 class PlayerPrefs;
 }
+namespace platform {
+struct ShareResult;
+}
 namespace scene {
 class Fields;
 class Operations;
@@ -325,11 +328,22 @@ public:
     void doInitialTutorial();
 
     // Adverts.
+    void showRewardedVideo();
+    void showRewardedHintVideo();
+    void WatchVideoForCoins();
     void boughtAnything2(const std::string& message);
 
     // Notifications and pause.
     void checkNotifications();
     void setupNotifications();
+    void sendNotification(int saveSlot, int addMinutes, const std::string& title, const std::string& message);
+
+    // Social network.
+    void InitCallback();
+    void shareLink();
+    void ShareCallback(const platform::ShareResult& result);
+    bool socialLoggedIn() const;
+    void removeFbMessaging();
 
     // Analytics and haptics.
     void setHaptics(int v);

@@ -5,8 +5,9 @@
 
 namespace platform::headless {
 
-// Adverts whose outcomes a test or script sets beforehand. Callbacks arrive through the dispatcher,
-// so on the next frame, as a real SDK's would.
+// Adverts whose outcomes a test or script sets beforehand. Results and events arrive through the
+// dispatcher, so on a later frame, as a real SDK's would; a shown advert stays on screen for
+// `showFrames` frames.
 class HeadlessAdverts : public Adverts {
 public:
     enum class LoadOutcome { Fill, NoFill };
@@ -16,17 +17,15 @@ public:
 
     LoadOutcome nextLoad = LoadOutcome::Fill;
     ShowOutcome nextShow = ShowOutcome::Earn;
-    int initializeCalls = 0, loadCalls = 0, showCalls = 0;
+    int showFrames = 30;
 
-    void initialize(std::function<void()> onReady) override;
+    void initialize(std::function<void()> onComplete) override;
     void loadRewarded(const std::string& unitId, LoadHandler onResult) override;
-    bool rewardedReady() const override { return loaded_; }
-    void showRewarded(ShowHandlers handlers) override;
 
 private:
+    class Advert;
     Dispatcher& dispatcher_;
     EventRecord& record_;
-    bool loaded_ = false;
 };
 
 }  // namespace platform::headless

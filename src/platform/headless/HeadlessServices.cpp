@@ -1,55 +1,21 @@
 #include "platform/headless/HeadlessServices.h"
 
-#include "platform/Dispatcher.h"
+#include "platform/WallClock.h"
 
 namespace platform::headless {
 
-namespace {
-const char* statusName(ProgressionStatus s) {
-    switch (s) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
-    }
-    return "start";
-}
-}  // namespace
-
-void HeadlessAnalytics::add(nlohmann::json event) {
-    event["started"] = started_;
-    record_.add(std::move(event));
-}
-
-void HeadlessAnalytics::initialize() {
-    started_ = true;
+void HeadlessAnalytics::initialize(const Keys& keys) {
+    FileAnalytics::initialize(keys);
+    // The keys stay out of the record: it is printed by the driver.
     record_.add({{"kind", "analytics"}, {"type", "initialize"}});
 }
 
-void HeadlessAnalytics::progression(ProgressionStatus status, const std::string& name, int score) {
-    add({{"kind", "analytics"}, {"type", "progression"}, {"status", statusName(status)}, {"name", name}, {"score", score}});
-}
-
-void HeadlessAnalytics::design(const std::string& name) {
-    add({{"kind", "analytics"}, {"type", "design"}, {"name", name}});
-}
-
-void HeadlessAnalytics::design(const std::string& name, float value) {
-    add({{"kind", "analytics"}, {"type", "design"}, {"name", name}, {"value", value}});
-}
-
-void HeadlessAnalytics::resource(ResourceFlow flow, const std::string& currency, float amount,
-                                 const std::string& itemType, const std::string& itemId) {
-    add({{"kind", "analytics"},
-         {"type", "resource"},
-         {"flow", flow == ResourceFlow::Source ? "source" : "sink"},
-         {"currency", currency},
-         {"amount", amount},
-         {"itemType", itemType},
-         {"itemId", itemId}});
-}
-
-void HeadlessAnalytics::customDimension01(const std::string& value) {
-    add({{"kind", "analytics"}, {"type", "dimension01"}, {"value", value}});
+void HeadlessAnalytics::deliver(const nlohmann::json& event) {
+    nlohmann::json recorded = {{"kind", "analytics"}};
+    recorded.update(event);
+    recorded["started"] = started();
+    record_.add(std::move(recorded));
+    FileAnalytics::deliver(event);
 }
 
 void HeadlessHaptics::play(HapticPattern pattern, bool fallBackToVibration) {
@@ -58,32 +24,32 @@ void HeadlessHaptics::play(HapticPattern pattern, bool fallBackToVibration) {
 }
 
 void HeadlessNotifications::cancelAll() {
-    ++cancelAllCalls;
-    scheduled.clear();
+    FileNotifications::cancelAll();
     record_.add({{"kind", "notification"}, {"call", "cancelAll"}});
 }
 
 void HeadlessNotifications::registerChannel(const NotificationChannel& channel) {
-    channels.push_back(channel);
+    FileNotifications::registerChannel(channel);
     record_.add({{"kind", "notification"}, {"call", "channel"}, {"id", channel.id}, {"name", channel.name}});
 }
 
 int HeadlessNotifications::schedule(const LocalNotification& n) {
-    scheduled.push_back(n);
+    const int id = FileNotifications::schedule(n);
     record_.add({{"kind", "notification"},
                  {"call", "schedule"},
+                 {"id", id},
                  {"title", n.title},
                  {"text", n.text},
                  {"channel", n.channelId},
-                 {"fireSeconds", n.fireTimeTicks / 10'000'000}});
-    return nextId_++;
+                 {"fireSeconds", n.fireTimeTicks / WallClock::kTicksPerSecond}});
+    return id;
 }
 
-void HeadlessSocialNetwork::initialize(std::function<void()> onInitialized, std::function<void(bool)> onHideGame) {
+void HeadlessSocialNetwork::initialize(const Settings&, std::function<void()> onInitialized,
+                                       std::function<void(bool)>) {
     record_.add({{"kind", "social"}, {"call", "initialize"}});
-    (void)onHideGame;
     dispatcher_.post([this, cb = std::move(onInitialized)] {
-        initialized_ = true;
+        initialized_ = initializeSucceeds;
         if (cb) cb();
     });
 }

@@ -1,32 +1,27 @@
 #pragma once
 #include <vector>
 
-#include "platform/Analytics.h"
 #include "platform/Dispatcher.h"
+#include "platform/FileAnalytics.h"
+#include "platform/FileNotifications.h"
 #include "platform/Haptics.h"
-#include "platform/Notifications.h"
 #include "platform/SocialNetwork.h"
 #include "platform/headless/EventRecord.h"
 
 namespace platform::headless {
 
-// Analytics that records every event it is handed, and whether it had been started.
-class HeadlessAnalytics : public Analytics {
+// The file-backed analytics that also records every event it is handed, started or not, so that a
+// test or script sees what the consent rule let through.
+class HeadlessAnalytics : public FileAnalytics {
 public:
-    explicit HeadlessAnalytics(EventRecord& record) : record_(record) {}
-    void initialize() override;
-    bool started() const override { return started_; }
-    void progression(ProgressionStatus status, const std::string& name, int score) override;
-    void design(const std::string& name) override;
-    void design(const std::string& name, float value) override;
-    void resource(ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                  const std::string& itemId) override;
-    void customDimension01(const std::string& value) override;
+    HeadlessAnalytics(EventRecord& record, std::string path) : FileAnalytics(std::move(path)), record_(record) {}
+    void initialize(const Keys& keys) override;
+
+protected:
+    void deliver(const nlohmann::json& event) override;
 
 private:
-    void add(nlohmann::json event);
     EventRecord& record_;
-    bool started_ = false;
 };
 
 class HeadlessHaptics : public Haptics {
@@ -39,34 +34,33 @@ private:
     EventRecord& record_;
 };
 
-class HeadlessNotifications : public Notifications {
+// The file-backed notifications that also record every call.
+class HeadlessNotifications : public FileNotifications {
 public:
-    explicit HeadlessNotifications(EventRecord& record) : record_(record) {}
+    HeadlessNotifications(Files& files, EventRecord& record) : FileNotifications(files), record_(record) {}
     void cancelAll() override;
     void registerChannel(const NotificationChannel& channel) override;
     int schedule(const LocalNotification& notification) override;
 
-    std::vector<NotificationChannel> channels;
-    std::vector<LocalNotification> scheduled;
-    int cancelAllCalls = 0;
-
 private:
     EventRecord& record_;
-    int nextId_ = 1;
 };
 
-// A social network whose initialisation completes on the next frame; share outcomes are set beforehand.
+// A social network whose initialisation completes on the next frame; its outcome and share outcomes
+// are set beforehand.
 class HeadlessSocialNetwork : public SocialNetwork {
 public:
     HeadlessSocialNetwork(Dispatcher& dispatcher, EventRecord& record) : dispatcher_(dispatcher), record_(record) {}
     bool isInitialized() const override { return initialized_; }
-    void initialize(std::function<void()> onInitialized, std::function<void(bool)> onHideGame) override;
+    void initialize(const Settings& settings, std::function<void()> onInitialized,
+                    std::function<void(bool)> onHideGame) override;
     void activateApp() override;
     bool isLoggedIn() const override { return loggedIn; }
     void shareLink(const std::string& url, const std::string& title, const std::string& description,
                    std::function<void(const ShareResult&)> onResult) override;
     void logAppEvent(const std::string& name) override;
 
+    bool initializeSucceeds = true;
     bool loggedIn = false;
     ShareResult nextShare;
 

@@ -1,0 +1,98 @@
+#include "platform/FileNotifications.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+using nlohmann::json;
+
+namespace {
+
+json toJson(const NotificationChannel& c) {
+    return {{"id", c.id},
+            {"name", c.name},
+            {"description", c.description},
+            {"importance", int(c.importance)},
+            {"bypassDoNotDisturb", c.bypassDoNotDisturb},
+            {"badge", c.badge},
+            {"lights", c.lights},
+            {"vibration", c.vibration},
+            {"lockScreenVisibility", c.lockScreenVisibility}};
+}
+
+NotificationChannel channelFrom(const json& j) {
+    NotificationChannel c;
+    c.id = j.at("id").get<std::string>();
+    c.name = j.value("name", "");
+    c.description = j.value("description", "");
+    const int importance = j.value("importance", int(NotificationChannel::Importance::Default));
+    if (importance >= 0 && importance <= int(NotificationChannel::Importance::High))
+        c.importance = NotificationChannel::Importance(importance);
+    c.bypassDoNotDisturb = j.value("bypassDoNotDisturb", false);
+    c.badge = j.value("badge", false);
+    c.lights = j.value("lights", false);
+    c.vibration = j.value("vibration", false);
+    c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
+    return c;
+}
+
+}  // namespace
+
+FileNotifications::FileNotifications(Files& files)
+    : files_(files), path_(files.dataDirectory() + "/" + kFileName) {
+    read();
+}
+
+void FileNotifications::read() {
+    const auto text = files_.readText(path_);
+    if (!text) return;
+    const json j = json::parse(*text, nullptr, false);
+    if (!j.is_object()) return;
+    try {
+        for (const auto& c : j.value("channels", json::array())) channels_.push_back(channelFrom(c));
+        for (const auto& s : j.value("scheduled", json::array()))
+            scheduled_.push_back({s.at("id").get<int>(),
+                                  {s.value("title", ""), s.value("text", ""), s.value("channel", ""),
+                                   s.value("fireTimeTicks", int64_t(0))}});
+        nextId_ = std::max(1, j.value("nextId", 1));
+    } catch (const json::exception&) {
+        channels_.clear();
+        scheduled_.clear();
+        nextId_ = 1;
+    }
+}
+
+void FileNotifications::write() {
+    json channels = json::array(), scheduled = json::array();
+    for (const auto& c : channels_) channels.push_back(toJson(c));
+    for (const auto& s : scheduled_)
+        scheduled.push_back({{"id", s.id},
+                             {"title", s.notification.title},
+                             {"text", s.notification.text},
+                             {"channel", s.notification.channelId},
+                             {"fireTimeTicks", s.notification.fireTimeTicks}});
+    // A failed write loses only reminders; the game never reads them back.
+    files_.replaceDurably(path_, json{{"channels", channels}, {"scheduled", scheduled}, {"nextId", nextId_}}.dump(1));
+}
+
+void FileNotifications::cancelAll() {
+    scheduled_.clear();
+    write();
+}
+
+void FileNotifications::registerChannel(const NotificationChannel& channel) {
+    // Registering a channel again replaces it, as the system service does.
+    std::erase_if(channels_, [&](const NotificationChannel& c) { return c.id == channel.id; });
+    channels_.push_back(channel);
+    write();
+}
+
+int FileNotifications::schedule(const LocalNotification& notification) {
+    const int id = nextId_++;
+    scheduled_.push_back({id, notification});
+    write();
+    return id;
+}
+
+}  // namespace platform
