@@ -314,9 +314,24 @@ public:
     // Sections, themes and thumbnails.
     void setTheme(int v);
     void testShowCompleted();
+    void activateShop(int on);
+    void scrollShopTo(float y);
+    // Takes `price` coins, with the coin sound, when the balance covers it; otherwise shows the
+    // not-enough-coins popup and changes nothing. True when paid.
+    bool spendCoins(int price);
+    // Coins spent on goods, for analytics; sent whatever the consent.
+    void reportCoinSink(int amount, const std::string& itemType, const std::string& itemId);
 
     // Tries refill.
     void updateTriesTimer();
+
+    // Hints and their purchases.
+    void activateOutOfHints();
+    void buyOneHint();
+    void buyHints();
+    void add3Hints();
+    void add6Hints();
+    void add12Hints();
 
     // Dog hints and the hint wiggle.
     void updateHintWiggle();

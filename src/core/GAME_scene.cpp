@@ -29,6 +29,19 @@ std::vector<std::string> GAME::validate() const {
     atLeast("triesList", triesList.size(), 7);
     atLeast("rewardIcons", rewardIcons.size(), 3);
     atLeast("uiPencils", uiPencils.size(), 2);
+    // Sections 0 to 6, the picture list's lockable positions 0 to 33, three tab badges, ten themes.
+    atLeast("sectionsLocked", sectionsLocked.size(), 7);
+    atLeast("sectionsReady", sectionsReady.size(), sectionsLocked.size());
+    atLeast("sectionUnlockCosts", sectionUnlockCosts.size(), sectionsLocked.size());
+    atLeast("sectionUnlocks", sectionUnlocks.size(), sectionsLocked.size());
+    atLeast("sectionUnlockButtons", sectionUnlockButtons.size(), sectionsLocked.size());
+    atLeast("sectionRewards", sectionRewards.size(), sectionsLocked.size());
+    atLeast("thumbnailImages", thumbnailImages.size(), 34);
+    atLeast("watchAdIcons", watchAdIcons.size(), 34);
+    atLeast("costIcons", costIcons.size(), 34);
+    atLeast("costText", costText.size(), 34);
+    atLeast("newTabs", newTabs.size(), 3);
+    atLeast("skinPackHighlights", skinPackHighlights.size(), 10);
     atLeast("maxImageZoom", maxImageZoom.size(), images.size());
     atLeast("imagesToFind", imagesToFind.size(), images.size());
     atLeast("sourceImages", sourceImages.size(), images.size());

@@ -1,5 +1,92 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "core/GAME.h"
+#include "platform/Analytics.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/AdsController.h"
 
-void GAME::updateTriesTimer() {}
+namespace {
 
-void GAME::setFreeAdTimer() {}
+constexpr int kTryCapacity = 7;
+constexpr int64_t kRefillSeconds = 3600;
+// The free-coin advert limit and the first-days dimension both wait 16 hours.
+constexpr int64_t kSixteenHours = 57600;
+constexpr int kFreeCoinAdverts = 7;
+
+// now - then in whole seconds. Saturates, so that a damaged saved time cannot overflow.
+int64_t secondsSince(int64_t then, int64_t now) {
+    constexpr int64_t kLimit = int64_t(1) << 62;
+    int64_t d = 0;
+    if (__builtin_sub_overflow(now, then, &d)) return now > then ? kLimit : -kLimit;
+    return std::clamp(d, -kLimit, kLimit);
+}
+
+// Seconds until the next free try, taken in whole seconds before it becomes a float.
+float refillSecondsLeft(int64_t startGameTime, int64_t now) {
+    return float(kRefillSeconds - secondsSince(startGameTime, now));
+}
+
+std::string twoDigits(int64_t v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
+
+// "+1 free in 00:59:05". A try already due reads as 00:00:00 until the refill credits it.
+std::string countdownText(float left) {
+    left = std::max(left, 0.f);
+    const auto hours = int64_t(left / 3600);
+    const float r = left - float(hours) * 3600;
+    const auto minutes = int64_t(r / 60);
+    const auto seconds = int64_t(std::fmod(r, 60.f));
+    return "+1 free in " + twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+}  // namespace
+
+void GAME::updateTriesTimer() {
+    const platform::WallClock& clock = engine().services.clock;
+    const int64_t nowSeconds = clock.seconds();
+
+    const std::string counter = std::to_string(totalAttempts) + "/7";
+    for (platform::Text* label : {triesText, triesText2, triesText3, triesText4})
+        if (label) label->text = counter;
+
+    const std::string countdown =
+        totalAttempts >= kTryCapacity ? std::string() : countdownText(refillSecondsLeft(startGameTime, nowSeconds));
+    for (platform::Text* label : {timerText, timerText2, timerText3})
+        if (label) label->text = countdown;
+
+    // Every full hour since the clock started gives a try; after a refill the next hour counts from
+    // now, so the part of an hour beyond the last full one is not carried over.
+    t = refillSecondsLeft(startGameTime, nowSeconds);
+    if (totalAttempts < kTryCapacity) {
+        t -= engine().time.deltaTime();
+        while (t <= 0 && totalAttempts < kTryCapacity) {
+            totalAttempts += 1;
+            t += float(kRefillSeconds);
+            startGameTime = clock.seconds();
+        }
+    }
+
+    if (secondsSince(prefs->GetLong("sfat"), nowSeconds) > kSixteenHours && ads->adCount >= kFreeCoinAdverts) {
+        ads->adCount = 0;
+        prefs->SetLong("sfat", nowSeconds);
+        engine().log().info("sg19");
+        saveGame();
+    }
+
+    if (secondsSince(startGameTime, nowSeconds) > kSixteenHours && prefs->GetInt("dim") == 1) {
+        engine().services.analytics.customDimension01("First_3_Days");
+        prefs->SetInt("dim", 2);
+        saveGame();
+    }
+}
+
+void GAME::setFreeAdTimer() {
+    prefs->SetLong("sfat", engine().services.clock.seconds());
+    engine().log().info("sg32");
+    saveGame();
+}

@@ -21,6 +21,11 @@ namespace platform {
 inline void to_json(nlohmann::json& j, const Vec3& v) {
     j = {scene::readable(v.x), scene::readable(v.y), scene::readable(v.z)};
 }
+// [x, y] or [x, y, z], for lists of vectors in scene data.
+inline void from_json(const nlohmann::json& j, Vec3& v) {
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) throw nlohmann::json::type_error::create(302, "expects [x, y] or [x, y, z]", &j);
+    v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
+}
 }  // namespace platform
 
 namespace scene {

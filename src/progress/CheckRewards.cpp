@@ -1,0 +1,18 @@
+#include "progress/CheckRewards.h"
+
+#include "core/GAME.h"
+#include "progress/SectionRewardControl.h"
+#include "scene/Fields.h"
+
+void CheckRewards::update() {
+    if (game->sectionRewardPending) {
+        game->sectionRewardPending = false;
+        game->src->init(game->sectionReward);
+        game->freeCoinsPending = false;
+    } else if (game->freeCoinsPending) {
+        setShown(game->freeCoinsAdContainer, true);
+        game->freeCoinsPending = false;
+    }
+}
+
+void CheckRewards::describe(scene::Fields& f) { f.add("game", game); }

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "platform/Vec3.h"
+
+namespace scene {
+class Fields;
+}
+
+// One flying coin: from its source to just beside the coin counter, bending downward while far.
+class CoinTotup : public platform::Cloneable<CoinTotup, platform::Behaviour> {
+public:
+    platform::RectTransform* r = nullptr;
+    platform::GameObject* dest = nullptr;
+    platform::GameObject* source = nullptr;
+    platform::Vec3 pos;
+    platform::Vec3 fin;
+    float speed = 1200;
+
+    void init();
+    void update() override;
+    void describe(scene::Fields& f);
+};

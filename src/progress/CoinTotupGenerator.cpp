@@ -1,0 +1,29 @@
+#include "progress/CoinTotupGenerator.h"
+
+#include "core/GAME.h"
+#include "platform/Engine.h"
+#include "progress/CoinTotup.h"
+#include "scene/Fields.h"
+
+void CoinTotupGenerator::init() {
+    gameObject().setActive(true);
+    for (auto* coin : totups)
+        if (auto* totup = coin ? coin->get<CoinTotup>() : nullptr) totup->init();
+    count = 0;
+}
+
+void CoinTotupGenerator::update() {
+    const float now = engine().time.now();
+    if (timeToNext < now && count < kCoins && size_t(count) < totups.size()) {
+        timeToNext = now + 0.1f;
+        setShown(totups[size_t(count)], true);
+        count += 1;
+    }
+}
+
+void CoinTotupGenerator::describe(scene::Fields& f) {
+    f.add("totups", totups);
+    f.add("coinSound", coinSound);
+    f.add("timeToNext", timeToNext);
+    f.add("count", count);
+}

@@ -1,0 +1,13 @@
+#include "progress/CoinsTotal.h"
+
+#include <string>
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+
+void CoinsTotal::update() { coins->text = std::to_string(game->coins); }
+
+void CoinsTotal::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("coins", coins);
+}

@@ -1,0 +1,10 @@
+#include "progress/CopyCost.h"
+
+#include "scene/Fields.h"
+
+void CopyCost::update() { cost->text = costToCopy->text; }
+
+void CopyCost::describe(scene::Fields& f) {
+    f.add("costToCopy", costToCopy);
+    f.add("cost", cost);
+}

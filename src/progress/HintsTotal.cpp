@@ -1,0 +1,13 @@
+#include "progress/HintsTotal.h"
+
+#include <string>
+
+#include "core/GAME.h"
+#include "scene/Fields.h"
+
+void HintsTotal::update() { coins->text = std::to_string(game->totalHints); }
+
+void HintsTotal::describe(scene::Fields& f) {
+    f.add("game", game);
+    f.add("coins", coins);
+}

@@ -1,0 +1,29 @@
+#include "ui/removeTimerControl.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scene/Fields.h"
+#include "scene/Operations.h"
+
+void removeTimerControl::initRemove() {
+    engine().log().info("Init remove");
+    timed = engine().time.now() + 0.5f;
+    if (outAnimation) outAnimation->play(outAnimationName);
+}
+
+void removeTimerControl::update() {
+    if (timed > 0 && timed < engine().time.now()) {
+        gameObject().setActive(false);
+        timed = 0;
+    }
+}
+
+void removeTimerControl::describe(scene::Fields& f) {
+    f.add("outAnimation", outAnimation);
+    f.add("outAnimationName", outAnimationName);
+    f.add("timed", timed);
+}
+
+void removeTimerControl::registerOperations(scene::Operations& ops) {
+    ops.add<removeTimerControl>("removeTimerControl", "initRemove", &removeTimerControl::initRemove);
+}
