@@ -27,10 +27,7 @@ void GAME::initGameOver() {
             manCityThreeWhistles->play();
         }
     }
-    if (share) {
-        failGame();
-        reportFirstPlayed();
-    }
+    failGame();
     currentPlayingLevel = 0;
     saveGame();
 }
@@ -39,6 +36,7 @@ void GAME::failGame() {
     if (!share) return;
     const int n = orderedImage + 1;
     engine().services.analytics.progression(platform::ProgressionStatus::Fail, levelLabel(n), n);
+    reportFirstPlayed();
 }
 
 void GAME::reportTriesBought(int price) {
