@@ -357,7 +357,6 @@ public:
     void InitCallback();
     void shareLink();
     void ShareCallback(const platform::ShareResult& result);
-    bool socialLoggedIn() const;
     void removeFbMessaging();
 
     // Analytics and haptics.

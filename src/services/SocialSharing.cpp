@@ -28,8 +28,6 @@ void GAME::ShareCallback(const platform::ShareResult& result) {
         log.info(result.postId);
 }
 
-bool GAME::socialLoggedIn() const { return engine().services.social.isLoggedIn(); }
-
 void GAME::removeFbMessaging() {
     fbMessagingTimer = 0;
     // The button's tap must not reach the picture.

@@ -101,9 +101,3 @@ TEST_F(SocialNetwork, ClosingTheMessagingPanelHoldsTheTapBackFromThePicture) {
     EXPECT_EQ(game().fbMessagingTimer, 0);
     EXPECT_FLOAT_EQ(game().startDelay, now() + 0.2f);
 }
-
-TEST_F(SocialNetwork, TheLoggedInQueryFollowsTheNetwork) {
-    EXPECT_FALSE(game().socialLoggedIn());
-    app.social().loggedIn = true;
-    EXPECT_TRUE(game().socialLoggedIn());
-}
