@@ -58,6 +58,7 @@ class ScrollView : public Cloneable<ScrollView> {
 public:
     float horizontalPosition = 0;  // 0 left .. 1 right
     float verticalPosition = 1;    // 0 bottom .. 1 top
+    bool enabled = true;           // off: drags and layout changes leave the positions alone
 };
 
 // Plays named animation states; the headless backend only records them.

@@ -1,0 +1,23 @@
+#pragma once
+
+class GAME;
+namespace Zenthrop {
+class PlayerPrefs;
+}
+
+// The keys through which the game's own fields reach the save file. One table serves both
+// directions, so a field is always read back from the key it was written under.
+namespace saved_game {
+
+// Written by every save; a file without it holds no saved game.
+constexpr int kSaveMarker = 256791;
+
+// Puts every saved field into the store. A key whose stored value is already the field's is left
+// alone, so that a save with nothing changed since the load rewrites no file.
+void putFields(const GAME& game, Zenthrop::PlayerPrefs& prefs);
+
+// Takes every saved field from the store, as stored: an absent key gives 0 or false, an absent or
+// negative section lock keeps the lock the field had. Coin locks of pictures are cleared, never read.
+void takeFields(GAME& game, const Zenthrop::PlayerPrefs& prefs);
+
+}  // namespace saved_game

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/Companions.h"
+#include "core/GAME.h"
+#include "platform/Culture.h"
+#include "platform/DiskFiles.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "prefs/PlayerPrefs.h"
+#include "prefs/PrefsCipher.h"
+#include "progress/SavedGameKeys.h"
+#include "runtime/HeadlessGame.h"
+
+namespace {
+
+constexpr int64_t kNow = 638'700'000'000;  // wall-clock seconds, early 2025
+constexpr int kMarker = 256791;
+const char* const kPackParts[] = {"dogSection", "snackSection", "rireSection", "animalmagicSection", "manCitySection",
+                                  "dogSkin", "snackSkin", "animalmagicSkin", "manCitySkin", "manCityTitleButton",
+                                  "toggle4"};
+
+std::string makeDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillory-saved-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::string encipher(const std::string& plain) {
+    return Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Encrypt(plain);
+}
+
+// The game on a data folder that outlives its launches, with the wall clock at a fixed time.
+class SavedGameTest : public ::testing::Test {
+protected:
+    SavedGameTest() : app(options(dir)) {}
+    ~SavedGameTest() override { std::filesystem::remove_all(dir); }
+
+    static runtime::HeadlessGame::Options options(const std::string& folder) {
+        runtime::HeadlessGame::Options o;
+        o.dataDir = folder;
+        o.clockSeconds = kNow;
+        return o;
+    }
+
+    // A save file written by the store, as a previous run of the game would leave it.
+    void writeSave(const std::function<void(Zenthrop::PlayerPrefs&)>& fill, bool withMarker = true) {
+        platform::DiskFiles files(dir);
+        platform::RecordingLog log;
+        Zenthrop::PlayerPrefs prefs(files, culture, log);
+        if (withMarker) prefs.SetInt("SG", kMarker);
+        fill(prefs);
+        ASSERT_TRUE(prefs.saveGameOnDevice());
+    }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+    std::string saveFile() const { return path("hr2x.txt"); }
+
+    GAME& game() { return app.game(); }
+    bool shown(const std::string& name) { return app.engine().scene.find(name)->activeSelf(); }
+    bool loggedError(const std::string& part) {
+        for (const auto& line : app.log().lines())
+            if (line.level == platform::LogLevel::Error && line.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    void expectFirstRunState() {
+        EXPECT_TRUE(shown("pp"));
+        EXPECT_FALSE(shown("mainMenu"));
+        EXPECT_TRUE(game().menumusic->isPlaying());
+        EXPECT_EQ(game().totalAttempts, 7);
+        EXPECT_EQ(game().startGameTime, kNow);
+        EXPECT_EQ(game().coins, 30);
+        EXPECT_EQ(game().totalHints, 3);
+        EXPECT_TRUE(game().soundOn);
+        EXPECT_TRUE(game().share);
+        EXPECT_EQ(game().themeNum, 0);
+    }
+
+    platform::Culture culture = platform::Culture::invariant();
+    std::string dir = makeDataFolder();
+    runtime::HeadlessGame app;
+};
+
+TEST_F(SavedGameTest, FirstRunShowsThePrivacyNoticeWithFullStockAndWritesNothingUntilTheFirstSave) {
+    app.start();
+    app.frame(60);
+    expectFirstRunState();
+    for (const char* part : kPackParts) EXPECT_TRUE(shown(part)) << part;
+    EXPECT_FALSE(shown("manCityButtonOnThumbnails"));
+    EXPECT_FALSE(shown("aboutText2"));
+    EXPECT_EQ(game().manCityScroll->sizeDelta.y, 1200);
+    EXPECT_GT(game().shopRectTransformRoot->layoutRebuilds, 0);
+    EXPECT_TRUE(game().shopScrollRect->enabled);
+    EXPECT_TRUE(app.prefs().GetBool("wn"));
+    EXPECT_FALSE(exists("hr2x.txt"));
+
+    game().saveGame();
+    EXPECT_TRUE(exists("hr2x.txt"));
+    app.restart();
+    EXPECT_TRUE(shown("mainMenu")) << "a saved game is no first run";
+    EXPECT_TRUE(shown("pp")) << "the notice is still to be accepted";
+    EXPECT_EQ(game().totalAttempts, 7);
+}
+
+// A file that only other writers touched (no save marker) is neither applied nor a first run.
+TEST_F(SavedGameTest, FileWithoutTheMarkerLeavesTheSceneState) {
+    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("fidop", 1), p.SetInt("dt", 99); }, false);
+    app.start();
+    EXPECT_EQ(game().coins, 30);
+    EXPECT_EQ(game().totalAttempts, 5);
+    EXPECT_FALSE(shown("pp"));
+    EXPECT_FALSE(shown("dogSection"));
+    EXPECT_FALSE(app.prefs().HasKey("wn"));
+}
+
+struct LoadCase {
+    const char* name;
+    std::function<void(Zenthrop::PlayerPrefs&)> stored;
+    std::function<void(GAME&, runtime::HeadlessGame&)> expect;
+};
+
+class SavedGameLoadTest : public SavedGameTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SavedGameLoadTest, AppliesTheStoredValueWithItsAdjustment) {
+    writeSave([](Zenthrop::PlayerPrefs& p) {
+        p.SetInt("ooac", 60), p.SetInt("rucount", 6), p.SetLong("time", kNow - 100), p.SetBool("PP", true);
+        GetParam().stored(p);
+    });
+    app.start();
+    GetParam().expect(game(), app);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SavedGameLoadTest,
+    ::testing::Values(
+        LoadCase{"OutOfTriesCostBelowFloor", [](auto& p) { p.SetInt("ooac", 10); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.outOfAttemptsCost, 30); }},
+        LoadCase{"OutOfTriesCostJustBelowFloor", [](auto& p) { p.SetInt("ooac", 29); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.outOfAttemptsCost, 30); }},
+        LoadCase{"OutOfTriesCostAbsent", [](auto& p) { p.DeleteKey("ooac"); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.outOfAttemptsCost, 30); }},
+        LoadCase{"OutOfTriesCostKept", [](auto& p) { p.SetInt("ooac", 31); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.outOfAttemptsCost, 31); }},
+        LoadCase{"RateUsCountZero", [](auto& p) { p.SetInt("rucount", 0); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.showRateUsCount, 3); }},
+        LoadCase{"RateUsCountTwo", [](auto& p) { p.SetInt("rucount", 2); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.showRateUsCount, 3); }},
+        LoadCase{"RateUsCountKept", [](auto& p) { p.SetInt("rucount", 6); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.showRateUsCount, 6); }},
+        LoadCase{"RefillClockZero", [](auto& p) { p.SetLong("time", 0); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kNow); }},
+        LoadCase{"RefillClockAbsent", [](auto& p) { p.DeleteKey("time"); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kNow); }},
+        LoadCase{"RefillClockKept", [](auto& p) { p.SetLong("time", kNow - 100); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kNow - 100); }},
+        LoadCase{"FreeCoinAdvertsUsedUp", [](auto& p) { p.SetInt("adcnt", 7); },
+                 [](GAME& g, auto&) {
+                     EXPECT_EQ(g.ads->adCount, 7);
+                     EXPECT_FALSE(isShown(g.freeCoinsButtons[0]));
+                     EXPECT_FALSE(isShown(g.freeCoinsButtons[1]));
+                 }},
+        LoadCase{"FreeCoinAdvertsLeft", [](auto& p) { p.SetInt("adcnt", 6); },
+                 [](GAME& g, auto&) {
+                     EXPECT_EQ(g.ads->adCount, 6);
+                     EXPECT_TRUE(isShown(g.freeCoinsButtons[0]));
+                     EXPECT_TRUE(isShown(g.freeCoinsButtons[1]));
+                 }},
+        LoadCase{"PrivacyNotAccepted", [](auto& p) { p.SetBool("PP", false); },
+                 [](GAME& g, auto&) {
+                     EXPECT_FALSE(g.ppread);
+                     EXPECT_TRUE(isShown(g.pp));
+                     EXPECT_TRUE(isShown(g.mainMenu));
+                 }},
+        LoadCase{"SoundOffStopsTheMenuMusicAndSetsTheSwitch", [](auto& p) { p.SetBool("sound", false); },
+                 [](GAME& g, auto&) {
+                     EXPECT_FALSE(g.soundOn);
+                     EXPECT_FALSE(g.soundToggle->isOn);
+                     EXPECT_FALSE(g.menumusic->isPlaying());
+                     EXPECT_FALSE(g.vibrationOn) << "an absent key reads as off";
+                     EXPECT_FALSE(g.vibrationToggle->isOn);
+                 }},
+        LoadCase{"ThemeFromItsOwnKey", [](auto& p) { p.SetInt("currentSkin", 7); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.themeNum, 7); }},
+        LoadCase{"DoneMarksOfThePictureList", [](auto& p) { p.SetInt("dn3", 1), p.SetInt("dn64", 1); },
+                 [](GAME& g, auto&) {
+                     EXPECT_EQ(g.done[3], 1);
+                     EXPECT_EQ(g.done[64], 1);
+                     EXPECT_TRUE(isShown(g.imagesDone[3]));
+                     EXPECT_TRUE(isShown(g.imagesDone[64]));
+                     EXPECT_FALSE(isShown(g.imagesDone[4]));
+                 }},
+        LoadCase{"CoinLocksOfPicturesNeverSurvive", [](auto& p) { p.SetInt("ul5", 10), p.SetInt("ul30", -1); },
+                 [](GAME& g, auto&) {
+                     for (int lock : g.unlocked) EXPECT_EQ(lock, 0);
+                 }},
+        // The scene locks every section but the first.
+        LoadCase{"SectionLockAbsentKeepsTheScenes", [](auto&) {},
+                 [](GAME& g, auto&) {
+                     EXPECT_EQ(g.sectionsLocked[0], 0);
+                     EXPECT_EQ(g.sectionsLocked[2], 1);
+                     EXPECT_EQ(g.sectionsReady[2], 0);
+                 }},
+        LoadCase{"SectionLockNegativeKeepsTheScenes", [](auto& p) { p.SetInt("sul2", -1), p.SetInt("sul0", -5); },
+                 [](GAME& g, auto&) {
+                     EXPECT_EQ(g.sectionsLocked[0], 0);
+                     EXPECT_EQ(g.sectionsLocked[2], 1);
+                 }},
+        LoadCase{"SectionLockStored", [](auto& p) { p.SetInt("sul2", 0), p.SetInt("sul0", 1), p.SetInt("ser2", 1); },
+                 [](GAME& g, auto&) {
+                     EXPECT_EQ(g.sectionsLocked[0], 1);
+                     EXPECT_EQ(g.sectionsLocked[2], 0);
+                     EXPECT_EQ(g.sectionsReady[2], 1);
+                 }},
+        LoadCase{"ExtraPacksShown", [](auto&) {},
+                 [](GAME& g, runtime::HeadlessGame& app) {
+                     for (const char* part : kPackParts) EXPECT_TRUE(app.engine().scene.find(part)->activeSelf()) << part;
+                     EXPECT_FALSE(isShown(g.manCityButtonOnThumbnails));
+                     EXPECT_FALSE(isShown(g.aboutText2));
+                     EXPECT_TRUE(app.log().contains("Loading game normally"));
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save file that does not load is kept aside untouched; the game goes on from its last good copy,
+// or as a new player when there is none.
+struct DamagedCase {
+    const char* name;
+    std::function<std::string()> bytes;
+};
+
+std::string cutLastBlock(const std::string& plain) {
+    // Whole blocks of Base64 text stand for whole blocks of bytes: dropping the last 12 characters of
+    // 32 bytes leaves 24, whose last byte is text, not padding.
+    const std::string whole = encipher(plain);
+    return whole.substr(0, 32);
+}
+
+const DamagedCase kDamaged[] = {
+    {"NotBase64", [] { return std::string("@@ this is no Base64 @@"); }},
+    {"BadPadding", [] { return cutLastBlock("SG : 256791 : System.Int32"); }},
+    {"BrokenEntry", [] { return encipher("SG : 256791 : System.Int32 ; dt : 77"); }},
+    {"DuplicateKey", [] { return encipher("SG : 256791 : System.Int32 ; dt : 5 : System.Int32 ; dt : 6 : System.Int32"); }},
+    {"UnparsableValue", [] { return encipher("SG : 256791 : System.Int32 ; dt : lots : System.Int32"); }},
+};
+
+class DamagedSaveTest : public SavedGameTest, public ::testing::WithParamInterface<std::tuple<DamagedCase, bool>> {};
+
+TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
+    const auto& [damage, withGoodCopy] = GetParam();
+    auto good = [](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 55), p.SetInt("ta", 3), p.SetBool("PP", true); };
+    writeSave(good);
+    if (withGoodCopy) writeSave(good);  // the second save keeps the first as the last good copy
+    const std::string damaged = damage.bytes();
+    writeBytes(saveFile(), damaged);
+
+    app.start();
+    EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
+    EXPECT_TRUE(loggedError(saveFile() + ".damaged-1"));
+    if (withGoodCopy) {
+        EXPECT_EQ(game().coins, 55);
+        EXPECT_EQ(game().totalAttempts, 3);
+        EXPECT_FALSE(shown("pp"));
+    } else {
+        expectFirstRunState();
+    }
+
+    // The next save writes a new file beside the kept one, and the next start reads it.
+    game().coins = 41;
+    game().saveGame();
+    EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
+    app.restart();
+    EXPECT_EQ(game().coins, 41);
+    EXPECT_FALSE(exists("hr2x.txt.damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest, ::testing::Combine(::testing::ValuesIn(kDamaged), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "WithGoodCopy" : "WithoutCopy");
+                         });
+
+// Identity of a file on the disk: a rewrite replaces it with a new one.
+struct FileStamp {
+    ino_t inode = 0;
+    int64_t modified = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const std::string& file) {
+    struct stat s {};
+    if (::stat(file.c_str(), &s) != 0) return {};
+    return {s.st_ino, int64_t(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec};
+}
+
+// Putting the fields into a store that already holds them is no change, so a save then touches no
+// file; one changed field rewrites it.
+TEST_F(SavedGameTest, PuttingUnchangedFieldsLeavesTheSaveFileAlone) {
+    app.start();
+    game().coins = 12;
+    game().saveGame();
+    game().saveGame();  // leaves a last good copy too
+
+    platform::DiskFiles files(dir);
+    platform::RecordingLog log;
+    Zenthrop::PlayerPrefs reread(files, culture, log);
+    ASSERT_TRUE(reread.loadGameFromDevice());
+    const FileStamp save = stampOf(saveFile()), copy = stampOf(saveFile() + ".bak");
+    ASSERT_NE(save, FileStamp{});
+    ASSERT_NE(copy, FileStamp{});
+
+    saved_game::putFields(game(), reread);
+    ASSERT_TRUE(reread.saveGameOnDevice());
+    EXPECT_EQ(stampOf(saveFile()), save);
+    EXPECT_EQ(stampOf(saveFile() + ".bak"), copy);
+
+    game().coins = 13;
+    saved_game::putFields(game(), reread);
+    ASSERT_TRUE(reread.saveGameOnDevice());
+    EXPECT_NE(stampOf(saveFile()), save);
+    EXPECT_EQ(reread.GetInt("dt"), 13);
+}
+
+TEST_F(SavedGameTest, RestartKeepsEverySavedField) {
+    app.start();
+    GAME& g = game();
+    g.ppread = true;
+    g.vibrationOn = false;
+    g.soundOn = false;
+    g.share = false;
+    g.coins = 123;
+    g.totalHints = 9;
+    g.currentPlayingLevel = 4;
+    g.totalAttempts = 2;
+    g.attempts = 5;
+    g.totalToFind = 8;
+    g.found = 3;
+    g.startGameTime = kNow - 1234;
+    g.orderedImage = 17;
+    g.outOfAttemptsCost = 60;
+    g.totalImagesCompleted = 2;
+    g.outOfHintsVideoCount = 1;
+    g.rateUsShown = true;
+    g.rateUsLevelCount = 1;
+    g.ads->adCount = 3;
+    g.showRateUsCount = 6;
+    // Completions and section states that no section rule acts on at start.
+    g.done[0] = g.done[5] = g.done[64] = 1;
+    const std::vector<int> done = g.done;
+    const std::vector<int> locked{1, 0, 1, 0, 1, 1, 0}, ready{1, 0, 1, 0, 0, 0, 1};
+    g.sectionsLocked = locked;
+    g.sectionsReady = ready;
+    g.unlocked[9] = 10;
+    g.saveGame();
+
+    app.restart();
+    const GAME& after = game();
+    EXPECT_TRUE(after.ppread);
+    EXPECT_FALSE(after.vibrationOn);
+    EXPECT_FALSE(after.soundOn);
+    EXPECT_FALSE(after.share);
+    EXPECT_EQ(after.coins, 123);
+    EXPECT_EQ(after.totalHints, 9);
+    EXPECT_EQ(after.currentPlayingLevel, 4);
+    EXPECT_EQ(after.totalAttempts, 2);
+    EXPECT_EQ(after.attempts, 5);
+    EXPECT_EQ(after.totalToFind, 8);
+    EXPECT_EQ(after.found, 3);
+    EXPECT_EQ(after.startGameTime, kNow - 1234);
+    EXPECT_EQ(after.orderedImage, 17);
+    EXPECT_EQ(after.outOfAttemptsCost, 60);
+    EXPECT_EQ(after.totalImagesCompleted, 2);
+    EXPECT_EQ(after.outOfHintsVideoCount, 1);
+    EXPECT_TRUE(after.rateUsShown);
+    EXPECT_EQ(after.rateUsLevelCount, 1);
+    EXPECT_EQ(after.ads->adCount, 3);
+    EXPECT_EQ(after.showRateUsCount, 6);
+    EXPECT_EQ(after.done, done);
+    EXPECT_EQ(after.sectionsLocked, locked);
+    EXPECT_EQ(after.sectionsReady, ready);
+    EXPECT_EQ(after.unlocked[9], 0) << "coin locks of pictures last one run";
+}
+
+// The tries flow saves by itself: a wrong tap survives the app being killed.
+TEST_F(SavedGameTest, WrongTapIsKeptWhenTheAppIsKilled) {
+    app.start();
+    setShown(game().pp, false);
+    game().ppread = true;
+    game().setOrderedImage(1);
+    game().playImage(game().imageOrder[1]);
+    app.wait(0.6f);
+    setShown(game().findWhatPopup, false);
+    app.wait(0.3f);
+    // A corner of the picture where nothing hides.
+    app.tap(20, 20);
+    app.wait(0.2f);
+    ASSERT_EQ(game().totalAttempts, 6);
+    const int64_t refillClock = game().startGameTime;
+    ASSERT_GT(refillClock, kNow) << "the first try spent restarts the refill clock";
+
+    app.restart();
+    EXPECT_EQ(game().totalAttempts, 6);
+    EXPECT_EQ(game().startGameTime, refillClock);
+}
+
+TEST_F(SavedGameTest, FailedWriteIsLoggedAndKeepsThePreviousSave) {
+    app.start();
+    game().coins = 20;
+    game().saveGame();
+    const std::string previous = readBytes(saveFile());
+    // The temporary file of the next write cannot be made.
+    std::filesystem::create_directory(saveFile() + ".tmp");
+
+    game().coins = 90;
+    app.log().take();
+    game().saveGame();
+    bool failureLogged = false;
+    for (const auto& line : app.log().take()) {
+        EXPECT_NE(line.text, "save game") << "a failed write is not reported as a save";
+        failureLogged |= line.level == platform::LogLevel::Error && line.text.find("save game failed") == 0;
+    }
+    EXPECT_TRUE(failureLogged);
+    EXPECT_EQ(readBytes(saveFile()), previous);
+
+    std::filesystem::remove(saveFile() + ".tmp");
+    app.restart();
+    EXPECT_EQ(game().coins, 20);
+}
+
+}  // namespace
