@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "progress/CoinTotup.h"
+#include "progress/ProgressFixture.h"
+#include "progress/SectionRewardControl.h"
+
+namespace {
+
+class SectionReward : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        playWithoutTutorials(1);
+    }
+    // Makes section 1 ready, as completing the second picture does.
+    void earn() {
+        game().done[0] = game().done[1] = 1;
+        game().testSectionUnlocks();
+    }
+    SectionRewardControl& panel() { return *game().src; }
+    // Frames until the panel has arrived and its coins start to fly.
+    void untilArrived() {
+        for (int i = 0; i < 120 && !panel().rewardGiven; ++i) app.frame();
+        ASSERT_TRUE(panel().rewardGiven);
+    }
+};
+
+}  // namespace
+
+TEST_F(SectionReward, ThePanelPaysAboutASecondAfterItArrivesAndSaves) {
+    earn();
+    app.frame();
+    EXPECT_FALSE(game().sectionRewardPending);
+    EXPECT_TRUE(shown("src"));
+    EXPECT_FLOAT_EQ(panel().r->anchoredPosition.y, -2000);
+    const int winSounds = game().winSound->plays;
+    app.wait(0.15f);
+    EXPECT_FLOAT_EQ(panel().r->anchoredPosition.y, -2000) << "nothing moves for 0.2 s";
+    untilArrived();
+    EXPECT_EQ(game().winSound->plays, winSounds + 1);
+    EXPECT_TRUE(shown("srcParticles"));
+    const float arrived = now();
+    EXPECT_EQ(game().coins, 30);
+    EXPECT_FALSE(shown("srcClose")) << "the panel cannot be closed before it pays";
+    while (game().coins == 30 && now() < arrived + 2) app.frame();
+    EXPECT_NEAR(now() - arrived, 1, 0.05f);
+    EXPECT_EQ(game().coins, 50);
+    EXPECT_TRUE(shown("srcClose"));
+    const auto sources = analytics("resource");
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(sources[0]["flow"], "source");
+    EXPECT_EQ(sources[0]["amount"], 20.0);
+    EXPECT_EQ(sources[0]["itemType"], "reward");
+    EXPECT_EQ(sources[0]["itemId"], "reward1");
+    app.wait(1);
+    EXPECT_EQ(game().coins, 50) << "paid once";
+    app.frame();
+    EXPECT_EQ(text("coinsTotal"), "50");
+
+    press("srcClose");
+    EXPECT_FLOAT_EQ(panel().yposGoto, SectionRewardControl::kGone);
+    EXPECT_FALSE(shown("srcParticles"));
+    EXPECT_EQ(game().currentPlayingLevel, 0) << "leaves the picture";
+    app.restart();
+    EXPECT_EQ(game().coins, 50);
+}
+
+TEST_F(SectionReward, EightCoinsFlyATenthOfASecondApartToBesideTheCounter) {
+    earn();
+    untilArrived();
+    // The time at which each coin set off.
+    std::vector<float> launched;
+    for (int i = 0; i < 90; ++i) {
+        app.frame();
+        while (launched.size() < 8 && shown("totups[" + std::to_string(launched.size()) + "]")) launched.push_back(now());
+    }
+    ASSERT_EQ(launched.size(), 8u);
+    for (size_t k = 1; k < 8; ++k) EXPECT_NEAR(launched[k] - launched[k - 1], 0.1f, 1 / 60.f + 1e-4f) << k;
+    app.wait(3);
+    auto& coin = *object("totups[0]").get<CoinTotup>();
+    const platform::Vec3 beside = object("coinsTotal").position() + platform::Vec3{-60, 10, 0};
+    EXPECT_EQ(coin.pos, beside);
+    EXPECT_EQ(object("totups[0]").get<platform::Image>()->color.a, 0) << "no longer drawn beside the counter";
+}
+
+TEST_F(SectionReward, WithSoundOffTheCoinsStillFlyAndArePaid) {
+    game().soundOn = false;
+    const int win = game().winSound->plays, coin = game().coinSound->plays;
+    earn();
+    app.wait(3);
+    EXPECT_EQ(game().coins, 50);
+    EXPECT_EQ(game().winSound->plays, win);
+    EXPECT_EQ(game().coinSound->plays, coin);
+}
+
+TEST_F(SectionReward, APendingRewardStartsAloneAndClearsTheFreeCoinsOffer) {
+    setShown(game().freeCoinsAdContainer, false);
+    game().freeCoinsPending = true;
+    earn();
+    app.frame();
+    EXPECT_TRUE(shown("src"));
+    EXPECT_FALSE(game().freeCoinsPending);
+    app.frame();
+    EXPECT_FALSE(shown("freeCoinsAdContainer"));
+}
