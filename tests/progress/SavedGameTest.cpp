@@ -270,7 +270,8 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
 
     app.start();
     EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
-    EXPECT_TRUE(loggedError(saveFile() + ".damaged-1"));
+    EXPECT_TRUE(loggedError("Saved game damaged, kept as " + saveFile() + ".damaged-1; " +
+                            (withGoodCopy ? "going on from its last good copy" : "no good copy left")));
     if (withGoodCopy) {
         EXPECT_EQ(game().coins, 55);
         EXPECT_EQ(game().totalAttempts, 3);
