@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/PlayFixture.h"
+
+using nlohmann::json;
+
+namespace {
+
+// What the analytics SDK was handed, without the recording's own fields.
+std::vector<json> analyticsEvents(std::vector<json> records, const std::vector<std::string>& types) {
+    std::vector<json> out;
+    for (auto& e : records) {
+        if (e.value("kind", "") != "analytics") continue;
+        if (std::find(types.begin(), types.end(), e.value("type", "")) == types.end()) continue;
+        e.erase("kind");
+        e.erase("started");
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+class Catalogue : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        app.prefs().SetBool("tuttriesdone", true);
+    }
+    std::vector<platform::Vec3> unfound() {
+        std::vector<platform::Vec3> out;
+        for (auto* s : engine().scene.findWithTag("Solution")) {
+            const platform::GameObject* tick = s->child("tick");
+            if (!tick || !tick->activeSelf()) out.push_back(s->position());
+        }
+        return out;
+    }
+    void find(platform::Vec3 at) {
+        app.tapWorld(at.x, at.y);
+        app.wait(3.5f);
+    }
+    // A tap on empty picture, far from every object and below the play bar.
+    void wrongTap() {
+        platform::Vec3 best{};
+        float bestGap = -1;
+        for (float x = -4.5f; x <= 4.5f; x += 0.5f)
+            for (float y = -2.5f; y <= 1.5f; y += 0.5f) {
+                float gap = 1e9f;
+                for (auto* s : engine().scene.findWithTag("Solution"))
+                    gap = std::min(gap, platform::Vec3::distance(s->position(), {x, y, s->position().z}));
+                if (gap > bestGap) bestGap = gap, best = {x, y, 0};
+            }
+        app.tapWorld(best.x, best.y);
+        app.wait(0.2f);
+    }
+    // Finds every object but the last, then returns what finding the last one reports.
+    std::vector<json> completionEvents() {
+        auto left = unfound();
+        for (size_t i = 0; i + 1 < left.size(); ++i) find(left[i]);
+        app.record().take();
+        find(left.back());
+        return analyticsEvents(app.record().take(), {"progression", "design"});
+    }
+    int designCount(const std::string& name) {
+        int n = 0;
+        for (const auto& e : analyticsEvents(app.record().all(), {"design"})) n += e["name"] == name;
+        return n;
+    }
+};
+
+struct Completion {
+    int position;
+    std::string label, section;
+    int sectionScore;
+};
+
+void PrintTo(const Completion& c, std::ostream* os) { *os << "position " << c.position; }
+
+class CompletionReports : public Catalogue, public ::testing::WithParamInterface<Completion> {};
+
+}  // namespace
+
+TEST_P(CompletionReports, ACompletedPictureReportsItsLevelThenItsSectionThenItsCounters) {
+    const Completion& c = GetParam();
+    const int n = c.position + 1;
+    playPicture(c.position);
+    wrongTap();
+    ASSERT_EQ(game().totalTriesUsedOnLevel, 1);
+    const int toFind = game().totalToFind;
+    const auto events = completionEvents();
+
+    std::vector<json> expected = {{{"type", "progression"}, {"status", "complete"}, {"name", c.label}, {"score", n}}};
+    if (!c.section.empty())
+        expected.push_back({{"type", "progression"}, {"status", "complete"}, {"name", c.section}, {"score", c.sectionScore}});
+    ASSERT_EQ(events.size(), expected.size() + 4);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(events[i], expected[i]);
+    const size_t d = expected.size();
+    EXPECT_EQ(events[d]["name"], "TimeTaken:" + c.label);
+    EXPECT_GT(events[d]["value"].get<double>(), 0);
+    EXPECT_EQ(events[d + 1], (json{{"type", "design"}, {"name", "Tries Used:" + c.label}, {"value", 1.0}}));
+    EXPECT_EQ(events[d + 2], (json{{"type", "design"}, {"name", "Coin Balance Complete:" + c.label},
+                                   {"value", double(game().coins)}}));
+    EXPECT_EQ(events[d + 3], (json{{"type", "design"}, {"name", "Items Found First Played " + c.label},
+                                   {"value", double(toFind)}}));
+    EXPECT_EQ(game().totalTriesUsedOnLevel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CompletionReports,
+                         ::testing::Values(Completion{6, "Level 07", "REIGNING CATS AND DOGS", 7},
+                                           Completion{11, "Level 12", "A HIGH NOTE", 12},
+                                           Completion{35, "Level 36", "SNACK PACK", 2},
+                                           Completion{57, "Level 58", "VUV UVAZ AZID", 6},
+                                           Completion{58, "Level 59", "", 0}),
+                         [](const auto& info) { return "Position" + std::to_string(info.param.position); });
+
+TEST_F(Catalogue, ALevelLostBeforeItIsCompletedReportsItsFirstPlayedCountOnce) {
+    playPicture(6);
+    find(unfound().front());
+    while (game().totalAttempts > 0) wrongTap();
+    app.wait(0.3f);
+    ASSERT_TRUE(shown("outOfAttempts"));
+    const auto lost = analyticsEvents(app.record().all(), {"progression", "design"});
+    ASSERT_GE(lost.size(), 2u);
+    EXPECT_EQ(lost[lost.size() - 2], (json{{"type", "progression"}, {"status", "fail"}, {"name", "Level 07"}, {"score", 7}}));
+    EXPECT_EQ(lost.back(), (json{{"type", "design"}, {"name", "Items Found First Played Level 07"}, {"value", 1.0}}));
+
+    game().giveFiveTries();
+    app.wait(0.6f);
+    completionEvents();
+    EXPECT_EQ(designCount("Items Found First Played Level 07"), 1);
+}
+
+TEST_F(Catalogue, WithoutConsentOnlyTheEventsThatNeedNoneAreHandedOver) {
+    game().share = false;
+    app.record().take();
+    playPicture(11);
+    wrongTap();
+    game().coins = 200;
+    game().buyOneTry();
+    game().add3Hints();
+    game().buyOneHint();
+    game().activateClue();
+    app.wait(1.f);
+    const auto events = analyticsEvents(app.record().take(), {"progression", "design", "resource"});
+    const std::vector<json> expected = {
+        {{"type", "design"}, {"name", "Coin Balance Start:Level 12"}, {"value", 30.0}},
+        {{"type", "resource"}, {"flow", "sink"}, {"currency", "coins"}, {"amount", 20.0}, {"itemType", "tries"}, {"itemId", "tries12"}},
+        {{"type", "resource"}, {"flow", "sink"}, {"currency", "coins"}, {"amount", 30.0}, {"itemType", "hints"}, {"itemId", "hints12"}},
+    };
+    EXPECT_EQ(events, expected) << "no UseTry, no UseHint, no level start; the 15-coin hint reports nothing";
+}
+
+TEST_F(Catalogue, WithConsentPlayReportsTheLevelStartTriesAndHints) {
+    app.record().take();
+    playPicture(11);
+    wrongTap();
+    game().activateClue();
+    app.wait(1.f);
+    const auto events = analyticsEvents(app.record().take(), {"progression", "design"});
+    const std::vector<json> expected = {
+        {{"type", "progression"}, {"status", "start"}, {"name", "Level 12"}, {"score", 12}},
+        {{"type", "design"}, {"name", "Coin Balance Start:Level 12"}, {"value", 30.0}},
+        {{"type", "design"}, {"name", "UseTry:Level 12"}},
+        {{"type", "design"}, {"name", "UseHint:Level 12"}},
+    };
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(Catalogue, AdvertEventsNeedNoConsent) {
+    struct Case {
+        void (GAME::*request)();
+        const char* event;
+    };
+    const Case cases[] = {{&GAME::showRewardedVideo, "ads:showrewardedvideo:tries"},
+                          {&GAME::showRewardedHintVideo, "ads:showrewardedvideo:hint"},
+                          {&GAME::WatchVideoForCoins, "ads:showrewardedvideo:5coins"}};
+    game().share = false;
+    app.frame(2);  // the first advert loads
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        app.record().take();
+        (game().*c.request)();
+        app.frame(app.adverts().showFrames + 3);
+        const auto events = analyticsEvents(app.record().take(), {"design"});
+        EXPECT_EQ(events, std::vector<json>{(json{{"type", "design"}, {"name", c.event}})});
+    }
+}
