@@ -366,6 +366,7 @@ TEST_F(SavedGameTest, RestartKeepsEverySavedField) {
     g.sectionsLocked = locked;
     g.sectionsReady = ready;
     g.unlocked[9] = 10;
+    g.buySkinPack(6);  // the dog pack's theme, chosen in the shop
     g.saveGame();
 
     app.restart();
@@ -394,6 +395,8 @@ TEST_F(SavedGameTest, RestartKeepsEverySavedField) {
     EXPECT_EQ(after.sectionsLocked, locked);
     EXPECT_EQ(after.sectionsReady, ready);
     EXPECT_EQ(after.unlocked[9], 0) << "coin locks of pictures last one run";
+    EXPECT_EQ(after.themeNum, 6) << "setting up the packs leaves the chosen theme";
+    EXPECT_TRUE(isShown(after.magGlassInGame2));
 }
 
 // The tries flow saves by itself: a wrong tap survives the app being killed.
