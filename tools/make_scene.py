@@ -126,6 +126,7 @@ def menu_popup_children():
             link("appsFlyerPolicyLink", "appsFlyerPP"),
             link("analyticsPolicyLink", "gaPrivacy"),
             link("facebookPolicyLink", "fbPrivacy"),
+            obj("settingsInfoButton", [image("ui/privacy-info"), button("GAME.openInformation")]),
             obj("rateUsAgainButton", [image("ui/rate-us"), button("RateUs.init")]),
             obj("settingsMainMenuClose", [image("ui/close"), button("GAME.playButtonClick", "hide settingsPopupMainMenu")]),
         ],

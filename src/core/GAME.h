@@ -306,6 +306,29 @@ public:
 
     // Menus and settings.
     void playButtonClick();
+    // The switches read their toggle, not the argument.
+    void toggleSound(bool on);
+    void toggleHaptics(bool on);
+    void changeShare(bool s);
+    void showSettingsOverlay();
+    void activateSettingsMainMenu();
+    void showSettingsMMOverlay();
+    void openInformation();
+    void closeInformation();
+    void acceptInformation();
+    void dismissWhatsNew();
+    void checkMCButton();
+
+    // Outside pages.
+    void veltranoPP();
+    void appsFlyerPP();
+    void gaPrivacy();
+    void fbPrivacy();
+    void fbLikeLink();
+    void twitterLikeLink();
+    void qyLikeLink();
+    void instaLikeLink();
+    void clickOnRireAd();
 
     // Saved game.
     void loadGame();

@@ -1,0 +1,24 @@
+#include "ui/PulseIcon.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "scene/Fields.h"
+
+void PulseIcon::start() { sscale = gameObject().localScale.x; }
+
+void PulseIcon::update() {
+    scale = sscale + 0.2f * std::sin(rot * piOver180);
+    if (pauseStop && scale < sscale) scale = sscale;
+    gameObject().localScale = {scale, scale, scale};
+    rot += speed * engine().time.deltaTime();
+}
+
+void PulseIcon::describe(scene::Fields& f) {
+    f.add("rot", rot);
+    f.add("pauseStop", pauseStop);
+    f.add("speed", speed);
+    f.add("piOver180", piOver180);
+    f.add("scale", scale);
+    f.add("sscale", sscale);
+}

@@ -1,0 +1,21 @@
+#include "ui/SparkleControl.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "scene/Fields.h"
+
+void SparkleControl::update() {
+    platform::GameObject& sparkle = gameObject();
+    const float dt = engine().time.deltaTime();
+    sparkle.localAngle -= 30 * dt;
+    const float s = std::sin(rot * piOver180);
+    sparkle.localScale = {s, s, s};
+    rot += 60 * dt;
+    if (rot >= 180) engine().scene.destroy(sparkle);
+}
+
+void SparkleControl::describe(scene::Fields& f) {
+    f.add("piOver180", piOver180);
+    f.add("rot", rot);
+}

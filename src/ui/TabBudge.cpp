@@ -1,0 +1,10 @@
+#include "ui/TabBudge.h"
+
+#include "platform/Ui.h"
+#include "scene/Fields.h"
+
+void TabBudge::update() {
+    if (auto* r = gameObject().get<platform::RectTransform>()) r->anchoredPosition.x = mcTab && mcTab->activeSelf() ? -174.f : 0.f;
+}
+
+void TabBudge::describe(scene::Fields& f) { f.add("mcTab", mcTab); }
