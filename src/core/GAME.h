@@ -420,6 +420,8 @@ public:
 
 private:
     // Level set-up steps shared by the fresh start and the resume.
+    void enterLevel(int picture, int tries);
+    void showWholePicture();
     void showTryIcons(int available);
     void showObjectSprite(int picture, bool withFindImage);
     void showLevelName();

@@ -96,9 +96,12 @@ void GAME::placeCameraAtStart() {
     setShown(outOfAttempts, false);
 }
 
-void GAME::reset(int n, int tr, bool fromLoad) {
-    if (!checkIndex("reset", n, images.size())) return;
-    found = 0;
+void GAME::showWholePicture() {
+    zoomOutMax = maxImageZoom[size_t(problemNum)];
+    mainCamera->orthographicSize = zoomOutMax;
+}
+
+void GAME::enterLevel(int n, int tr) {
     setShown(congrats, false);
     setShown(congrats2, false);
     setShown(congratsManCity, false);
@@ -111,6 +114,12 @@ void GAME::reset(int n, int tr, bool fromLoad) {
     gameOver = false;
     gameOverPending = 0;
     mainCamera->orthographicSize = 2.3f;
+}
+
+void GAME::reset(int n, int tr, bool fromLoad) {
+    if (!checkIndex("reset", n, images.size())) return;
+    found = 0;
+    enterLevel(n, tr);
     setShown(pauseQuitButton, true);
     turnOffDoggyHints();
     crossPending = 0;
@@ -128,8 +137,7 @@ void GAME::reset(int n, int tr, bool fromLoad) {
     setShown(fwQuit, prefs->HasKey("tutdone"));
     placeCameraAtStart();
     pencil->removeTrails();
-    zoomOutMax = maxImageZoom[size_t(problemNum)];
-    mainCamera->orthographicSize = zoomOutMax;
+    showWholePicture();
     clueHighlight->cluePhase = -1;
     clueOn = false;
     showRewardLabel();
@@ -169,18 +177,7 @@ void GAME::showRewardLabel() {
 
 void GAME::resetWithTries(int n, int tr) {
     if (!checkIndex("resetWithTries", n, images.size())) return;
-    setShown(congrats, false);
-    setShown(congrats2, false);
-    setShown(congratsManCity, false);
-    completeTimer = 0;
-    problemNum = n;
-    currentPlayingLevel = n + 1;
-    setShown(gameUI, true);
-    if (tr > 0) totalAttempts = tr;
-    attempts = 0;
-    gameOver = false;
-    gameOverPending = 0;
-    mainCamera->orthographicSize = 2.3f;
+    enterLevel(n, tr);
     showTryIcons(tr);
     turnOffDoggyHints();
     setImageNum(problemNum);
@@ -192,8 +189,7 @@ void GAME::resetWithTries(int n, int tr) {
     setFinds();
     levelText->text = "Level " + std::to_string(n + 1);
     placeCameraAtStart();
-    zoomOutMax = maxImageZoom[size_t(problemNum)];
-    mainCamera->orthographicSize = zoomOutMax;
+    showWholePicture();
     startDelay = now() + 0.5f;
     if (share) reportLevelStart(true);
     totalTriesUsedOnLevel = 0;
