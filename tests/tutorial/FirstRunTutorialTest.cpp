@@ -213,3 +213,24 @@ TEST_F(FirstRun, TheLanternHapticIsAtMostOneLightPulsePerTenthOfASecond) {
     game().lanternHitHaptics();
     EXPECT_EQ(lightPulses(), 2);
 }
+
+// The whole way in, through the privacy screens; closed mid-way, the notice stays accepted and the
+// first picture brings the tutorial back.
+TEST_F(FirstRun, ThePrivacyNoticeOverAHiddenMenuLeadsIntoTheTutorialAndIsNotShownAgain) {
+    app.frame();
+    EXPECT_TRUE(shown("pp"));
+    EXPECT_FALSE(shown("mainMenu"));
+    press("ppAcceptButton");
+    app.wait(0.8f);
+    EXPECT_FALSE(shown("pp"));
+    EXPECT_EQ(game().problemNum, 4);
+    EXPECT_TRUE(shown("findWhatPopup"));
+    EXPECT_TRUE(game().initialTutorialActive);
+
+    app.restart();
+    app.frame();
+    EXPECT_FALSE(shown("pp"));
+    EXPECT_FALSE(game().initialTutorialActive) << "the running tutorial is not saved";
+    startPicture(0);
+    EXPECT_TRUE(game().initialTutorialActive);
+}
