@@ -16,7 +16,10 @@ void GAME::activateShop(int on) {
     setShown(shop, on == 1);
     setShown(notEnoughCoins, false);
     showThemePrices(*this);
+    // Rebuilt at once with scrolling held, so that the list does not jump under the player's finger.
+    if (shopScrollRect) shopScrollRect->enabled = false;
     if (shopRectTransformRoot) shopRectTransformRoot->rebuildLayout();
+    if (shopScrollRect) shopScrollRect->enabled = true;
 }
 
 void GAME::scrollShopTo(float y) {

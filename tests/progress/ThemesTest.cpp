@@ -80,8 +80,11 @@ TEST_F(Themes, AThemeThatCostsMoreThanTheBalanceIsRefused) {
 }
 
 TEST_F(Themes, TheShopShowsThePriceOfEveryThemeNotYetOwned) {
+    const int rebuilds = game().shopRectTransformRoot->layoutRebuilds;
     game().activateShop(1);
     EXPECT_TRUE(shown("shop"));
+    EXPECT_EQ(game().shopRectTransformRoot->layoutRebuilds, rebuilds + 1);
+    EXPECT_TRUE(game().shopScrollRect->enabled);
     EXPECT_FLOAT_EQ(game().shopScroll->anchoredPosition.y, -340);
     EXPECT_FLOAT_EQ(game().startDelay, now() + 0.2f);
     // Row 0's badge shows although theme 0 is free: its key is never set.
