@@ -80,6 +80,12 @@ std::string PlayerPrefs::GetString(const std::string& key, std::string_view defa
     return value;
 }
 
+std::optional<PrefValue> PlayerPrefs::Peek(const std::string& key) const {
+    const auto found = playerPrefsHashtable_.find(key);
+    if (found == playerPrefsHashtable_.end()) return std::nullopt;
+    return found->second;
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) const { return playerPrefsHashtable_.contains(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { playerPrefsHashtable_.erase(key); }
 void PlayerPrefs::DeleteAll() { playerPrefsHashtable_.clear(); }

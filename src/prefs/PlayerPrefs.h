@@ -60,6 +60,8 @@ public:
     std::string GetString(const std::string& key, std::string_view defaultValue);
 
     bool HasKey(const std::string& key) const;
+    // The stored value with its kind, for tools that show the store (the script driver); nothing when absent.
+    std::optional<PrefValue> Peek(const std::string& key) const;
     // Neither marks the table changed, so a run that only deletes writes nothing.
     void DeleteKey(const std::string& key);
     void DeleteAll();

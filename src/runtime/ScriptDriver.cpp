@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "core/GAME.h"
@@ -77,8 +78,16 @@ json valueOf(HeadlessGame& g, const std::string& name) {
         return text->text;
     }
     if (prefixed("pref:")) {
-        auto v = g.prefs().GetString(name.substr(5));
-        return v ? json(*v) : json(nullptr);
+        const auto v = g.prefs().Peek(name.substr(5));
+        if (!v) return nullptr;
+        return std::visit(
+            [](const auto& x) -> json {
+                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, float>)
+                    return scene::readable(x);
+                else
+                    return x;
+            },
+            *v);
     }
     if (name == "camera.x" || name == "camera.y" || name == "camera.size") {
         const platform::Camera& cam = *g.game().mainCamera;
@@ -172,9 +181,13 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
         callOperation(g, w);
     } else if (cmd == "press") {
         expectArgs(w, 1, 1, "press OBJECT");
-        auto* button = object(g, w[1]).get<platform::Button>();
-        if (!button) throw ScriptError("object '" + w[1] + "' has no button");
-        button->click();
+        platform::GameObject& target = object(g, w[1]);
+        if (auto* button = target.get<platform::Button>())
+            button->click();
+        else if (auto* toggle = target.get<platform::Toggle>())
+            toggle->set(!toggle->isOn);  // a switch flips; a tab of a group turns on
+        else
+            throw ScriptError("object '" + w[1] + "' has no button or switch");
     } else if (cmd == "show" || cmd == "hide") {
         expectArgs(w, 1, 1, "show|hide OBJECT");
         object(g, w[1]).setActive(cmd == "show");

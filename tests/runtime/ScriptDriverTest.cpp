@@ -65,11 +65,13 @@ pause
 resume
 ads nofill
 ads earn
+press soundToggle
+get soundOn
 solutions
 events
 log
 restart
-get gameOver
+get gameOver pref:ta
 )");
     ASSERT_EQ(r.code, 0) << r.errors;
     ASSERT_GE(r.lines.size(), 3u);
@@ -81,6 +83,7 @@ get gameOver
     EXPECT_EQ(state["shown:gameUI"], true);
     EXPECT_TRUE(state["text:foundText"].is_string());
     EXPECT_TRUE(state["pref:tuttriesdone"].is_null());
+
     int solutions = 0, logs = 0;
     for (const auto& l : r.lines) {
         solutions += l.contains("found") && l.contains("x");
@@ -89,6 +92,10 @@ get gameOver
     EXPECT_EQ(solutions, 7);
     EXPECT_GT(logs, 0);
     EXPECT_EQ(r.lines.back()["gameOver"], true);
+    EXPECT_TRUE(r.lines.back()["pref:ta"].is_number()) << "a stored number prints as a number";
+    bool soundSwitchedOff = false;
+    for (const auto& l : r.lines) soundSwitchedOff = soundSwitchedOff || (l.contains("soundOn") && l["soundOn"] == false);
+    EXPECT_TRUE(soundSwitchedOff) << "pressing the sound switch flips it";
 }
 
 TEST(ScriptDriver, ABadLineStopsTheScriptNamingIt) {
