@@ -33,14 +33,6 @@
 #include "tutorial/UnicornTutorial.h"
 #include "ui/CrossFadeOut.h"
 #include "ui/FadeControl.h"
-#include "ui/PulseIcon.h"
-#include "ui/QYBannerOn.h"
-#include "ui/RateUs.h"
-#include "ui/RayRotate.h"
-#include "ui/SlideOnControl.h"
-#include "ui/SparkleControl.h"
-#include "ui/StarRotate.h"
-#include "ui/TabBudge.h"
 #include "ui/PurchaseEffectControl.h"
 #include "ui/removeTimerControl.h"
 #include "ui/PulseIcon.h"
@@ -105,14 +97,6 @@ const std::vector<BehaviourType>& behaviourTypes() {
         entry<AdsController>("AdsController"),
         entry<FadeControl>("FadeControl"),
         entry<CrossFadeOut>("CrossFadeOut"),
-        entry<RateUs>("RateUs"),
-        entry<PulseIcon>("PulseIcon"),
-        entry<SparkleControl>("SparkleControl"),
-        entry<RayRotate>("RayRotate"),
-        entry<StarRotate>("StarRotate"),
-        entry<SlideOnControl>("SlideOnControl"),
-        entry<TabBudge>("TabBudge"),
-        entry<QYBannerOn>("QYBannerOn"),
         entry<RateUs>("RateUs"),
         entry<PulseIcon>("PulseIcon"),
         entry<SparkleControl>("SparkleControl"),
