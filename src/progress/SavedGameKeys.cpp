@@ -49,6 +49,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::string indexed(const char* prefix, size_t index) { return prefix + std::to_string(index); }
 
