@@ -440,7 +440,6 @@ def scene():
             obj("fip", [{"type": "RectTransform"}, behaviour("FoundImagePopup", im="./fipImage", r="fip", rs="canvas")], [
                 obj("fipImage", [image("")]),
             ], active=False),
-            section_reward_panel(),
             obj("tpz", [{"type": "RectTransform"}, behaviour("TutorialPinchZoom", fingerPZ="./fingerPZ")], [
                 obj("fingerPZ", [{"type": "RectTransform"}, image("ui/pinch-fingers")]),
                 obj("tpzClose", [image("ui/close"), button("TutorialPinchZoom.finish", "GAME.setStartDelay")]),
@@ -452,6 +451,8 @@ def scene():
             *listed("doggyHints", 8, lambda n, k: obj(n, [image(f"ui/dog-hint-{k}"), button("GAME.playBark")],
                                                       active=False)),
         ], active=False),
+        # The section reward panel replaces the play screen, which is hidden while it shows.
+        section_reward_panel(),
         obj("fingerShowScroll", [{"type": "RectTransform"}, behaviour("FingerShowScroll", finger="./scrollFinger",
                                                                       r="./scrollFinger")], [
             obj("scrollFinger", [{"type": "RectTransform"}, image("ui/finger")]),

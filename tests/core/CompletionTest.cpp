@@ -106,3 +106,17 @@ TEST_F(Completion, TheManCityEndingShowsOnceWhenTheLastOfItsPicturesIsDone) {
     setShown(game().imagesDone[54], false);
     EXPECT_FALSE(game().checkManCityEnd());
 }
+
+TEST_F(Completion, ACompletionThatMakesASectionReadyPaysItsRewardThroughThePanel) {
+    game().done[0] = 1;  // the first picture was done before
+    const int coins = game().coins;
+    complete(1);
+    EXPECT_TRUE(isShown(game().src));
+    EXPECT_FALSE(isShown(game().gameUI));
+    EXPECT_FALSE(isShown(game().congrats));
+    EXPECT_EQ(game().totalAttempts, 7);
+    app.wait(3);
+    EXPECT_EQ(game().coins, coins + 20);
+    app.restart();
+    EXPECT_EQ(app.game().coins, coins + 20) << "the reward is saved";
+}
