@@ -29,7 +29,9 @@ TEST_F(HintWiggle, TenIdleSecondsStartAWiggleOfOnePointEightSecondsThenFiveSecon
     while (game().nextWiggleTime <= now() && now() - wiggleStart < 3) {
         widest = std::max(widest, button().localScale.x);
         tilt = std::max(tilt, std::abs(button().localAngle));
-        if (now() - wiggleStart > 1.2f) EXPECT_EQ(button().localScale.x, 1);
+        if (now() - wiggleStart > 1.2f) {
+            EXPECT_EQ(button().localScale.x, 1);
+        }
         app.frame();
     }
     EXPECT_NEAR(now() - wiggleStart, 1.8f - 0.25f, 0.3f);

@@ -116,7 +116,9 @@ TEST_F(PlayOrder, TheFadeSwitchesAtBlackAndStartsEachPacksMusic) {
         EXPECT_EQ(game().problemNum, c.picture);
         EXPECT_EQ(game().music->isPlaying(), c.music && std::string(c.music) == "music") << c.picture;
         EXPECT_EQ(game().fidomusic->isPlaying(), c.music && std::string(c.music) == "fidomusic") << c.picture;
-        if (c.music) EXPECT_FLOAT_EQ(object(c.music).get<platform::AudioSource>()->volume, 0.3f);
+        if (c.music) {
+            EXPECT_FLOAT_EQ(object(c.music).get<platform::AudioSource>()->volume, 0.3f);
+        }
         app.wait(0.5f);
     }
 }

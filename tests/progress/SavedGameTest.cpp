@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(isShown(g.aboutText2));
                      EXPECT_TRUE(app.log().contains("Loading game normally"));
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A save file that does not load is kept aside untouched; the game goes on from its last good copy,
 // or as a new player when there is none.
@@ -290,9 +290,9 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest, ::testing::Combine(::testing::ValuesIn(kDamaged), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "WithGoodCopy" : "WithoutCopy");
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) ? "WithGoodCopy" : "WithoutCopy");
                          });
 
 // Identity of a file on the disk: a rewrite replaces it with a new one.

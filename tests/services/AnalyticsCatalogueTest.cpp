@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, CompletionReports,
                                            Completion{35, "Level 36", "SNACK PACK", 2},
                                            Completion{57, "Level 58", "VUV UVAZ AZID", 6},
                                            Completion{58, "Level 59", "", 0}),
-                         [](const auto& info) { return "Position" + std::to_string(info.param.position); });
+                         [](const auto& test) { return "Position" + std::to_string(test.param.position); });
 
 TEST_F(Catalogue, ALevelLostBeforeItIsCompletedReportsItsFirstPlayedCountOnce) {
     playPicture(6);

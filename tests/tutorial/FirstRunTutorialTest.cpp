@@ -155,7 +155,7 @@ TEST_P(HintPrompt, ComesTenSecondsAfterTheContinuePopupUnlessTheHintButtonWasPre
 }
 
 INSTANTIATE_TEST_SUITE_P(HintButton, HintPrompt, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Pressed" : "Untouched"; });
+                         [](const auto& test) { return test.param ? "Pressed" : "Untouched"; });
 
 TEST_F(FirstRun, ReplaysRunTheTutorialAgainUntilTheFirstPictureIsCompleted) {
     acceptAndPlay();

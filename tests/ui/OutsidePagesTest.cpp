@@ -49,7 +49,9 @@ TEST_F(MenuLinks, EachLinkOpensItsOwnPageOnceAndGivesNoHaptic) {
         press(link.button);
         EXPECT_EQ(opened(), std::vector<std::string>{outsideAddress(link.page)});
         addresses.insert(outsideAddress(link.page));
-        if (link.page != OutsidePage::GameStore) EXPECT_TRUE(hapticsFelt().empty());
+        if (link.page != OutsidePage::GameStore) {
+            EXPECT_TRUE(hapticsFelt().empty());
+        }
     }
     EXPECT_EQ(addresses.size(), 10u) << "ten different pages";
 }
