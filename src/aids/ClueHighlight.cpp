@@ -132,5 +132,3 @@ void ClueHighlight::describe(scene::Fields& f) {
     f.add("movePhaset", movePhaset);
     f.add("solutions", solutions);
 }
-
-void ClueHighlight::registerOperations(scene::Operations&) {}

@@ -36,7 +36,6 @@ public:
     void update() override;
 
     void describe(scene::Fields& f);
-    static void registerOperations(scene::Operations& ops);
 
 private:
     bool paused() const;
