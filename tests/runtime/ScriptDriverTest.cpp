@@ -142,4 +142,11 @@ TEST(QuilloryBinary, AnswersHelpAndVersionAndPlaysTheBundledExample) {
         runBinary(std::string("--headless --script ") + QUILLORY_EXAMPLES_DIR + "/first-picture.txt", code);
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("\"shown:congrats\":true"), std::string::npos) << out;
+    // The longer example ends with a picture started again after a try came back.
+    const std::string progress =
+        runBinary(std::string("--headless --script ") + QUILLORY_EXAMPLES_DIR + "/progress.txt", code);
+    EXPECT_EQ(code, 0) << progress;
+    EXPECT_NE(progress.find("{\"orderedImage\":3,\"shown:findWhatPopup\":true,\"shown:gameUI\":true}"),
+              std::string::npos)
+        << progress;
 }
