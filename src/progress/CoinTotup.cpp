@@ -12,6 +12,9 @@ void CoinTotup::init() {
     gameObject().setPosition(pos);
     // Drawn again: the last reward's flight left it switched off.
     if (auto* image = gameObject().get<platform::Image>()) image->color.a = 1;
+    // Hidden until the generator launches it: a coin still shown from the last reward would
+    // otherwise set off with all the others at once.
+    gameObject().setActive(false);
 }
 
 void CoinTotup::update() {

@@ -66,17 +66,34 @@ TEST_F(SectionReward, ThePanelPaysAboutASecondAfterItArrivesAndSaves) {
 }
 
 TEST_F(SectionReward, EightCoinsFlyATenthOfASecondApartToBesideTheCounter) {
-    earn();
-    untilArrived();
-    // The time at which each coin set off.
-    std::vector<float> launched;
-    for (int i = 0; i < 90; ++i) {
-        app.frame();
-        while (launched.size() < 8 && shown("totups[" + std::to_string(launched.size()) + "]")) launched.push_back(now());
+    // The second section's reward in the same run sends its coins off one by one again, and drawn.
+    for (int reward = 1; reward <= 2; ++reward) {
+        SCOPED_TRACE(reward);
+        if (reward == 1) {
+            earn();
+        } else {
+            press("srcClose");
+            app.wait(1);
+            playWithoutTutorials(2);
+            for (size_t slot = 2; slot <= 7; ++slot) game().done[slot] = 1;
+            game().testSectionUnlocks();
+            ASSERT_EQ(game().lastSectionOpened, 2);
+        }
+        app.frame();  // the panel takes the reward
+        untilArrived();
+        // The time at which each coin set off, and whether it was drawn then.
+        std::vector<float> launched;
+        for (int i = 0; i < 90; ++i) {
+            app.frame();
+            while (launched.size() < 8 && shown("totups[" + std::to_string(launched.size()) + "]")) {
+                EXPECT_EQ(object("totups[" + std::to_string(launched.size()) + "]").get<platform::Image>()->color.a, 1);
+                launched.push_back(now());
+            }
+        }
+        ASSERT_EQ(launched.size(), 8u);
+        for (size_t k = 1; k < 8; ++k) EXPECT_NEAR(launched[k] - launched[k - 1], 0.1f, 1 / 60.f + 1e-4f) << k;
+        app.wait(3);
     }
-    ASSERT_EQ(launched.size(), 8u);
-    for (size_t k = 1; k < 8; ++k) EXPECT_NEAR(launched[k] - launched[k - 1], 0.1f, 1 / 60.f + 1e-4f) << k;
-    app.wait(3);
     auto& coin = *object("totups[0]").get<CoinTotup>();
     const platform::Vec3 beside = object("coinsTotal").position() + platform::Vec3{-60, 10, 0};
     EXPECT_EQ(coin.pos, beside);
