@@ -116,6 +116,8 @@ def menu_popup_children():
         "settingsPopup": [
             obj("soundToggle", [{"type": "Toggle", "isOn": True, "actions": ["GAME.toggleSound"]}]),
             obj("vibrationToggle", [{"type": "Toggle", "isOn": True, "actions": ["GAME.toggleHaptics"]}]),
+            # Leaves the picture for the picture list; hidden when the popup is opened from the main menu.
+            obj("pauseQuitButton", [image("ui/quit"), button("GAME.quitGame")]),
             # The closing tap must not also reach the picture.
             obj("settingsClose", [image("ui/close"),
                                   button("GAME.playButtonClick", "hide settingsPopup", "GAME.setStartDelay")]),
@@ -362,7 +364,7 @@ def scene():
               sound("manCityCheer", "sfx/cheer", length=2), sound("manCityBoo", "sfx/boo", length=2),
               sound("manCityThreeWhistles", "sfx/whistles", length=2), sound("pencilSound", "sfx/scribble")]
 
-    plain = ["starParticles", "pauseQuitButton", "fwQuit", "hintButton", "dogSection", "snackSection", "animalmagicSection", "manCitySection", "rireSection",
+    plain = ["starParticles", "hintButton", "dogSection", "snackSection", "animalmagicSection", "manCitySection", "rireSection",
              "dogSkin", "snackSkin", "animalmagicSkin", "manCitySkin", "manCityTitleButton",
              "manCityButtonOnThumbnails", "sectionUnlockTutorial", "thumbButtons", "freeCoinsAdContainer",
              "botEffect", "h3Effect", "h6Effect", "h12Effect", "congratsParticles", "congratsParticles2"]
@@ -428,7 +430,8 @@ def scene():
                 obj("payCoins", [image("ui/pay-coins")], [obj("findCostText", [text("10")])], active=False),
                 obj("coinTotal", [text("")], active=False),
                 obj("findPlayButton", [image("ui/play"), button("FindPopup.close", "FindPopup.dismiss", "CatTutorial.startCatTimer")]),
-                obj("findBackButton", [image("ui/back"), button("GAME.backToMainMenuFromFindWhat", "hide findWhatPopup")]),
+                # The way back, hidden while the first picture has never been completed.
+                obj("fwQuit", [image("ui/back"), button("GAME.backToMainMenuFromFindWhat", "hide findWhatPopup")]),
             ], active=False),
             obj("fi", [{"type": "RectTransform"}, behaviour(
                 "FindInfo", levelTitles=[p["title"] for p in picture_data], ttf="./findInfoTitle",
@@ -437,9 +440,6 @@ def scene():
                 obj("findInfoClose", [image("ui/close"), button("GAME.activateFindInfo 0")]),
             ], active=False),
             obj("findInfoButton", [image("ui/info"), button("GAME.activateFindInfo 1")]),
-            obj("fip", [{"type": "RectTransform"}, behaviour("FoundImagePopup", im="./fipImage", r="fip", rs="canvas")], [
-                obj("fipImage", [image("")]),
-            ], active=False),
             obj("tpz", [{"type": "RectTransform"}, behaviour("TutorialPinchZoom", fingerPZ="./fingerPZ")], [
                 obj("fingerPZ", [{"type": "RectTransform"}, image("ui/pinch-fingers")]),
                 obj("tpzClose", [image("ui/close"), button("TutorialPinchZoom.finish", "GAME.setStartDelay")]),
@@ -450,6 +450,11 @@ def scene():
             ]),
             *listed("doggyHints", 8, lambda n, k: obj(n, [image(f"ui/dog-hint-{k}"), button("GAME.playBark")],
                                                       active=False)),
+        ], active=False),
+        # The found-object popup sits beside the play screen: the last find of a picture hides the
+        # play screen while its image is still fading out.
+        obj("fip", [{"type": "RectTransform"}, behaviour("FoundImagePopup", im="./fipImage", r="fip", rs="canvas")], [
+            obj("fipImage", [image("")]),
         ], active=False),
         # The section reward panel replaces the play screen, which is hidden while it shows.
         section_reward_panel(),

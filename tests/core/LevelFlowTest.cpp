@@ -135,6 +135,11 @@ TEST_F(LevelFlow, TheLastFindCompletesThePictureAndCancelsAPendingOutOfTries) {
     EXPECT_EQ(game().done[kPosition], 1);
     EXPECT_TRUE(isShown(game().imagesDone[kPosition]));
     EXPECT_EQ(game().currentPlayingLevel, 0);
+    // The last image fades out over the picture-complete popup although the play screen is hidden,
+    // and does not linger into the next picture.
+    app.wait(0.5f);
+    EXPECT_FALSE(isShown(game().fip));
+    EXPECT_EQ(game().gameOverPending, 0);
 }
 
 TEST_F(LevelFlow, RunningOutResumesByCoinsWithTheFindsKept) {
