@@ -61,6 +61,8 @@ std::string PrefsStorage::read(const std::string& path, bool enciphered, PrefsTa
         if (!plain) return "it is not Base64 of whole, well padded DES blocks";
         input = std::move(*plain);
     }
+    // An empty save is an empty table: nothing to parse, and no parsing line in the log.
+    if (input.empty()) return {};
     auto result = Deserialize(withoutTrailingLineFeed(input), culture_, log_);
     table = std::move(result.table);
     return result.failure;

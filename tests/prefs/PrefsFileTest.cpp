@@ -81,6 +81,7 @@ TEST_F(PrefsFile, AnEmptyTableWritesAnEmptyFileThatLoadsAsASave) {
     EXPECT_TRUE(reloaded->loadGameFromDevice());
     EXPECT_EQ(reloaded->lastLoad().outcome, LoadOutcome::Loaded);
     EXPECT_FALSE(reloaded->HasKey("gone"));
+    EXPECT_FALSE(log.contains("Deserializing Load Data 0")) << "an empty file holds nothing to parse";
 }
 
 TEST_F(PrefsFile, NoFileLoadsNothingAndReportsAFirstRun) {
