@@ -281,6 +281,37 @@ TEST_F(OutOfHints, APopupClosedByOtherMeansOpensAgainAndStays) {
     EXPECT_TRUE(shown("outOfHints"));
 }
 
+TEST_F(OutOfHints, ASecondCloseWithinHalfASecondRestartsTheOutAnimationAndTheWait) {
+    game().activateOutOfHints();
+    auto& animation = *object("outOfHints").get<platform::Animator>();
+    const int plays = animation.plays;
+    press("outOfHintsClose");
+    app.wait(0.3f);
+    press("outOfHintsClose");
+    EXPECT_EQ(animation.plays, plays + 2);
+    app.wait(0.45f);
+    EXPECT_TRUE(shown("outOfHints")) << "half a second from the second close, not the first";
+    app.wait(0.1f);
+    EXPECT_FALSE(shown("outOfHints"));
+    game().activateOutOfHints();
+    app.wait(1);
+    EXPECT_TRUE(shown("outOfHints")) << "hidden once; opened again it stays";
+}
+
+TEST_F(Hints, APackBoughtAgainDuringItsFlashRestartsTheFlashFromInvisible) {
+    game().coins = 60;
+    press("shopHints3");
+    auto& flash = *object("h3Effect").get<PurchaseEffectControl>();
+    app.wait(0.8f);
+    ASSERT_GT(flash.fade, 0.5f);
+    press("shopHints3");
+    EXPECT_EQ(object("h3Effect").get<platform::Image>()->color.a, 0);
+    app.wait(0.5f);
+    EXPECT_NEAR(flash.fade, 0.5f, 0.05f) << "brightening again from the second purchase";
+    app.wait(1.6f);
+    EXPECT_FALSE(flash.active);
+}
+
 namespace {
 
 struct PackCase {
