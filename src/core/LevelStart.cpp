@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "prefs/PlayerPrefs.h"
+#include "tutorial/TutorialPinchZoom.h"
 #include "ui/FadeControl.h"
 
 namespace {
@@ -122,6 +123,7 @@ void GAME::reset(int n, int tr, bool fromLoad) {
     enterLevel(n, tr);
     setShown(pauseQuitButton, true);
     turnOffDoggyHints();
+    setShown(tpz, false);  // a pinch lesson left open on another picture would hold this one
     crossPending = 0;
 
     for (auto* mark : engine().scene.findWithTag("FixedCircle")) engine().scene.destroy(*mark);

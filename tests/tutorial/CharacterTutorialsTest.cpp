@@ -141,6 +141,29 @@ TEST_F(Watchers, TheCatsPinchLessonFollowsTenQuietSecondsAndRestoresTheZoom) {
     EXPECT_EQ(game().mainCamera->orthographicSize, start);
 }
 
+// Leaving the cat picture through the settings while the lesson runs: the next picture starts
+// without it, takes taps at once and shows its own whole view.
+TEST_F(Watchers, APinchLessonLeftOpenDoesNotFollowOntoTheNextPicture) {
+    app.prefs().SetBool("catsdone", false);
+    playPicture(kCat);
+    app.wait(4.5f);
+    drag();
+    app.wait(10.2f);
+    ASSERT_TRUE(shown("tpz"));
+    app.wait(0.9f);
+    press("settingsButton");
+    ASSERT_TRUE(shown("settingsPopup"));
+    game().quitGame();
+    app.wait(1);
+
+    playPicture(6);
+    EXPECT_FALSE(shown("tpz"));
+    app.wait(1);
+    EXPECT_FLOAT_EQ(game().mainCamera->orthographicSize, game().zoomOutMax);
+    wrongTap();
+    EXPECT_EQ(game().attempts, 1) << "play is not held by a lesson of another picture";
+}
+
 TEST_F(Watchers, TheBulldogHintComesWhenNothingIsFoundSixSecondsAfterPlayBeginsOncePerFreshStart) {
     playPicture(kBulldog);
     app.wait(5.5f);
