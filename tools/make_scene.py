@@ -99,6 +99,7 @@ def hint_popup_children():
             obj("shopHints3", [image("ui/hints-3"), button("GAME.add3Hints")]),
             obj("shopHints6", [image("ui/hints-6"), button("GAME.add6Hints")]),
             obj("shopHints12", [image("ui/hints-12"), button("GAME.add12Hints")]),
+            obj("shopOneTry", [image("ui/one-try"), button("GAME.buyOneTry")]),
             *[obj(f"shopTheme{k}", [image(f"themes/row-{k}"), button(f"GAME.buySkinPack {k}")]) for k in range(THEMES)],
             obj("shopHintsTotal", [text(""), behaviour("HintsTotal", coins="shopHintsTotal")]),
             obj("shopTriesCost", [text(""), behaviour("CopyCost", costToCopy="outOfAttemptsCostText",

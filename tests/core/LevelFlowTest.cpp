@@ -187,15 +187,24 @@ TEST_F(LevelFlow, TheFirstTwoPicturesGiveTriesAwayUntilTheyAreDone) {
     EXPECT_FALSE(game().gameOver);
 }
 
-TEST_F(LevelFlow, BuyingOneTryStopsAtTheCapacity) {
+TEST_F(LevelFlow, BuyingOneTryFromTheShopStopsAtTheCapacity) {
     game().totalAttempts = 6;
     game().coins = 40;
-    game().buyOneTry();
+    auto* buy = object("shopOneTry").get<platform::Button>();
+    ASSERT_NE(buy, nullptr);
+    buy->click();
     EXPECT_EQ(game().totalAttempts, 7);
     EXPECT_EQ(game().coins, 20);
-    game().buyOneTry();
+    buy->click();
     EXPECT_EQ(game().totalAttempts, 7);
     EXPECT_EQ(game().coins, 20);
+    // Short of coins: the shared popup, and nothing taken.
+    game().totalAttempts = 6;
+    game().coins = 19;
+    buy->click();
+    EXPECT_TRUE(isShown(game().notEnoughCoins));
+    EXPECT_EQ(game().totalAttempts, 6);
+    EXPECT_EQ(game().coins, 19);
 }
 
 TEST_F(LevelFlow, LeavingGoesThroughTheFadeToTheChosenScreen) {
