@@ -55,14 +55,19 @@ Overloaded(F...) -> Overloaded<F...>;
 
 std::string indexed(const char* prefix, size_t index) { return prefix + std::to_string(index); }
 
+// Kind and value both count: a key of another kind (an edited or older file) is replaced, or every
+// later load would read it as 0 with a type error.
+bool holds(const Zenthrop::PlayerPrefs& prefs, const std::string& key, const Zenthrop::PrefValue& value) {
+    return prefs.Peek(key) == value;
+}
 void put(Zenthrop::PlayerPrefs& prefs, const std::string& key, bool value) {
-    if (!prefs.HasKey(key) || prefs.GetBool(key) != value) prefs.SetBool(key, value);
+    if (!holds(prefs, key, value)) prefs.SetBool(key, value);
 }
 void put(Zenthrop::PlayerPrefs& prefs, const std::string& key, int32_t value) {
-    if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
+    if (!holds(prefs, key, value)) prefs.SetInt(key, value);
 }
 void put(Zenthrop::PlayerPrefs& prefs, const std::string& key, int64_t value) {
-    if (!prefs.HasKey(key) || prefs.GetLong(key) != value) prefs.SetLong(key, value);
+    if (!holds(prefs, key, value)) prefs.SetLong(key, value);
 }
 
 }  // namespace

@@ -336,6 +336,22 @@ TEST_F(SavedGameTest, PuttingUnchangedFieldsLeavesTheSaveFileAlone) {
     EXPECT_EQ(reread.GetInt("dt"), 13);
 }
 
+// A saved field found under another kind reads as 0; the next save writes it with its own kind.
+TEST_F(SavedGameTest, ASaveRewritesAFieldStoredAsAnotherKind) {
+    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetLong("dt", 0), p.SetInt("PP", 0), p.SetBool("dn3", false); });
+    app.start();
+    ASSERT_EQ(game().coins, 0);
+    game().saveGame();
+    EXPECT_EQ(app.prefs().Peek("dt"), Zenthrop::PrefValue(int32_t(0)));
+    EXPECT_EQ(app.prefs().Peek("PP"), Zenthrop::PrefValue(false));
+    EXPECT_EQ(app.prefs().Peek("dn3"), Zenthrop::PrefValue(int32_t(0)));
+
+    app.log().take();
+    app.restart();
+    for (const auto& line : app.log().take())
+        EXPECT_EQ(line.text.find(" holds "), std::string::npos) << "a field read with a type error: " << line.text;
+}
+
 TEST_F(SavedGameTest, RestartKeepsEverySavedField) {
     app.start();
     GAME& g = game();
