@@ -85,6 +85,8 @@ void GAME::loadGame() {
     // The switches show the loaded settings; their own actions (which save) must not run for that.
     if (vibrationToggle) vibrationToggle->isOn = vibrationOn;
     if (soundToggle) soundToggle->isOn = soundOn;
+    // The sharing switch too: left at its scene state it would show consent the player withdrew.
+    if (ptoggle) ptoggle->isOn = share;
     initThumbnails();
     hintWiggleTime = now() + 10;
     setShown(manCityButtonOnThumbnails, false);

@@ -146,4 +146,7 @@ TEST_F(MenuSwitches, TheSharingSwitchSetsConsentAndKeepsIt) {
     EXPECT_EQ(hapticsFelt(), selection());
     app.restart();
     EXPECT_FALSE(app.game().share);
+    EXPECT_FALSE(app.game().ptoggle->isOn) << "the switch shows the consent that was kept";
+    flip("ptoggle", true);
+    EXPECT_TRUE(app.game().share) << "one flip gives consent back";
 }
