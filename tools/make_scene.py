@@ -264,8 +264,8 @@ def pictures():
         width, height = 10.68, 6.0
         count = 5 + (i % 4)
         positions = []
-        if i == 4:  # the tutorial's lantern
-            positions.append([2.84, 2.5, 0.3])
+        if i == 4:  # the tutorial's lantern, which answers a touch with a light haptic pulse
+            positions.append([2.84, 2.5, 0.3, ["GAME.lanternHitHaptics"]])
         while len(positions) < count:
             x = round(rng.uniform(-width / 2 + 0.6, width / 2 - 0.6), 2)
             y = round(rng.uniform(-height / 2 + 0.6, height / 2 - 0.6), 2)

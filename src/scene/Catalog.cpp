@@ -43,6 +43,7 @@
 #include "ui/SparkleControl.h"
 #include "ui/StarRotate.h"
 #include "ui/TabBudge.h"
+#include "ui/TouchButton.h"
 
 namespace scene {
 
@@ -105,6 +106,7 @@ const std::vector<BehaviourType>& behaviourTypes() {
         entry<SlideOnControl>("SlideOnControl"),
         entry<TabBudge>("TabBudge"),
         entry<QYBannerOn>("QYBannerOn"),
+        entry<TouchButton>("TouchButton"),
     };
     return types;
 }

@@ -259,8 +259,9 @@ void SceneBuilder::buildPictures(const json& picturesData) {
             totals.push_back(objectSets[s].size());
             for (size_t k = 0; k < objectSets[s].size(); ++k) {
                 const json& at = objectSets[s][k];
-                if (!at.is_array() || at.size() < 3) {
-                    problem(where + ".sets[" + std::to_string(s) + "][" + std::to_string(k) + "]: expects [x, y, radius]");
+                if (!at.is_array() || at.size() < 3 || at.size() > 4 || (at.size() == 4 && !at[3].is_array())) {
+                    problem(where + ".sets[" + std::to_string(s) + "][" + std::to_string(k) +
+                            "]: expects [x, y, radius] or [x, y, radius, [actions on a press]]");
                     continue;
                 }
                 GameObject& solution = engine_.scene.create("solution" + std::to_string(k), &set);
@@ -269,6 +270,13 @@ void SceneBuilder::buildPictures(const json& picturesData) {
                 auto& collider = solution.add<platform::Collider2D>();
                 collider.shape = platform::Collider2D::Shape::Circle;
                 collider.radius = at[2].get<float>();
+                if (at.size() == 4) {
+                    // An object that answers a press of its own, before it is found.
+                    solution.add<platform::Button>();
+                    solution.attach(findBehaviourType("TouchButton")->create());
+                    actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), false,
+                                        where + "/" + solution.name});
+                }
                 GameObject& tick = engine_.scene.create("tick", &solution);
                 tick.add<platform::SpriteRenderer>().sprite = "ui/tick";
                 tick.setActive(false);

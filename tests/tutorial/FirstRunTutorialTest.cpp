@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/PencilControl.h"
 #include "platform/Haptics.h"
 #include "tutorial/TutorialPlay.h"
@@ -212,6 +214,18 @@ TEST_F(FirstRun, TheLanternHapticIsAtMostOneLightPulsePerTenthOfASecond) {
     app.wait(0.2f);
     game().lanternHitHaptics();
     EXPECT_EQ(lightPulses(), 2);
+}
+
+TEST_F(FirstRun, TouchingTheLanternPulsesLightly) {
+    acceptAndPlay();
+    app.wait(6);
+    const auto lightPulses = [this] {
+        return std::count(app.haptics().played.begin(), app.haptics().played.end(),
+                          platform::HapticPattern::LightImpact);
+    };
+    EXPECT_EQ(lightPulses(), 0);
+    app.tapWorld(kLantern.x, kLantern.y);
+    EXPECT_EQ(lightPulses(), 1);
 }
 
 // The whole way in, through the privacy screens; closed mid-way, the notice stays accepted and the

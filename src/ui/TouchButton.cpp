@@ -1,0 +1,20 @@
+#include "ui/TouchButton.h"
+
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Ui.h"
+
+void TouchButton::update() {
+    const platform::Engine& e = engine();
+    if (!e.input.pointerDown()) return;
+    // The picture is seen through the scene's one camera; look it up only when a press comes.
+    const platform::Camera* camera = nullptr;
+    for (const auto& o : e.scene.objects())
+        if ((camera = o->get<platform::Camera>())) break;
+    if (!camera) return;
+    const platform::Collider2D* hit =
+        platform::rayIntersection(e.scene, camera->screenPointToRay(e.input.pointerPosition()));
+    if (!hit || &hit->gameObject() != &gameObject()) return;
+    if (auto* button = gameObject().get<platform::Button>()) button->click();
+}
