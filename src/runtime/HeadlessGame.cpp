@@ -43,6 +43,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::shutdown() {
+    paused_ = false;
     game_ = nullptr;
     engine_.reset();
     prefs_.reset();
@@ -85,6 +86,11 @@ void HeadlessGame::restart() {
 }
 
 void HeadlessGame::frame(int count, float dt) {
+    // In the background nothing runs; only the wall clock moves on.
+    if (paused_) {
+        clock_.advance(double(count) * dt);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         clock_.advance(dt);
         engine_->frame(dt);
@@ -92,6 +98,10 @@ void HeadlessGame::frame(int count, float dt) {
 }
 
 void HeadlessGame::wait(float seconds) {
+    if (paused_) {
+        clock_.advance(seconds);
+        return;
+    }
     const float until = engine_->time.now() + seconds;
     while (engine_->time.now() < until) frame();
 }
@@ -124,8 +134,14 @@ void HeadlessGame::pinch(float x, float y, float from, float to) {
     frame();
 }
 
-void HeadlessGame::pause() { engine_->pause(true); }
+void HeadlessGame::pause() {
+    paused_ = true;
+    engine_->pause(true);
+}
 
-void HeadlessGame::resume() { engine_->pause(false); }
+void HeadlessGame::resume() {
+    paused_ = false;
+    engine_->pause(false);
+}
 
 }  // namespace runtime

@@ -63,8 +63,11 @@ public:
     void tap(float x, float y);
     void tapWorld(float x, float y);
     void pinch(float x, float y, float from, float to);
+    // The app goes to the background / comes back. While in the background frames and waits run
+    // nothing and only move the wall clock, as on a device.
     void pause();
     void resume();
+    bool paused() const { return paused_; }
 
     GAME& game() const { return *game_; }
     platform::Engine& engine() const { return *engine_; }
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
     std::unique_ptr<platform::Engine> engine_;
     GAME* game_ = nullptr;
+    bool paused_ = false;
 };
 
 }  // namespace runtime

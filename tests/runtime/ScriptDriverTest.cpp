@@ -150,3 +150,24 @@ TEST(QuilloryBinary, AnswersHelpAndVersionAndPlaysTheBundledExample) {
               std::string::npos)
         << progress;
 }
+
+TEST(ScriptDriver, InTheBackgroundFramesRunNothingAndOnlyTheWallClockMoves) {
+    const ScriptRun r = runScript(R"(start
+frame 30
+get coins
+pause
+frame 600
+wait 259200
+frame 60
+get coins
+resume
+frame 2
+get coins shown:welcomeBack
+)");
+    ASSERT_EQ(r.code, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[1]["coins"], r.lines[0]["coins"]) << "nothing ran in the background";
+    // Three days away and a little more: the return grants its coins with the welcome-back popup.
+    EXPECT_EQ(r.lines[2]["coins"], r.lines[0]["coins"].get<int>() + 20);
+    EXPECT_EQ(r.lines[2]["shown:welcomeBack"], true);
+}
