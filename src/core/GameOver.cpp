@@ -113,6 +113,9 @@ void GAME::quitGameFollow() {
     for (auto* picture : images) setShown(picture, false);
     gameOver = true;
     setShown(pencil, false);
+    // A pencil hidden mid-loop never finishes; without this the next picture would take no input.
+    pencil->active = false;
+    pencil->pencilPhase = PencilControl::kPark;
     setShown(clueHighlight->magnifyingGlassParent, false);
     currentPlayingLevel = 0;
     saveGame();

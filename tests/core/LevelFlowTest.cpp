@@ -223,3 +223,15 @@ TEST_F(LevelFlow, LeavingGoesThroughTheFadeToTheChosenScreen) {
     app.wait(0.3f);
     EXPECT_LE(game().fade->fadeValue, 0);
 }
+
+TEST_F(LevelFlow, LeavingWhileThePencilDrawsLeavesNoPencilBehind) {
+    app.tapWorld(kObjects[0].x, kObjects[0].y);
+    ASSERT_TRUE(game().pencil->active);
+    game().quitGame();
+    app.wait(0.6f);
+    playPicture(kPosition);
+    EXPECT_FALSE(game().pencil->active);
+    app.tapWorld(kEmpty.x, kEmpty.y);
+    app.wait(0.3f);
+    EXPECT_EQ(spentTries(), 1) << "the new picture takes input";
+}
