@@ -65,16 +65,20 @@ bool DiskFiles::exists(const std::string& path) const {
 }
 
 bool DiskFiles::writeText(const std::string& path, std::string_view text) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    // Overwriting the blocks a file already has, rather than truncating it first, lets the flush write
+    // only the data: no blocks are freed and allocated again.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     if (!file.valid()) return false;
     size_t written = 0;
     while (written < text.size()) {
-        const ssize_t put = ::write(file.get(), text.data() + written, text.size() - written);
+        const ssize_t put = ::pwrite(file.get(), text.data() + written, text.size() - written, off_t(written));
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return false;
         written += size_t(put);
     }
-    if (::fsync(file.get()) != 0) return false;
+    if (::ftruncate(file.get(), off_t(text.size())) != 0) return false;
+    // The content and the size that reads it back; the file's times are not worth a journal commit.
+    if (::fdatasync(file.get()) != 0) return false;
     return file.close();
 }
 
@@ -82,6 +86,10 @@ bool DiskFiles::remove(const std::string& path) { return ::unlink(path.c_str()) 
 
 bool DiskFiles::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DiskFiles::exchange(const std::string& a, const std::string& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 bool DiskFiles::syncDirectory(const std::string& directory) {

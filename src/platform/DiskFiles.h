@@ -15,6 +15,7 @@ public:
     bool writeText(const std::string& path, std::string_view text) override;
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool exchange(const std::string& a, const std::string& b) override;
     bool syncDirectory(const std::string& directory) override;
 
 private:

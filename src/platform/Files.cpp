@@ -16,6 +16,12 @@ bool Files::replaceDurably(const std::string& path, std::string_view text, const
         return false;
     }
     const bool keepBackup = !backupPath.empty() && exists(path);
+    if (keepBackup && exchange(temporary, path)) {
+        // The new file is in place and the old one under the temporary name; with no backup yet to
+        // swap with, it simply becomes the backup.
+        if (!exchange(temporary, backupPath)) rename(temporary, backupPath);
+        return syncDirectory(parentDirectory(path));
+    }
     if (keepBackup && !rename(path, backupPath)) {
         remove(temporary);
         return false;

@@ -19,20 +19,28 @@ public:
     virtual std::optional<std::string> readText(const std::string& path) const = 0;
     virtual bool exists(const std::string& path) const = 0;
 
-    // Creates or truncates the file, writes the text as it stands (no byte-order mark) and flushes it
-    // to the disk before returning true.
+    // Creates or overwrites the file with the text as it stands (no byte-order mark) and flushes its
+    // content to the disk before returning true. An existing file is overwritten in place, so a write
+    // that dies half way leaves old and new bytes mixed: write only files that no reader trusts yet.
     virtual bool writeText(const std::string& path, std::string_view text) = 0;
     // True when the file is gone afterwards, so a missing file is no error.
     virtual bool remove(const std::string& path) = 0;
     // Atomically puts `from` in the place of `to`, replacing any file there.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Atomically swaps the names of two existing files. False, with nothing changed, when either is
+    // missing or the filesystem cannot swap.
+    virtual bool exchange(const std::string& a, const std::string& b) = 0;
     // Flushes the folder's entries (creations, renames) to the disk.
     virtual bool syncDirectory(const std::string& directory) = 0;
 
     // Replaces the file so that a crash at any moment leaves either the old or the new content in
     // place, never a mix: writes `path`.tmp beside it, renames it over `path`, then syncs the folder.
-    // With a `backupPath` the old file is first renamed there, keeping the last good copy; a crash
-    // between the two renames leaves only the backup and the finished temporary file.
+    // With a `backupPath` the old file becomes the backup, the last good copy. Where the filesystem
+    // swaps names, the new file and the old one swap places, then the old one and the backup do: the
+    // backup it replaces stays as `path`.tmp, and the next replace overwrites that file in place,
+    // which costs the disk no new file and no freed one. Elsewhere the old file is renamed to the
+    // backup before the new one is renamed into place; a crash between the two renames leaves only
+    // the backup and the finished temporary file.
     // False leaves the old file (or its backup) in place.
     bool replaceDurably(const std::string& path, std::string_view text, const std::string& backupPath = {});
 

@@ -24,8 +24,9 @@ const char* faultName(Fault fault) {
 class PrefsDurability : public PrefsFixture {
 protected:
     // The files as an earlier run left them: a save holding coins = 1, and, when asked, the save
-    // before it as the last good copy, or only the plain file of an older build.
-    enum class Start { SaveWithCopy, SaveOnly, LegacyOnly };
+    // before it as the last good copy (with the one before that left as the temporary file, which
+    // the next save overwrites), or only the plain file of an older build.
+    enum class Start { SaveWithCopyAndSpare, SaveWithCopy, SaveOnly, LegacyOnly };
 
     void prepare(Start start) {
         std::filesystem::remove_all(dir);
@@ -36,8 +37,12 @@ protected:
         }
         auto earlier = freshPrefs();
         earlier->SetString("name", "Zoe");
+        if (start == Start::SaveWithCopyAndSpare) {
+            earlier->SetInt("coins", -1);
+            earlier->saveGameOnDevice();
+        }
         earlier->SetInt("coins", 0);
-        if (start == Start::SaveWithCopy) earlier->saveGameOnDevice();
+        if (start != Start::SaveOnly) earlier->saveGameOnDevice();
         earlier->SetInt("coins", 1);
         earlier->saveGameOnDevice();
     }
@@ -71,7 +76,7 @@ protected:
 
 // Whatever step of a save fails or dies, the next start finds a whole save: the old or the new one.
 TEST_F(PrefsDurability, AFaultAtAnyStepOfASaveLeavesALoadableSave) {
-    for (Start start : {Start::SaveWithCopy, Start::SaveOnly, Start::LegacyOnly}) {
+    for (Start start : {Start::SaveWithCopyAndSpare, Start::SaveWithCopy, Start::SaveOnly, Start::LegacyOnly}) {
         const int steps = changesOfOneSave(start);
         ASSERT_GE(steps, 3);
         for (Fault fault : {Fault::Crash, Fault::TornWrite, Fault::DiskFull, Fault::NoPermission})
@@ -99,7 +104,12 @@ TEST_F(PrefsDurability, AFaultAtAnyStepOfASaveLeavesALoadableSave) {
                 } else {
                     EXPECT_EQ(coins, 2);  // the save after the failed one
                 }
-                EXPECT_FALSE(exists("hr2x.txt.tmp") && !faulty.crashed());
+                // Short of a crash, a temporary file left beside the save is a whole earlier save.
+                if (!faulty.crashed() && exists("hr2x.txt.tmp")) {
+                    EXPECT_TRUE(Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey)
+                                    .Decrypt(readBytes(path("hr2x.txt.tmp")))
+                                    .has_value());
+                }
             }
     }
 }
@@ -183,7 +193,7 @@ TEST_F(PrefsDurability, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
 }
 
 TEST_F(PrefsDurability, ADamagedSaveFallsBackToItsLastGoodCopy) {
-    prepare(Start::SaveWithCopy);  // the copy holds coins = 0
+    prepare(Start::SaveWithCopyAndSpare);  // the copy holds coins = 0, the temporary file -1
     writeBytes(path("hr2x.txt.damaged-1"), "an earlier one");
     writeBytes(secureFile(), "%%%");
     auto prefs = freshPrefs();

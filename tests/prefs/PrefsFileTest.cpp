@@ -184,6 +184,21 @@ TEST_F(PrefsFile, EverySaveAfterAChangeRewritesTheFile) {
     EXPECT_GT(counting.changes(), afterFirst);
 }
 
+// Saves reuse the files beside the save; a short save written where a long one was holds only itself.
+TEST_F(PrefsFile, EachSaveHoldsExactlyItsOwnTextAndKeepsThePreviousAsItsCopy) {
+    auto prefs = freshPrefs();
+    const std::vector<std::string> names = {std::string(3000, 'z'), "Ada", "Bo", "Cy", std::string(500, 'q'), "Di"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        prefs->SetString("name", names[i]);
+        ASSERT_TRUE(prefs->saveGameOnDevice());
+        EXPECT_EQ(decipheredSave(), "name : " + names[i] + " : System.String") << "save " << i;
+        if (i > 0) {
+            const auto copy = Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Decrypt(readBytes(secureFile() + ".bak"));
+            EXPECT_EQ(copy, "name : " + names[i - 1] + " : System.String") << "save " << i;
+        }
+    }
+}
+
 TEST_F(PrefsFile, DecimalCommaCultureWritesACommaAndReadsItBack) {
     const auto comma = platform::Culture::decimalComma();
     Zenthrop::PlayerPrefs prefs(disk, comma, log);

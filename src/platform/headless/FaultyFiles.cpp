@@ -36,6 +36,8 @@ bool FaultyFiles::rename(const std::string& from, const std::string& to) {
     return proceed() && real_.rename(from, to);
 }
 
+bool FaultyFiles::exchange(const std::string& a, const std::string& b) { return proceed() && real_.exchange(a, b); }
+
 bool FaultyFiles::syncDirectory(const std::string& directory) {
     return proceed() && real_.syncDirectory(directory);
 }

@@ -19,7 +19,7 @@ public:
     explicit FaultyFiles(Files& real) : real_(real) {}
 
     // The change `step` calls from now (0 = the next one) meets the fault. Changes are writes,
-    // removes, renames and folder syncs; reads never count.
+    // removes, renames, name swaps and folder syncs; reads never count.
     void failAt(int step, Fault fault);
     // How many changes have been asked for since construction, including failed ones.
     int changes() const { return changes_; }
@@ -31,6 +31,7 @@ public:
     bool writeText(const std::string& path, std::string_view text) override;
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool exchange(const std::string& a, const std::string& b) override;
     bool syncDirectory(const std::string& directory) override;
 
 private:
