@@ -90,10 +90,11 @@ std::optional<float> Culture::parseFloat(std::string_view text) const {
     if (text == "Infinity") return sign * std::numeric_limits<float>::infinity();
     if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
     // Only digits, one decimal separator and an exponent; from_chars would also take "inf" or "nan".
+    // Either common separator reads as the decimal one: a save written before the device switched to
+    // a language that writes the other must still load, and no group separator is ever written.
     std::string invariant(text);
     for (char& c : invariant) {
-        if (c == decimalSeparator_) c = '.';
-        else if (c == '.') return std::nullopt;
+        if (c == decimalSeparator_ || c == '.' || c == ',') c = '.';
         else if (!(c >= '0' && c <= '9') && c != 'e' && c != 'E' && c != '+' && c != '-') return std::nullopt;
     }
     if (invariant.empty() || invariant.front() == '+' || invariant.front() == '-') return std::nullopt;

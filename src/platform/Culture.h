@@ -8,7 +8,8 @@ namespace platform {
 
 // Number texts in the device's current culture. Digits are always ASCII and the minus sign "-";
 // cultures differ in the decimal separator. Parsing allows surrounding blanks and a leading sign,
-// and never group separators, which the formatting never writes.
+// and never group separators, which the formatting never writes; so a float reads "." or "," as its
+// decimal separator, whichever culture wrote it.
 class Culture {
 public:
     explicit Culture(char decimalSeparator = '.') : decimalSeparator_(decimalSeparator) {}

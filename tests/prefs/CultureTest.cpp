@@ -37,9 +37,13 @@ TEST(Culture, DecimalCommaCultureWritesAndReadsAComma) {
     EXPECT_EQ(comma.formatFloat(0.5f), "0,5");
     EXPECT_EQ(comma.formatFloat(-1.5e-5f), "-1,5E-05");
     EXPECT_EQ(comma.parseFloat("0,5"), 0.5f);
-    // The other culture's separator is no number here, and never read as a group separator.
-    EXPECT_EQ(comma.parseFloat("0.5"), std::nullopt);
-    EXPECT_EQ(Culture::invariant().parseFloat("0,5"), std::nullopt);
+    // The other culture's separator is the decimal one too, never a group separator: the device's
+    // language may have changed since the number was written.
+    EXPECT_EQ(comma.parseFloat("0.5"), 0.5f);
+    EXPECT_EQ(comma.parseFloat("1.5E-05"), 1.5e-5f);
+    EXPECT_EQ(Culture::invariant().parseFloat("-0,25"), -0.25f);
+    EXPECT_EQ(comma.parseFloat("1.000,5"), std::nullopt);
+    EXPECT_EQ(Culture::invariant().parseFloat("1,000.5"), std::nullopt);
 }
 
 // Seven digits lose some floats; those must still read back exactly.

@@ -157,7 +157,7 @@ std::vector<Damage> damagedFiles() {
         {"unparsable int", cipher.Encrypt("coins : five : System.Int32")},
         {"int out of range", cipher.Encrypt("coins : 2147483648 : System.Int32")},
         {"unparsable bool", cipher.Encrypt("sound : yes : System.Boolean")},
-        {"unparsable float", cipher.Encrypt("vol : 0,5 : System.Single")},
+        {"unparsable float", cipher.Encrypt("vol : 0,5,1 : System.Single")},
         {"duplicate key", cipher.Encrypt("coins : 5 : System.Int32 ; coins : 6 : System.Int32")},
     };
 }

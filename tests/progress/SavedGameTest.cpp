@@ -15,6 +15,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Ui.h"
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PrefsCipher.h"
 #include "progress/SavedGameKeys.h"
@@ -435,6 +436,43 @@ TEST_F(SavedGameTest, WrongTapIsKeptWhenTheAppIsKilled) {
     app.restart();
     EXPECT_EQ(game().totalAttempts, 6);
     EXPECT_EQ(game().startGameTime, refillClock);
+}
+
+// Found objects are kept as decimal numbers in the device's number format; a player who switches the
+// device to a language that writes them otherwise keeps the game.
+TEST_F(SavedGameTest, ASaveOutlivesAChangeOfTheDevicesNumberFormat) {
+    for (const auto& [before, after] : {std::pair{platform::Culture::decimalComma(), platform::Culture::invariant()},
+                                        std::pair{platform::Culture::invariant(), platform::Culture::decimalComma()}}) {
+        SCOPED_TRACE(std::string("written with '") + before.decimalSeparator() + "'");
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        auto o = options(dir);
+        o.culture = before;
+        {
+            runtime::HeadlessGame first(o);
+            first.start();
+            setShown(first.game().pp, false);
+            first.game().ppread = true;
+            first.game().setOrderedImage(1);
+            first.game().playImage(first.game().imageOrder[1]);
+            first.wait(0.6f);
+            first.engine().scene.find("findPlayButton")->get<platform::Button>()->click();
+            first.wait(0.3f);
+            const platform::Vec3 object = first.engine().scene.findWithTag("Solution").front()->position();
+            first.tapWorld(object.x, object.y);
+            first.wait(3.0f);
+            ASSERT_EQ(first.game().found, 1);
+            ASSERT_TRUE(first.prefs().HasKey("solvx1") || first.prefs().HasKey("solvx0"));
+            first.game().coins = 77;
+            first.game().saveGame();
+        }
+        o.culture = after;
+        runtime::HeadlessGame second(o);
+        second.start();
+        EXPECT_EQ(second.game().coins, 77);
+        EXPECT_TRUE(second.game().ppread) << "the save is applied, not taken for a damaged one";
+        EXPECT_EQ(second.prefs().lastLoad().outcome, Zenthrop::LoadOutcome::Loaded);
+    }
 }
 
 TEST_F(SavedGameTest, FailedWriteIsLoggedAndKeepsThePreviousSave) {
