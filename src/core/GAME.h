@@ -337,6 +337,10 @@ public:
     // Sections, themes and thumbnails.
     void setTheme(int v);
     void testShowCompleted();
+    // A section reward earned but not yet paid by its panel is kept in the store until it is, so
+    // that an app closed in between credits it at the next start.
+    void sectionRewardPaid();
+    void creditUnpaidSectionReward();
     void activateShop(int on);
     void scrollShopTo(float y);
     // Takes `price` coins, with the coin sound, when the balance covers it; otherwise shows the

@@ -69,6 +69,7 @@ void GAME::loadGame() {
     // Every saved field first, so that an operation below that saves never writes a half-loaded game.
     saved_game::takeFields(*this, *prefs);
     adjustLoadedFields(*this);
+    creditUnpaidSectionReward();
 
     setShown(pp, !ppread);
     initAnalytics();

@@ -48,6 +48,7 @@ void SectionRewardControl::update() {
         timeToReward = 0;
         setShown(cta, true);
         if (game->soundOn && game->coinSound) game->coinSound->play();
+        game->sectionRewardPaid();
         game->saveGame();
     }
 }

@@ -3,8 +3,13 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "prefs/PlayerPrefs.h"
 
 namespace {
+
+// The coins of a section reward made ready and not yet paid.
+constexpr const char* kUnpaidSectionRewardKey = "srpay";
 
 // A section that opens with coins once the completion slots of the stretch before it are done.
 struct CoinSection {
@@ -42,6 +47,17 @@ bool applySectionRule(GAME& game, int s) {
 }
 
 }  // namespace
+
+void GAME::sectionRewardPaid() { prefs->DeleteKey(kUnpaidSectionRewardKey); }
+
+void GAME::creditUnpaidSectionReward() {
+    const int unpaid = prefs->GetIntExists(kUnpaidSectionRewardKey);
+    if (unpaid <= 0) return;
+    prefs->DeleteKey(kUnpaidSectionRewardKey);
+    coins += unpaid;
+    engine().log().info("unpaid section reward of " + std::to_string(unpaid) + " coins credited");
+    saveGame();
+}
 
 // The end of the play order has nothing further to show: the picture list stays as it is.
 void GAME::testShowCompleted() {}
@@ -82,6 +98,7 @@ void GAME::testSectionUnlocks() {
     if (newlyReady < 0) return;
     sectionRewardPending = true;
     sectionReward = sectionRewards[size_t(newlyReady)];
+    prefs->SetInt(kUnpaidSectionRewardKey, sectionReward);
     if (rewardText) rewardText->text = std::to_string(sectionReward);
     lastSectionOpened = newlyReady;
     selectTab(toggle1);

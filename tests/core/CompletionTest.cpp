@@ -120,3 +120,17 @@ TEST_F(Completion, ACompletionThatMakesASectionReadyPaysItsRewardThroughThePanel
     app.restart();
     EXPECT_EQ(app.game().coins, coins + 20) << "the reward is saved";
 }
+
+TEST_F(Completion, ASectionRewardNotYetPaidWhenTheAppIsKilledIsCreditedAtTheNextStart) {
+    game().done[0] = 1;
+    const int coins = game().coins;
+    complete(1);
+    ASSERT_TRUE(isShown(game().src));
+    // Killed while the panel slides in, before it pays.
+    app.restart();
+    EXPECT_EQ(app.game().coins, coins + 20);
+    EXPECT_TRUE(logged("unpaid section reward of 20 coins credited"));
+    // Once, not at every start.
+    app.restart();
+    EXPECT_EQ(app.game().coins, coins + 20);
+}

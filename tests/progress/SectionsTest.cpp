@@ -123,7 +123,8 @@ TEST_F(Sections, OpeningASectionTakesItsPriceOrChangesNothing) {
     app.restart();
     EXPECT_EQ(game().sectionsLocked[1], 0);
     EXPECT_FALSE(unlockShown(1));
-    EXPECT_EQ(game().coins, 0);
+    // The section's own reward was never paid here (no panel ran): the next start credits it.
+    EXPECT_EQ(game().coins, 20);
 }
 
 TEST_F(Sections, AnUnlockButtonWithABadSectionChangesNothing) {
