@@ -40,17 +40,11 @@ void GAME::failGame() {
 }
 
 void GAME::reportTriesBought(int price) {
-    engine().services.analytics.resource(platform::ResourceFlow::Sink, "coins", float(price), "tries",
-                                         "tries" + std::to_string(orderedImage + 1));
+    reportCoinSink(price, "tries", "tries" + std::to_string(orderedImage + 1));
 }
 
 void GAME::buyFiveTries() {
-    if (coins < outOfAttemptsCost) {
-        setShown(notEnoughCoins, true);
-        return;
-    }
-    coins -= outOfAttemptsCost;
-    if (soundOn) coinSound->play();
+    if (!spendCoins(outOfAttemptsCost)) return;
     totalAttempts = 3;
     resetWithTries(problemNum, 3);
     reportTriesBought(outOfAttemptsCost);
@@ -89,11 +83,17 @@ void GAME::restartWithTries() {
     reset(problemNum, 3, false);
 }
 
-void GAME::exitWithStartTries() { totalAttempts = 5; }
+void GAME::exitWithStartTries() {
+    totalAttempts = 5;
+}
 
-void GAME::quitGame() { leavePlay(FadeControl::kPictureList); }
+void GAME::quitGame() {
+    leavePlay(FadeControl::kPictureList);
+}
 
-void GAME::quitGameToMainMenu() { leavePlay(FadeControl::kMainMenu); }
+void GAME::quitGameToMainMenu() {
+    leavePlay(FadeControl::kMainMenu);
+}
 
 void GAME::leavePlay(int screen) {
     fade->fadeDown(screen);

@@ -15,6 +15,7 @@
 #include "scene/Catalog.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
+#include "scene/SceneBuilder.h"
 
 namespace runtime {
 
@@ -102,7 +103,8 @@ json valueOf(HeadlessGame& g, const std::string& name) {
     }
     const std::string owner = name.substr(0, dot), field = name.substr(dot + 1);
     auto ownerName = fieldOf(g.game().gameObject(), owner);
-    if (!ownerName || !ownerName->is_string()) throw ScriptError("'" + owner + "' is not a companion of GAME");
+    if (!ownerName || !ownerName->is_string())
+        throw ScriptError("'" + owner + "' is not a companion of GAME");
     if (auto v = fieldOf(object(g, ownerName->get<std::string>()), field)) return *v;
     throw ScriptError("'" + owner + "' has no field '" + field + "'");
 }
@@ -114,14 +116,9 @@ void requireStarted(HeadlessGame& g) {
 void callOperation(HeadlessGame& g, const std::vector<std::string>& w) {
     const scene::Operations::Entry* op = scene::operations().find(w[1]);
     if (!op) throw ScriptError("unknown operation '" + w[1] + "'");
-    platform::Component* target = nullptr;
-    for (const auto& o : g.engine().scene.objects())
-        for (const auto& c : o->components())
-            if (op->isInstance(*c)) {
-                if (target) throw ScriptError("'" + w[1] + "' has several targets; press a button instead");
-                target = c.get();
-            }
-    if (!target) throw ScriptError("no " + op->className + " in the scene");
+    std::string error;
+    platform::Component* target = scene::operationTarget(g.engine().scene, *op, nullptr, error);
+    if (!target) throw ScriptError(w[1] + ": " + error + "; press a button instead");
     try {
         op->call(*target, scene::Args({w.begin() + 2, w.end()}));
     } catch (const scene::BadArgument& e) {
@@ -201,12 +198,18 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
         expectArgs(w, 1, 1, "ads fill|nofill|failopen|earn|noearn");
         using A = platform::headless::HeadlessAdverts;
         auto& ads = g.adverts();
-        if (w[1] == "fill") ads.nextLoad = A::LoadOutcome::Fill;
-        else if (w[1] == "nofill") ads.nextLoad = A::LoadOutcome::NoFill;
-        else if (w[1] == "failopen") ads.nextShow = A::ShowOutcome::FailOpen;
-        else if (w[1] == "earn") ads.nextShow = A::ShowOutcome::Earn;
-        else if (w[1] == "noearn") ads.nextShow = A::ShowOutcome::NoEarn;
-        else throw ScriptError("ads: unknown outcome '" + w[1] + "'");
+        if (w[1] == "fill")
+            ads.nextLoad = A::LoadOutcome::Fill;
+        else if (w[1] == "nofill")
+            ads.nextLoad = A::LoadOutcome::NoFill;
+        else if (w[1] == "failopen")
+            ads.nextShow = A::ShowOutcome::FailOpen;
+        else if (w[1] == "earn")
+            ads.nextShow = A::ShowOutcome::Earn;
+        else if (w[1] == "noearn")
+            ads.nextShow = A::ShowOutcome::NoEarn;
+        else
+            throw ScriptError("ads: unknown outcome '" + w[1] + "'");
     } else if (cmd == "get") {
         if (w.size() < 2) throw ScriptError("usage: get NAME...");
         json result = json::object();

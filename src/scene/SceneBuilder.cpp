@@ -50,9 +50,30 @@ json readJsonFile(const std::string& path) {
     }
 }
 
-SceneError::SceneError(std::vector<std::string> list) : std::runtime_error(joinProblems(list)), problems(std::move(list)) {}
+SceneError::SceneError(std::vector<std::string> list)
+    : std::runtime_error(joinProblems(list)), problems(std::move(list)) {}
 
-std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const std::string& action, std::string& error) {
+platform::Component* operationTarget(platform::Scene& scene, const Operations::Entry& op, GameObject* from,
+                                     std::string& error) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (op.isInstance(*c)) return c.get();
+    platform::Component* target = nullptr;
+    for (const auto& o : scene.objects())
+        for (const auto& c : o->components())
+            if (op.isInstance(*c)) {
+                if (target) {
+                    error = op.className + " has several instances in the scene";
+                    return nullptr;
+                }
+                target = c.get();
+            }
+    if (!target) error = "no " + op.className + " in the scene";
+    return target;
+}
+
+std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const std::string& action,
+                                 std::string& error) {
     std::istringstream words(action);
     std::string name;
     words >> name;
@@ -72,28 +93,8 @@ std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const
         error = "unknown operation '" + name + "'";
         return {};
     }
-    platform::Component* target = nullptr;
-    for (GameObject* o = from; o && !target; o = o->parent())
-        for (const auto& c : o->components())
-            if (op->isInstance(*c)) {
-                target = c.get();
-                break;
-            }
-    if (!target) {
-        for (const auto& o : scene.objects())
-            for (const auto& c : o->components())
-                if (op->isInstance(*c)) {
-                    if (target) {
-                        error = "operation '" + name + "' has several possible targets";
-                        return {};
-                    }
-                    target = c.get();
-                }
-    }
-    if (!target) {
-        error = "no " + op->className + " in the scene for '" + name + "'";
-        return {};
-    }
+    platform::Component* target = operationTarget(scene, *op, from, error);
+    if (!target) return {};
     Args bound(args);
     return [call = op->call, target, bound, name, &scene] {
         try {
@@ -111,7 +112,8 @@ GAME& SceneBuilder::buildFromFolder(const std::string& assetsDir) {
 }
 
 GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
-    if (!sceneData.contains("objects") || !sceneData["objects"].is_array()) throw SceneError({"scene: no 'objects' list"});
+    if (!sceneData.contains("objects") || !sceneData["objects"].is_array())
+        throw SceneError({"scene: no 'objects' list"});
     for (const auto& o : sceneData["objects"]) createObject(o, nullptr, "");
     buildPictures(picturesData);
     for (auto& [toggleObject, groupName] : toggleGroups_) {
@@ -146,7 +148,8 @@ GameObject& SceneBuilder::createObject(const json& data, GameObject* parent, con
     // Behaviours keep pointers to their field tables: iterate the scene data itself, not copies.
     static const json none = json::array();
     for (const auto& c : data.contains("components") ? data["components"] : none) addComponent(o, c, where);
-    for (const auto& child : data.contains("children") ? data["children"] : none) createObject(child, &o, where);
+    for (const auto& child : data.contains("children") ? data["children"] : none)
+        createObject(child, &o, where);
     // The active flag last, so that shown-on-start effects see their children.
     o.setActive(data.value("active", true));
     return o;
@@ -259,7 +262,8 @@ void SceneBuilder::buildPictures(const json& picturesData) {
             totals.push_back(objectSets[s].size());
             for (size_t k = 0; k < objectSets[s].size(); ++k) {
                 const json& at = objectSets[s][k];
-                if (!at.is_array() || at.size() < 3 || at.size() > 4 || (at.size() == 4 && !at[3].is_array())) {
+                if (!at.is_array() || at.size() < 3 || at.size() > 4 ||
+                    (at.size() == 4 && !at[3].is_array())) {
                     problem(where + ".sets[" + std::to_string(s) + "][" + std::to_string(k) +
                             "]: expects [x, y, radius] or [x, y, radius, [actions on a press]]");
                     continue;
@@ -303,7 +307,8 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         }
         picture.setActive(false);
     }
-    pictureFields_ = {{"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures}};
+    pictureFields_ = {
+        {"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures}};
 }
 
 void SceneBuilder::applyFields() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "scene/Operations.h"
 
 class GAME;
 
@@ -13,7 +14,7 @@ namespace scene {
 
 // Everything wrong with a scene, each problem naming what is missing or malformed.
 class SceneError : public std::runtime_error {
-public:
+  public:
     explicit SceneError(std::vector<std::string> problems);
     const std::vector<std::string> problems;
 };
@@ -22,7 +23,7 @@ public:
 // and the pictures of the pictures file. Every behaviour gets its defaults, then the scene's values,
 // then its references; buttons get their operations. Throws SceneError naming every problem.
 class SceneBuilder {
-public:
+  public:
     explicit SceneBuilder(platform::Engine& engine) : engine_(engine) {}
 
     // Returns the scene's one GAME.
@@ -33,7 +34,7 @@ public:
     // Picture resources that can be loaded on demand, as named by the pictures file.
     std::vector<std::string> onDemandResources() const { return onDemand_; }
 
-private:
+  private:
     struct PendingBehaviour {
         platform::Behaviour* behaviour;
         const nlohmann::json* fields;
@@ -46,7 +47,8 @@ private:
         std::string where;
     };
 
-    platform::GameObject& createObject(const nlohmann::json& data, platform::GameObject* parent, const std::string& path);
+    platform::GameObject& createObject(const nlohmann::json& data, platform::GameObject* parent,
+                                       const std::string& path);
     void addComponent(platform::GameObject& object, const nlohmann::json& data, const std::string& where);
     void buildPictures(const nlohmann::json& picturesData);
     void applyFields();
@@ -59,17 +61,22 @@ private:
     std::vector<PendingActions> actions_;
     std::vector<std::pair<platform::GameObject*, std::string>> toggleGroups_;
     std::vector<std::string> onDemand_;
-    nlohmann::json pictureFields_;  // GAME values derived from the pictures file
+    nlohmann::json pictureFields_;      // GAME values derived from the pictures file
     std::list<nlohmann::json> tables_;  // field tables made while building; stable addresses
 };
+
+// The component an operation runs on: the operation's class instance on `from` or its nearest
+// ancestor, else the scene's only instance. nullptr, with error set, when there is none or several.
+platform::Component* operationTarget(platform::Scene& scene, const Operations::Entry& op,
+                                     platform::GameObject* from, std::string& error);
 
 // Reads a JSON data file; throws SceneError naming the file when it cannot.
 nlohmann::json readJsonFile(const std::string& path);
 
-// Resolves one action text ("GAME.playImage 4", or "show OBJECT" / "hide OBJECT") for an object: the operation's class instance on the
-// object or its nearest ancestor, else the scene's only instance. Returns an empty function and sets
-// error when it cannot.
-std::function<void()> bindAction(platform::Scene& scene, platform::GameObject* from, const std::string& action,
-                                 std::string& error);
+// Resolves one action text ("GAME.playImage 4", or "show OBJECT" / "hide OBJECT") for an object: the
+// operation's class instance on the object or its nearest ancestor, else the scene's only instance. Returns
+// an empty function and sets error when it cannot.
+std::function<void()> bindAction(platform::Scene& scene, platform::GameObject* from,
+                                 const std::string& action, std::string& error);
 
 }  // namespace scene
