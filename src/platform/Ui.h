@@ -23,15 +23,27 @@ public:
 
 class Image : public Cloneable<Image> {
 public:
+    enum class Type { Simple, Sliced };
     std::string sprite;
     Color color;
     float fillAmount = 1;
+    Type type = Type::Simple;    // Sliced: the sprite's border stays unscaled (panels, buttons)
+    bool preserveAspect = false;  // fit the sprite inside the rect without stretching it
+    bool raycastTarget = true;    // catches the pointer, so buttons behind it are not pressed
 };
 
 class Text : public Cloneable<Text> {
 public:
+    enum class Align { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
     std::string text;
     Color color;
+    float fontSize = 36;  // reference pixels
+    Align align = Align::Center;
+    VAlign valign = VAlign::Middle;
+    bool bold = true;
+    bool wrap = true;      // break lines at the rect's width
+    bool shrink = true;    // a text too large for its rect is drawn smaller, down to half its size
 };
 
 // Runs its actions, in order, when clicked.
@@ -40,6 +52,7 @@ public:
     std::vector<std::string> actionNames;  // as written in the scene, for diagnostics
     std::vector<std::function<void()>> actions;
     bool interactable = true;
+    bool pressed = false;  // held under the pointer now; set by the window's input, drawn darker
     void click() const;
 };
 
@@ -49,6 +62,7 @@ class Toggle : public Cloneable<Toggle> {
 public:
     bool isOn = false;
     ToggleGroup* group = nullptr;
+    GameObject* graphic = nullptr;  // drawn only while the switch is on (its knob or tick)
     std::vector<std::function<void()>> onValueChanged;
     // Sets the value and, when it changed, tells the listeners and switches off the group's others.
     void set(bool on);
@@ -59,6 +73,10 @@ public:
     float horizontalPosition = 0;  // 0 left .. 1 right
     float verticalPosition = 1;    // 0 bottom .. 1 top
     bool enabled = true;           // off: drags and layout changes leave the positions alone
+    bool horizontal = true;        // which ways a drag scrolls
+    bool vertical = false;
+    GameObject* content = nullptr;  // the child that moves; the scroll view's own rect is the viewport
+    Vec3 velocity;                  // of a fling, in reference pixels per second
 };
 
 // Plays named animation states; the headless backend only records them.

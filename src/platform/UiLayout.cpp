@@ -1,0 +1,129 @@
+#include "platform/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+
+namespace platform {
+
+CanvasScale CanvasScale::of(const Screen& screen) {
+    CanvasScale c;
+    const float w = float(std::max(1, screen.width)), h = float(std::max(1, screen.height));
+    c.scale = std::min(w / referenceWidth, h / referenceHeight);
+    c.width = w / c.scale;
+    c.height = h / c.scale;
+    return c;
+}
+
+Affine Affine::then(const Affine& o) const {
+    return {o.a * a + o.c * b, o.b * a + o.d * b, o.a * c + o.c * d,
+            o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+}
+
+bool Affine::invert(Affine& out) const {
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return false;
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    out = {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    return true;
+}
+
+float Affine::scaleX() const { return std::sqrt(a * a + b * b); }
+
+bool UiRect::contains(Vec3 p) const {
+    Affine inverse;
+    if (!toScreen.invert(inverse)) return false;
+    const Vec3 q = inverse.apply(p);
+    return q.x >= x && q.x <= x + width && q.y >= y && q.y <= y + height;
+}
+
+void UiRect::corners(Vec3 out[4]) const {
+    out[0] = toScreen.apply({x, y});
+    out[1] = toScreen.apply({x + width, y});
+    out[2] = toScreen.apply({x + width, y + height});
+    out[3] = toScreen.apply({x, y + height});
+}
+
+void UiLayout::compute(const GameObject& canvas, const Screen& screen) {
+    canvas_ = CanvasScale::of(screen);
+    rects_.clear();
+    order_.clear();
+    UiRect root;
+    root.width = float(screen.width);
+    root.height = float(screen.height);
+    place(canvas, root, {});
+}
+
+const UiRect* UiLayout::rectOf(const GameObject& object) const {
+    auto it = rects_.find(&object);
+    return it == rects_.end() ? nullptr : &it->second;
+}
+
+Vec3 UiLayout::scrollRange(const GameObject& scrollView) const {
+    const auto* view = scrollView.get<ScrollView>();
+    const UiRect* viewport = rectOf(scrollView);
+    const UiRect* content = view && view->content ? rectOf(*view->content) : nullptr;
+    if (!viewport || !content) return {};
+    return {std::max(0.f, content->width - viewport->width) / canvas_.scale,
+            std::max(0.f, content->height - viewport->height) / canvas_.scale};
+}
+
+// Anchors pick a part of the parent's rect, the size adds to it, and the anchored position places the
+// pivot relative to the anchors' own pivot point: the usual canvas rules, in reference pixels scaled
+// to the screen.
+void UiLayout::place(const GameObject& o, const UiRect& parent, Vec3 offset) {
+    UiRect r;
+    const float s = canvas_.scale;
+    Vec3 pivot{0.5f, 0.5f};
+    if (const auto* t = o.get<RectTransform>(); t && o.parent()) {
+        const float ax0 = parent.x + parent.width * t->anchorMin.x, ay0 = parent.y + parent.height * t->anchorMin.y;
+        const float ax1 = parent.x + parent.width * t->anchorMax.x, ay1 = parent.y + parent.height * t->anchorMax.y;
+        r.width = (ax1 - ax0) + t->sizeDelta.x * s;
+        r.height = (ay1 - ay0) + t->sizeDelta.y * s;
+        pivot = t->pivot;
+        const float px = ax0 + (ax1 - ax0) * t->pivot.x + t->anchoredPosition.x * s + offset.x;
+        const float py = ay0 + (ay1 - ay0) * t->pivot.y + t->anchoredPosition.y * s + offset.y;
+        r.x = px - r.width * t->pivot.x;
+        r.y = py - r.height * t->pivot.y;
+    } else {
+        r.x = parent.x + offset.x;
+        r.y = parent.y + offset.y;
+        r.width = parent.width;
+        r.height = parent.height;
+    }
+    r.pivot = {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+
+    // Own scale and angle about the pivot, then whatever the parents do.
+    const float rad = o.localAngle * 0.017453292f, cs = std::cos(rad), sn = std::sin(rad);
+    const float sx = o.parent() ? o.localScale.x : 1, sy = o.parent() ? o.localScale.y : 1;
+    Affine local{cs * sx, sn * sx, -sn * sy, cs * sy, 0, 0};
+    local.tx = r.pivot.x - (local.a * r.pivot.x + local.c * r.pivot.y);
+    local.ty = r.pivot.y - (local.b * r.pivot.x + local.d * r.pivot.y);
+    r.toScreen = local.then(parent.toScreen);
+
+    rects_[&o] = r;
+    order_.push_back(&o);
+
+    const auto* scroll = o.get<ScrollView>();
+    for (const GameObject* child : o.children()) {
+        Vec3 childOffset;
+        if (scroll && child == scroll->content) {
+            // The content goes first to learn its size, then again where the positions put it.
+            place(*child, r, {});
+            const UiRect& c = rects_[child];
+            const float rangeX = std::max(0.f, c.width - r.width), rangeY = std::max(0.f, c.height - r.height);
+            Vec3 contentOffset{(r.x - c.x) - rangeX * std::clamp(scroll->horizontalPosition, 0.f, 1.f),
+                             (r.y - c.y) - rangeY * std::clamp(scroll->verticalPosition, 0.f, 1.f)};
+            if (!scroll->horizontal) contentOffset.x = 0;
+            if (!scroll->vertical) contentOffset.y = 0;
+            // Drop what the first pass recorded for the content's tree.
+            order_.erase(std::find(order_.begin(), order_.end(), child), order_.end());
+            childOffset = contentOffset;
+        }
+        place(*child, r, childOffset);
+    }
+}
+
+}  // namespace platform

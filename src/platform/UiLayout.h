@@ -1,0 +1,65 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Screen.h"
+#include "platform/Vec3.h"
+
+namespace platform {
+
+class GameObject;
+
+// The interface is laid out for a reference screen of 1334 x 750 and scaled to the real one so that
+// the whole reference area stays visible: the canvas matches the width on screens narrower than the
+// reference aspect and the height on wider ones, and grows along the other side.
+struct CanvasScale {
+    float scale = 1;                    // screen pixels per reference pixel
+    float width = 1334, height = 750;   // the canvas in reference pixels
+    static constexpr float referenceWidth = 1334, referenceHeight = 750;
+    static CanvasScale of(const Screen& screen);
+};
+
+// A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z}; }
+    Affine then(const Affine& outer) const;  // this first, then outer
+    bool invert(Affine& out) const;
+    float scaleX() const;  // length of the mapped x axis
+};
+
+// Where one interface element lies. Its rect is in layout space (screen pixels as if no element
+// were scaled or turned); toScreen maps layout space to the screen, with every scale and angle up
+// the tree applied about each element's pivot. Screen origin is the bottom left.
+struct UiRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    Vec3 pivot;  // layout space
+    Affine toScreen;
+    bool contains(Vec3 screenPoint) const;
+    // The four corners on screen: bottom-left, bottom-right, top-right, top-left.
+    void corners(Vec3 out[4]) const;
+};
+
+// Lays out every element under the canvas root for a screen size. Objects without a rect transform
+// fill their parent. A scroll view's content is moved by the scroll view's positions.
+class UiLayout {
+public:
+    void compute(const GameObject& canvas, const Screen& screen);
+    const CanvasScale& canvas() const { return canvas_; }
+    // nullptr for objects that were not laid out (not under the canvas).
+    const UiRect* rectOf(const GameObject& object) const;
+    // The elements in drawing order (parents before children, in scene order), shown or not.
+    const std::vector<const GameObject*>& order() const { return order_; }
+
+    // How far a scroll view's content can move, in reference pixels (0 when it fits the viewport).
+    Vec3 scrollRange(const GameObject& scrollView) const;
+
+private:
+    void place(const GameObject& o, const UiRect& parent, Vec3 offset);
+
+    CanvasScale canvas_;
+    std::unordered_map<const GameObject*, UiRect> rects_;
+    std::vector<const GameObject*> order_;
+};
+
+}  // namespace platform
