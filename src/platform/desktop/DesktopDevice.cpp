@@ -18,12 +18,13 @@ std::string freshId() {
 
 DesktopDevice::DesktopDevice(Files& files, BrowserLauncher& browser, std::string version)
     : browser_(browser), version_(std::move(version)) {
-    if (auto kept = files.readText(kIdFile); kept && kept->size() == 32) {
+    const std::string path = files.dataDirectory() + "/" + kIdFile;
+    if (auto kept = files.readText(path); kept && kept->size() == 32) {
         id_ = *kept;
         return;
     }
     id_ = freshId();
-    files.writeText(kIdFile, id_);
+    files.writeText(path, id_);
 }
 
 }  // namespace platform::desktop
