@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/HeadlessGame.h"
 
@@ -27,6 +28,8 @@ public:
     HeadlessGame& game() { return game_; }
 
 private:
+    void setAdvertOutcome(const std::vector<std::string>& words);
+
     HeadlessGame game_;
 };
 
