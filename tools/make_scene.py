@@ -320,7 +320,8 @@ def privacy_popups():
         ]),
         panel("info", 900, 580, "Information", [
             words("aboutText", ABOUT_WORDS, rect(0, 110, 800, 170), 30, bold=False),
-            words("aboutText2", ABOUT_WORDS, rect(0, 110, 800, 170), 30, bold=False),
+            # The alternative wording, for a game without the football pack.
+            obj("aboutText2", [rect(0, 110, 800, 170), text(ABOUT_WORDS, 30, bold=False)], active=False),
             *policy_links("info", -20),
             labelled("infoAcceptButton", "go", "Accept", rect(0, 40, 300, 86, "b"), "GAME.acceptInformation"),
             close_button("infoCloseButton", "GAME.closeInformation"),
@@ -501,7 +502,7 @@ def main_menu():
             label("qyBanner", "Like Quillory", 30, left=70),
         ]),
         # Slid out it keeps its handle on the screen's left edge.
-        obj("socialPanel", [rect(-600, 0, 600, 330, "l"), image("ui/panel", sliced=True),
+        obj("socialPanel", [rect(-600, 90, 600, 330, "l"), image("ui/panel", sliced=True),
                             behaviour("SlideOnControl")], [
             obj("socialHandle", [rect(0, 0, 84, 150, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
                                  button("SlideOnControl.On")], [
@@ -512,7 +513,7 @@ def main_menu():
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
                   ("instagramLink", "ui/instagram", "instaLikeLink"), ("shareButton", "ui/share", "shareLink")])],
-            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 130, 40), 24, color=SOFT_INK)
+            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 136, 40), 24, color=SOFT_INK)
               for k, (name, caption) in enumerate([("facebookLink", "Facebook"), ("twitterLink", "Twitter"),
                                                    ("instagramLink", "Instagram"), ("shareButton", "Share")])],
         ]),
