@@ -313,7 +313,8 @@ def privacy_popups():
         ]),
         panel("info", 900, 580, "Information", [
             words("aboutText", ABOUT_WORDS, rect(0, 110, 800, 170), 30, bold=False),
-            words("aboutText2", ABOUT_WORDS, rect(0, 110, 800, 170), 30, bold=False),
+            # The alternative wording, for a game without the football pack.
+            obj("aboutText2", [rect(0, 110, 800, 170), text(ABOUT_WORDS, 30, bold=False)], active=False),
             *policy_links("info", -20),
             labelled("infoAcceptButton", "go", "Accept", rect(0, 40, 300, 86, "b"), "GAME.acceptInformation"),
             close_button("infoCloseButton", "GAME.closeInformation"),
@@ -345,22 +346,22 @@ def message(name, title, words_, *children, closes=True, holds=True, w=680, h=42
 
 def tries_popups():
     return [
-        panel("outOfAttempts", 720, 500, "Out of tries!", [
-            words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 120, 620, 60), 32, bold=False),
-            obj("outOfAttemptsTries", [rect(0, 50, 400, 60)], [
+        panel("outOfAttempts", 720, 540, "Out of tries!", [
+            words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 160, 620, 60), 32, bold=False),
+            obj("outOfAttemptsTries", [rect(0, 95, 400, 60)], [
                 picture("outOfAttemptsTriesIcon", "ui/try", rect(-60, 0, 50, 50)),
                 words("triesText2", "", rect(10, 0, 80, 56), 34),
             ]),
-            words("timerText2", "", rect(0, -10, 560, 50), 28, color=SOFT_INK),
-            obj("buyTriesButton", [rect(0, -95, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
+            words("timerText2", "", rect(0, 40, 560, 50), 28, color=SOFT_INK),
+            obj("buyTriesButton", [rect(0, -45, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
                 label("buyTriesButton", "5 tries", 36, left=0, right=150),
                 obj("buyTriesPrice", [rect(-20, 0, 130, 66, "r")], [
                     picture("buyTriesCoin", "ui/coin", rect(0, 0, 50, 50, "l")),
                     words("outOfAttemptsCostText", "", fill(54, 0, 0, 0), 36, color=WHITE),
                 ]),
             ]),
-            labelled("outOfAttemptsQuitButton", "stop", "Quit", rect(-150, 40, 260, 80, "b"), "GAME.quitGame"),
-            labelled("tryAgainButton", "go", "Try again", rect(150, 40, 260, 80, "b"), "GAME.tryAgain", size=34),
+            labelled("outOfAttemptsQuitButton", "stop", "Quit", rect(-150, 36, 260, 80, "b"), "GAME.quitGame"),
+            labelled("tryAgainButton", "go", "Try again", rect(150, 36, 260, 80, "b"), "GAME.tryAgain", size=34),
         ], y=20),
         # Offers beside the out-of-tries popup: a video for tries, below it, and the special-offer badge.
         obj("outOfAttemptsVideoButton", [rect(0, -305, 360, 76), face("info"), button("GAME.showRewardedVideo")], [
@@ -466,7 +467,7 @@ def main_menu():
     """The title with its turning rays over a warm sky, the play button, and the smaller ways to the
     options, the privacy settings, the social links and the other game."""
     return obj("mainMenu", [fill(), image("ui/menu-background")], [
-        obj("titleRays", [rect(0, 150, 600, 600), icon("ui/rays"), behaviour("RayRotate", speed=0.5)]),
+        obj("titleRays", [rect(0, 150, 440, 440), icon("ui/rays"), behaviour("RayRotate", speed=0.5)]),
         obj("titleBanner", [rect(0, 165, 760, 230), icon("ui/title")], [
             words("titleText", "Quillory", rect(0, 12, 600, 140), 116, color=WHITE),
             words("titleTagline", "Find every hidden thing", rect(0, -78, 520, 44), 30, color=INK),
@@ -494,18 +495,18 @@ def main_menu():
             label("qyBanner", "Like Quillory", 30, left=70),
         ]),
         # Slid out it keeps its handle on the screen's left edge.
-        obj("socialPanel", [rect(-600, 0, 600, 330, "l"), image("ui/panel", sliced=True),
+        obj("socialPanel", [rect(-600, 90, 600, 330, "l"), image("ui/panel", sliced=True),
                             behaviour("SlideOnControl")], [
             obj("socialHandle", [rect(0, 0, 84, 150, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
                                  button("SlideOnControl.On")], [
                 obj("socialHandleIcon", [rect(-4, 0, 56, 56), icon("ui/share")])]),
             words("socialTitle", "Follow us", rect(40, -40, 360, 60, "tl"), 40, align="left"),
-            close_button("socialClose", "SlideOnControl.Off"),
+            obj("socialClose", [rect(-18, -18, 64, 64, "tr"), image("ui/close"), button("SlideOnControl.Off")]),
             *[round_button(name, sprite, rect(-210 + 140 * k, -40, 110, 110), f"GAME.{operation}")
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
                   ("instagramLink", "ui/instagram", "instaLikeLink"), ("shareButton", "ui/share", "shareLink")])],
-            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 130, 40), 24, color=SOFT_INK)
+            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 136, 40), 24, color=SOFT_INK)
               for k, (name, caption) in enumerate([("facebookLink", "Facebook"), ("twitterLink", "Twitter"),
                                                    ("instagramLink", "Instagram"), ("shareButton", "Share")])],
         ]),
@@ -611,10 +612,11 @@ def picture_list(picture_data):
                                                     "horizontal": False, "vertical": True}], [
             obj("thumbnailScroll", [{"type": "RectTransform", "anchoredPosition": [0, 0], "size": [1334, list_height()],
                                      "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}], content),
+            # The packs' own lists, sized by the saved game.
+            obj("manCityScroll", [rect(0, 0, 0, 0, "t")]),
+            obj("adPacksScroll", [rect(0, 0, 0, 0, "t")]),
         ]),
         obj("listTopBar", [band("t", 100), image("ui/bar", sliced=True)]),
-        obj("manCityScroll", [rect(0, 0, 10, 10)]),
-        obj("adPacksScroll", [rect(0, 0, 10, 10)]),
         obj("toggleGroup", [{"type": "ToggleGroup"}]),
         *tab_objects,
         *[obj(f"newTabs[{k}]", [rect(TAB_X[k + 1] + 80, -6, 70, 40, "t", pivot=(0.5, 1)), image("ui/badge", sliced=True)],
@@ -633,7 +635,7 @@ def picture_list(picture_data):
                                           button("GAME.manCityPlay2")], [
             obj("manCityShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/football")]),
             label("manCityShortcut", "Football", 26, left=66),
-            obj("manCityShortcutClose", [rect(6, 6, 44, 44, "tr", pivot=(0.5, 0.5)), image("ui/close"),
+            obj("manCityShortcutClose", [rect(24, -4, 40, 40, "tl", pivot=(0.5, 0.5)), image("ui/close"),
                                          button("GAME.checkMCButton")]),
         ]),
         obj("listTries", [rect(118, -22, 96, 60, "tl", pivot=(0, 1))], [
