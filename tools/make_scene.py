@@ -861,12 +861,14 @@ def scene():
     }
     picture_data = pictures()["pictures"]
 
-    sounds = [sound("music", "music/play", loop=True), sound("fidomusic", "music/rire", loop=True),
-              sound("menumusic", "music/menu", loop=True), sound("badChoiceSound", "sfx/bad"),
+    # Lengths in seconds; the build makes each clip exactly this long (tools/synth).
+    sounds = [sound("music", "music/play", loop=True, length=40.0),
+              sound("fidomusic", "music/rire", loop=True, length=32.0),
+              sound("menumusic", "music/menu", loop=True, length=30.0), sound("badChoiceSound", "sfx/bad"),
               sound("goodChoiceSound", "sfx/good"), sound("winSound", "sfx/win", length=2),
               sound("winSectionSound", "sfx/win-section", length=2), sound("loseSound", "sfx/lose"),
               sound("coinSound", "sfx/coin"), sound("buttonClick", "sfx/click", length=0.2),
-              sound("bark", "sfx/bark"), sound("manCityAmbientCrowd", "sfx/crowd", loop=True),
+              sound("bark", "sfx/bark"), sound("manCityAmbientCrowd", "sfx/crowd", loop=True, length=12.0),
               sound("manCityCheer", "sfx/cheer", length=2), sound("manCityBoo", "sfx/boo", length=2),
               sound("manCityThreeWhistles", "sfx/whistles", length=2), sound("pencilSound", "sfx/scribble")]
 
