@@ -1,16 +1,21 @@
 # The browser build: the game as WebAssembly with our own page, made with Emscripten (emcmake) into
 # build-web/. scripts/web builds the content natively first and passes its folder here.
+#
+# In the native build: tests of the browser shell's parts that need no browser.
 if(NOT EMSCRIPTEN)
+  file(GLOB QUILLORY_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/web/*.cpp)
+  add_executable(quillory_web_tests ${QUILLORY_WEB_TEST_SOURCES}
+    src/platform/web/ContentPlan.cpp src/platform/web/WheelPinch.cpp src/platform/web/WebResources.cpp)
+  target_link_libraries(quillory_web_tests PRIVATE quillory_game GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(quillory_web_tests DISCOVERY_TIMEOUT 60)
   return()
 endif()
 
 set(QUILLORY_WEB_CONTENT "${CMAKE_SOURCE_DIR}/build/content" CACHE PATH "Built content of a native build, served with the page")
 set(QUILLORY_WEB_SITE "${CMAKE_BINARY_DIR}/site")
 
-# Header-only stb for the content code; the page finds the content in its own folder of the
-# in-memory filesystem, fetched from the site as it is needed.
-find_path(QUILLORY_STB_INCLUDE stb/stb_image.h REQUIRED)
-target_include_directories(quillory_game PUBLIC "${QUILLORY_STB_INCLUDE}/stb")
+# The page finds the content in its own folder of the in-memory filesystem, fetched from the site as
+# it is needed.
 target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="/content")
 
 file(GLOB QUILLORY_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
