@@ -278,7 +278,7 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
             window_->shot(w[1]);
         } else if (cmd == "wheel") {
             expectArgs(w, 3, 3, "wheel X Y STEPS");
-            window_->wheel(float(number(w[1], "x")), float(number(w[2], "y")), float(number(w[3], "steps")));
+            window_->wheel(float(pixels(w[1], "x")), float(pixels(w[2], "y")), float(number(w[3], "steps", -100, 100)));
         } else {
             expectArgs(w, 1, 1, "key escape|f11");
             window_->key(w[1]);
