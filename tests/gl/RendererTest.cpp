@@ -315,3 +315,23 @@ TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
     EXPECT_EQ(misplaced(panned, fresh), 0);
     EXPECT_TRUE(fresh.dark(1330, 375));  // past the picture's right edge
 }
+
+// As the scene builds them: the pictures' root comes first, the picture objects are made last under
+// it. Sprites of the same order and (nearly) the same depth draw in the tree's order, over the picture.
+TEST_F(GlTest, ObjectsOfOneOrderAndDepthDrawInTreeOrderOverThePicture) {
+    platform::GameObject& root = engine().scene.create("pictures");
+    platform::GameObject& pen = engine().scene.create("pen");
+    pen.localPosition = {-1, 0, 1e-6f};
+    pen.add<platform::SpriteRenderer>().sprite = "test/red";
+    platform::GameObject& picture = engine().scene.create("images[0]", &root);
+    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    platform::GameObject& under = engine().scene.create("under");
+    under.localPosition = {1, 0, 0};
+    auto& hidden = under.add<platform::SpriteRenderer>();
+    hidden.sprite = "test/red";
+    hidden.sortingOrder = -1;  // a lower order stays under the picture
+    const Frame f = draw();
+    const float k = 750.f / 6;
+    EXPECT_TRUE(f.is(int(667 - k), 375, probe::red));
+    EXPECT_FALSE(f.is(int(667 + k), 375, probe::red));
+}
