@@ -10,7 +10,10 @@ bool SpriteSheet::load(const std::string& dir, std::string& error) {
     std::vector<Texture> pages;
     for (const auto& p : atlas.pages()) {
         Texture t;
-        if (!Texture::fromPng(dir + "/" + p.file, t, error)) return false;
+        // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
+        // interface's art is drawn near its own size.
+        const bool props = p.file.rfind("props", 0) == 0;
+        if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) return false;
         if (t.width() != p.width || t.height() != p.height) {
             error = dir + "/" + p.file + ": size differs from atlas.json";
             return false;
