@@ -35,9 +35,8 @@ add_custom_command(
   COMMENT "Rasterising the props and the interface art into the atlas"
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
-add_dependencies(quillory_tests content_atlas)
-target_compile_definitions(quillory_tests PRIVATE QUILLORY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(quillory_tests PRIVATE quillory_content_tools)
+add_dependencies(quillory_tests content_atlas quillory_picturegen)
+target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>")
 if(QUILLORY_BENCH)
   add_dependencies(quillory_bench content_atlas)
 endif()

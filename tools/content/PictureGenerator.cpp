@@ -19,6 +19,7 @@ using content::Prop;
 constexpr float kWidth = 10.68f, kHeight = 6.f, kWholeViewZoom = 3.f;
 constexpr float kMeasurePpu = 40;  // composite resolution of the coverage checks
 constexpr float kMargin = 0.12f;   // hidden objects stay this far inside the picture's edges
+constexpr float kMinimumSide = 0.31f;  // world units across a hidden object's drawing, at the least
 
 // Watchers of the character tutorials, by play position, with how many found marks each reads.
 struct Watcher {
@@ -145,18 +146,25 @@ private:
                 p.y = kLanternY;
                 p.size = round3(hiddenSize());
                 hidden_.push_back(p);
+                hiddenOn_.push_back(&backdrop_.surfaces.back());  // the party's air, where lanterns hang
                 placed_.push_back({p, 20, k});
                 continue;
             }
             for (int attempt = 0; attempt < 400; ++attempt) {
                 const Surface& s = pickSurface(true);
-                Prop p = standing(find_.icon, s, hiddenSize() * s.scale * rng_.uniform(0.92f, 1.08f));
+                Prop p = standing(find_.icon, s, std::max(minimumSize(), hiddenSize() * s.scale * rng_.uniform(0.92f, 1.08f)));
                 if (!inside(bounds(p)) || !apart(p)) continue;
                 hidden_.push_back(p);
+                hiddenOn_.push_back(&s);
                 placed_.push_back({p, s.depth, k});
                 break;
             }
         }
+    }
+    // The size at which the hidden kind's drawing is kMinimumSide across its narrower side.
+    float minimumSize() const {
+        const content::AtlasSprite& sp = sprite(find_.icon);
+        return kMinimumSide * sp.pixelsPerUnit / float(std::min(sp.width, sp.height));
     }
     bool apart(const Prop& p) const {
         for (const auto& h : hidden_) {
@@ -198,6 +206,20 @@ private:
                 p.x = round3(std::clamp(near.x + rng_.uniform(-1.1f, 1.1f), s.x0, s.x1));
             }
             placed_.push_back({p, s.depth - rng_.uniform(0, 0.001f)});
+        }
+        // A few on each hidden object's own surface beside it, drawn behind it.
+        for (size_t h = 0; h < hidden_.size(); ++h) {
+            const Surface& s = *hiddenOn_[h];
+            for (int k = 0; k < 3; ++k) {
+                Surface beside = s;
+                const float side = k % 2 ? 1.f : -1.f, gap = rng_.uniform(0.45f, 1.1f);
+                beside.x0 = beside.x1 = std::clamp(hidden_[h].x + side * gap, s.x0, s.x1);
+                if (s.floating) beside.y = beside.top = hidden_[h].y + rng_.uniform(-0.4f, 0.4f);
+                Prop p = standing(rng_.chance(0.6f) ? rng_.pick(similar) : rng_.pick(pool), beside,
+                                  s.scale * rng_.uniform(0.5f, 0.85f));
+                p.x = round3(beside.x0);
+                placed_.push_back({p, s.depth + 0.002f});
+            }
         }
     }
 
@@ -313,6 +335,7 @@ private:
     Backdrop backdrop_;
     std::vector<Placed> placed_;
     std::vector<Prop> hidden_;
+    std::vector<const Surface*> hiddenOn_;
 };
 
 }  // namespace
