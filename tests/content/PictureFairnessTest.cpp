@@ -117,8 +117,10 @@ TEST_F(PictureFairness, HiddenObjectsSitAmongDecoysOfOtherKinds) {
             std::vector<bool> hidden(picture.props.size(), false);
             for (const auto& h : set) hidden[size_t(h.prop)] = true;
             const std::string& kind = picture.props[size_t(set[0].prop)].icon;
-            for (size_t p = 0; p < picture.props.size(); ++p)
-                if (!hidden[p]) EXPECT_NE(picture.props[p].icon, kind) << "a decoy of the hidden kind";
+            for (size_t p = 0; p < picture.props.size(); ++p) {
+                if (hidden[p]) continue;
+                EXPECT_NE(picture.props[p].icon, kind) << "a decoy of the hidden kind";
+            }
             for (const auto& h : set) {
                 const content::Prop& o = picture.props[size_t(h.prop)];
                 int near = 0;
