@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,12 @@ public:
         glClearColor(0.95f, 0.9f, 0.8f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    Stats stats() const { return {}; }
+    const Stats& stats() const { return stats_; }
     // The drawn frame, RGBA, top row first.
-    std::vector<unsigned char> readPixels() const {
-        std::vector<unsigned char> rgba(size_t(width_) * size_t(height_) * 4);
+    std::vector<uint8_t> readPixels(int, int) const {
+        std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::vector<unsigned char> flipped(rgba.size());
+        std::vector<uint8_t> flipped(rgba.size());
         const size_t row = size_t(width_) * 4;
         for (int y = 0; y < height_; ++y)
             std::copy_n(rgba.begin() + long(size_t(y) * row), row, flipped.begin() + long(size_t(height_ - 1 - y) * row));
@@ -41,9 +42,10 @@ public:
 
 private:
     std::string contentDir_;
+    Stats stats_;
     int width_ = 0, height_ = 0;
 };
 
-bool writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace gl
