@@ -593,7 +593,7 @@ def picture_list(picture_data):
         content.append(obj(f"sectionUnlocks[{s}]", [rect(0, y, 1230, rows * CELL_H - 20, "t", pivot=(0.5, 1)),
                                                     image("ui/lock-cover", sliced=True)], [
             picture(f"sectionLockIcon{s}", "ui/lock", rect(0, 60, 150, 150)),
-        ]))
+        ], active=s != 0))  # the first section is never locked
         content.append(obj(f"sectionUnlockButtons[{s}]", [rect(0, y - rows * CELL_H / 2 + 160, 360, 100, "t"),
                                                           face("buy"), button(f"GAME.unlockSection {s}")], [
             picture(f"sectionUnlockIcon{s}", "ui/unlocked", rect(16, 0, 70, 70, "l")),
@@ -630,7 +630,7 @@ def picture_list(picture_data):
               [words(f"newTabWords{k}", "NEW", fill(4, 2, 4, 2), 22, color=WHITE)], active=False) for k in range(3)],
         # The list's own buttons; hidden while the pointer teaches opening the second section.
         obj("thumbButtons", [rect(20, -14, 84, 76, "tl", pivot=(0, 1))], [
-            round_button("listBackButton", "ui/back", fill(), "GAME.setScreenTransition 2"),
+            round_button("listBackButton", "ui/back", rect(0, 0, 76, 76), "GAME.setScreenTransition 2"),
         ]),
         # The pack shortcuts: the Where's Rire one steps aside for the man city one.
         obj("rireShortcut", [rect(0, 24, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
@@ -725,13 +725,13 @@ def play_screen(picture_data):
         obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
         *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                          icon("")], active=False)),
-        obj("findText", [bar_item(12, 64), text("", 28)]),
-        obj("foundText", [bar_item(130, 160), text("", 24)]),
+        obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
+        obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
         *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
         round_button("findInfoButton", "ui/info", bar_right(221, 50, 50), "GAME.activateFindInfo 1"),
         obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
-            obj("hintsBadge", [rect(4, -4, 36, 28, "br", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
+            obj("hintsBadge", [rect(2, 6, 36, 28, "br", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),
         ]),
         find_what_popup(),
@@ -909,6 +909,7 @@ def scene():
         ], active=False),
         how_to_play(),
         # The coin count, at the top right of every screen; the section reward's coins fly to it.
+        obj("coinsBack", [rect(-4, -35, 164, 52, "tr", pivot=(1, 0.5)), image("ui/counter", sliced=True, catches=False)]),
         obj("coinsTotal", [rect(-7, -35, 108, 50, "tr", pivot=(1, 0.5)), text("", 30, WHITE, "left"),
                            behaviour("CoinsTotal", coins="coinsTotal")], [
             obj("coinsTotalIcon", [rect(-4, 0, 40, 40, "l", pivot=(1, 0.5)), icon("ui/coin")]),

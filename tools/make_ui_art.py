@@ -297,6 +297,9 @@ def main():
                        ("tab-left", ("#6cc3ff", "#1c5fa3", "left")), ("tab-right", ("#ffbf4d", "#b85d0c", "right"))):
         content, border = tab(*args)
         drawn(f"ui/{name}", f"{name}.svg", content, (96, 76), border)
+    content, border = pill("#5a3418", "#3a200c", shine=False)
+    (UI / "counter.svg").write_text(content.replace('<rect', '<rect opacity="0.75"', 1))
+    table["ui/counter"] = {"svg": "counter.svg", "size": [96, 48], "border": border}
     content, border = bubble()
     drawn("ui/bubble", "bubble.svg", content, (120, 96), border)
     drawn("ui/caption-box", "caption-box.svg", svg(96, 96, rounded(96, 96, 30, "#fffaf0", ORANGE, 5)), (96, 96),
