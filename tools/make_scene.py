@@ -142,9 +142,9 @@ def switch(name, actions, is_on=True):
 
 def switch_row(name, caption, sprite, y, toggle):
     """A settings line: an emoji, its caption and the switch at the right."""
-    return obj(name, [rect(0, y, 520, 90), image("ui/row", sliced=True, catches=False)], [
+    return obj(name, [rect(0, y, 560, 90), image("ui/row", sliced=True, catches=False)], [
         picture(f"{name}Icon", sprite, rect(20, 0, 60, 60, "l")),
-        words(f"{name}Caption", caption, rect(96, 0, 230, 60, "l"), 34, align="left"),
+        words(f"{name}Caption", caption, rect(96, 0, 270, 60, "l"), 34, align="left"),
         toggle,
     ])
 
@@ -331,8 +331,8 @@ def privacy_popups():
 
 def rate_us_popup():
     return panel("rateUsPopup", 700, 540, "Enjoying Quillory?", [
-        obj("rateUsStar", [rect(0, 90, 150, 150), icon("ui/star"), behaviour("StarRotate", speed=30)]),
-        words("rateUsWords", "Tell others with a rating in the store!", rect(0, -40, 600, 90), 32, bold=False),
+        obj("rateUsStar", [rect(0, 125, 140, 140), icon("ui/star"), behaviour("StarRotate", speed=30)]),
+        words("rateUsWords", "Tell others with a rating in the store!", rect(0, 5, 600, 90), 32, bold=False),
         # The prompt closes only itself on rating; the other two choices close it here.
         labelled("rateUsRateButton", "go", "Rate", rect(0, 130, 300, 86, "b"), "RateUs.Pressed_RateUs"),
         labelled("rateUsLaterButton", "alt", "Later", rect(-130, 34, 240, 76, "b"), "RateUs.Pressed_Later",
@@ -375,8 +375,9 @@ def tries_popups():
             obj("outOfAttemptsVideoIcon", [rect(10, 0, 60, 60, "l"), icon("ui/advert")]),
             label("outOfAttemptsVideoButton", "Free tries", 32, left=60),
         ], active=False),
-        obj("outOfAttemptsSpecialOffer", [rect(250, 190, 220, 80), image("ui/badge", sliced=True, catches=False)], [
-            words("specialOfferWords", "Special offer!", fill(12, 6, 12, 6), 28, color=WHITE)], active=False),
+        # A tag on the corner of the buy button.
+        obj("outOfAttemptsSpecialOffer", [rect(220, 50, 200, 56), image("ui/badge", sliced=True, catches=False)], [
+            words("specialOfferWords", "Special offer!", fill(12, 4, 12, 4), 26, color=WHITE)], active=False),
         panel("outOfAttemptsGiveAway", 680, 440, "A gift for you", [
             words("giveAwayWords", "Here are five free tries to finish your first pictures.", rect(0, 40, 580, 120), 32,
                   bold=False),
@@ -805,7 +806,7 @@ def how_to_play():
             obj("tutMessage1", [rect(0, 45, 860, 110, "b"), text("Drag to look around the picture", 40)]),
             obj("tutMessage2", [rect(0, 45, 860, 110, "b"), text("Pinch to zoom in and out", 40)]),
             obj("tutMessage3", [rect(0, 45, 860, 110, "b"), text("Tap each object you spot", 40)]),
-            labelled("htpSkip", "alt", "Skip", rect(-30, -30, 200, 80, "tr"), "TutorialControl.skipTutorial"),
+            labelled("htpSkip", "alt", "Skip", rect(30, -30, 200, 80, "tl"), "TutorialControl.skipTutorial"),
         ], active=False),
     ])
 

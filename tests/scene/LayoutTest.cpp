@@ -58,7 +58,7 @@ struct View {
 // Shown one at a time wherever they occur: the other state of a pair, or the other offers at the
 // same place.
 const std::set<std::string> kAlwaysAlternative = {
-    "fingerPressed", "moon", "aboutText2", "outOfHintsSetup15", "outOfHintsSetup0", "rewardIcons[1]",
+    "fingerPressed", "moon", "aboutText2", "rewardIcons[1]",
     "rewardIcons[2]", "congratsManCity", "imagesDone[52]"};
 
 std::vector<View> views() {
@@ -74,16 +74,15 @@ std::vector<View> views() {
         {"src", {}, {}, {{"src", {0, 0, 0}}}},
         {"howToPlay", {}, {"tutMessage2", "tutMessage3"}, {}},
         {"fingerShowScroll", {"gameUI"}, {}, {}},
-        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30"}, {}},
-        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30"}, {}},
+        // The out-of-hints popup with each of its three offers in turn.
+        {"outOfHints", {"gameUI"}, {"outOfHintsSetup15", "outOfHintsSetup0"}, {}},
+        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30", "outOfHintsSetup0"}, {}},
+        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30", "outOfHintsSetup15"}, {}},
         {"congrats", {}, {}, {}},
         {"congrats", {"congratsManCity"}, {"congrats2"}, {}},
     };
-    // outOfHints: each of its three offers in turn.
     out[3].alternatives = {"findWhatPopup", "fi", "tpz", "doggyHints[1]", "doggyHints[2]", "doggyHints[3]",
                            "doggyHints[4]", "doggyHints[5]", "doggyHints[6]", "doggyHints[7]"};
-    out[11].alternatives = {"outOfHintsSetup30", "outOfHintsSetup0"};
-    out[12].alternatives = {"outOfHintsSetup30", "outOfHintsSetup15"};
     for (const char* popup :
          {"settingsPopup", "settingsPopupMainMenu", "outOfAttempts", "outOfAttemptsGiveAway", "noTriesLeft",
           "notEnoughCoins", "shop", "rateUsPopup", "tutorial_tries", "tutorial_hints", "tutorialContinue",
