@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Writes assets/scene.json and assets/pictures.json: the game's screens, popups, sounds and the
-placeholder pictures with their object positions. Edit the tables here and run it again; the game
-reads only the JSON. The interface's look (sizes, faces, colours) comes from scene_ui.py."""
+"""Writes assets/scene.json: the game's screens, popups and sounds, with the pictures' titles taken from
+assets/pictures.json (which the picture generator writes). Edit the tables here and run it again; the
+game reads only the JSON. The interface's look (sizes, faces, colours) comes from scene_ui.py."""
 import json
-import random
 from pathlib import Path
 
 from scene_ui import (FONTS, GOLD, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
@@ -25,12 +24,6 @@ PACK_PARTS = ("dogSection", "snackSection", "animalmagicSection", "manCitySectio
 # sits at positions 52 to 57 and the Where's Rire pack (59 to 64) at 58 to 63.
 IMAGE_ORDER = [4] + [i for i in range(52) if i != 4] + list(range(53, 59)) + list(range(59, 65))
 assert len(IMAGE_ORDER) == POSITIONS
-
-OBJECTS = ["lantern", "bell", "teacup", "feather", "key", "acorn", "kite", "snail", "button", "star",
-           "umbrella", "mitten", "pear", "compass", "candle", "shell", "clock", "boot", "fish", "leaf"]
-TITLES = ["Lantern Fair", "Harbour Morning", "Attic Treasures", "Garden Party", "Rainy Market",
-          "Winter Cabin", "Toy Workshop", "Seaside Picnic", "Night Train", "Bakery Rush",
-          "Library Hush", "Circus Tent", "Mountain Inn", "River Mill", "Lighthouse Keep"]
 
 # The picture list's sections: title, first play position and number of pictures. The first five
 # start where the game scrolls the list to (0, 600, 1500, 2430 and 3320 below the top).
@@ -760,27 +753,12 @@ WATCHERS = {IMAGE_ORDER[1]: ("UnicornTutorial", 3), IMAGE_ORDER[2]: ("TrophyTuto
 
 
 def pictures():
-    rng = random.Random(20261223)
-    out = []
-    for i in range(PICTURES):
-        width, height = 10.68, 6.0
-        count = 5 + (i % 4)
-        positions = []
-        if i == 4:  # the tutorial's lantern, which answers a touch with a light haptic pulse
-            positions.append([2.84, 2.5, 0.3, ["GAME.lanternHitHaptics"]])
-        while len(positions) < count:
-            x = round(rng.uniform(-width / 2 + 0.6, width / 2 - 0.6), 2)
-            y = round(rng.uniform(-height / 2 + 0.6, height / 2 - 0.6), 2)
-            if all((x - p[0]) ** 2 + (y - p[1]) ** 2 > 1.2 ** 2 for p in positions):
-                positions.append([x, y, 0.3])
-        picture = {"title": TITLES[i % len(TITLES)], "object": OBJECTS[i % len(OBJECTS)],
-                   "width": width, "height": height, "zoom": 3.0, "sets": [positions]}
-        if i in WATCHERS:
-            kind, marks = WATCHERS[i]
-            ticks = [f"./set0/solution{k}/tick" for k in range(marks)]
-            picture["components"] = [behaviour(kind, ticks=ticks)]
-        out.append(picture)
-    return {"firstOnDemand": ON_DEMAND_FROM, "pictures": out}
+    """The pictures' data, written by the picture generator (tools/content, target generate-pictures)."""
+    data = json.loads((ASSETS / "pictures.json").read_text())
+    for i, (kind, marks) in WATCHERS.items():
+        watchers = data["pictures"][i].get("components", [])
+        assert any(c["type"] == kind and len(c["fields"]["ticks"]) == marks for c in watchers), (i, kind)
+    return data
 
 
 
@@ -884,12 +862,14 @@ def scene():
     }
     picture_data = pictures()["pictures"]
 
-    sounds = [sound("music", "music/play", loop=True), sound("fidomusic", "music/rire", loop=True),
-              sound("menumusic", "music/menu", loop=True), sound("badChoiceSound", "sfx/bad"),
+    # Lengths in seconds; the build makes each clip exactly this long (tools/synth).
+    sounds = [sound("music", "music/play", loop=True, length=40.0),
+              sound("fidomusic", "music/rire", loop=True, length=32.0),
+              sound("menumusic", "music/menu", loop=True, length=30.0), sound("badChoiceSound", "sfx/bad"),
               sound("goodChoiceSound", "sfx/good"), sound("winSound", "sfx/win", length=2),
               sound("winSectionSound", "sfx/win-section", length=2), sound("loseSound", "sfx/lose"),
               sound("coinSound", "sfx/coin"), sound("buttonClick", "sfx/click", length=0.2),
-              sound("bark", "sfx/bark"), sound("manCityAmbientCrowd", "sfx/crowd", loop=True),
+              sound("bark", "sfx/bark"), sound("manCityAmbientCrowd", "sfx/crowd", loop=True, length=12.0),
               sound("manCityCheer", "sfx/cheer", length=2), sound("manCityBoo", "sfx/boo", length=2),
               sound("manCityThreeWhistles", "sfx/whistles", length=2), sound("pencilSound", "sfx/scribble")]
 
@@ -974,7 +954,6 @@ def scene():
 
 def main():
     ASSETS.mkdir(exist_ok=True)
-    (ASSETS / "pictures.json").write_text(json.dumps(pictures(), indent=1) + "\n")
     (ASSETS / "scene.json").write_text(json.dumps(scene(), indent=1) + "\n")
 
 
