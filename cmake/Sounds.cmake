@@ -34,7 +34,7 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
 
   # Quicksand from Debian's fonts-quicksand, with its licence beside it.
   set(QUILLORY_FONT_SOURCE_DIR /usr/share/fonts/truetype/quicksand CACHE PATH "Folder of the Quicksand font files")
-  set(QUILLORY_FONTS Quicksand-Regular.ttf Quicksand-Bold.ttf)
+  set(QUILLORY_FONTS Quicksand-Medium.ttf Quicksand-Bold.ttf)
   set(QUILLORY_FONT_OUTPUTS)
   foreach(font ${QUILLORY_FONTS} OFL.txt)
     list(APPEND QUILLORY_FONT_OUTPUTS ${QUILLORY_CONTENT_OUT}/fonts/${font})

@@ -175,7 +175,7 @@ TEST(SoundClips, TheSynthesiserRefusesAClipItCannotMakeAsTheSceneWantsIt) {
 
 TEST(Fonts, TheBuildCarriesQuicksandWithItsLicence) {
     const fs::path dir = QUILLORY_FONTS_DIR;
-    for (const char* font : {"Quicksand-Regular.ttf", "Quicksand-Bold.ttf"}) {
+    for (const char* font : {"Quicksand-Medium.ttf", "Quicksand-Bold.ttf"}) {
         const auto bytes = bytesOf(dir / font);
         ASSERT_GT(bytes.size(), 4u) << font;
         EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{0, 1, 0, 0})) << font;
