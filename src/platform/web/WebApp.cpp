@@ -143,6 +143,7 @@ void WebApp::step(double now) {
     engine_->frame(dt);
     WebStorage::flush();
     renderer_->draw(*engine_, width_, height_);
+    frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
         firstFrameAt_ = now;
         quillory_page_ready();
@@ -197,8 +198,15 @@ std::string WebApp::prefJson(const std::string& key) const {
 }
 
 std::string WebApp::statusJson() const {
-    return json{{"running", running_}, {"frames", frames_}, {"firstFrameAt", firstFrameAt_},
-                {"paused", paused_}, {"fetching", content_.pending()}}
+    const size_t kept = std::min(size_t(frames_), frameTimes_.size());
+    std::vector<double> times(frameTimes_.begin(), frameTimes_.begin() + long(kept));
+    std::sort(times.begin(), times.end());
+    return json{{"running", running_},
+                {"frames", frames_},
+                {"firstFrameAt", firstFrameAt_},
+                {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},
+                {"paused", paused_},
+                {"fetching", content_.pending()}}
         .dump();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ private:
     double ratio_ = 1;
     double lastFrame_ = 0, firstFrameAt_ = 0;
     long frames_ = 0;
+    // Milliseconds each of the last frames took to step and draw, for the page's measurements.
+    std::array<double, 240> frameTimes_{};
 
     platform::desktop::ConsoleLog log_;
     SystemClock clock_;
