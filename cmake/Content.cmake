@@ -50,10 +50,16 @@ add_custom_target(generate-pictures
   COMMENT "Generating the pictures' data into assets/"
   VERBATIM)
 
-# Contact sheets of every picture (hidden objects circled) and of the interface art.
+# Contact sheets of every picture (hidden objects circled) and of the interface art, with small copies
+# for the README in docs/ (ImageMagick).
 add_custom_target(contact-sheets
   COMMAND quillory_sheets --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
-          --out "${CMAKE_BINARY_DIR}/contact-sheets" --docs "${CMAKE_SOURCE_DIR}/docs"
+          --out "${CMAKE_BINARY_DIR}/contact-sheets"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255
+          "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1280x> -colors 255
+          "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
   DEPENDS quillory_sheets content_atlas
   COMMENT "Writing the contact sheets"
   VERBATIM)

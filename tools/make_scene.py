@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Writes assets/scene.json and assets/pictures.json: the game's screens, popups, sounds and the
-placeholder pictures with their object positions. Edit the tables here and run it again; the game
-reads only the JSON. The interface's look (sizes, faces, colours) comes from scene_ui.py."""
+"""Writes assets/scene.json: the game's screens, popups and sounds, with the pictures' titles taken from
+assets/pictures.json (which the picture generator writes). Edit the tables here and run it again; the
+game reads only the JSON. The interface's look (sizes, faces, colours) comes from scene_ui.py."""
 import json
-import random
 from pathlib import Path
 
 from scene_ui import (FONTS, GOLD, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
@@ -25,12 +24,6 @@ PACK_PARTS = ("dogSection", "snackSection", "animalmagicSection", "manCitySectio
 # sits at positions 52 to 57 and the Where's Rire pack (59 to 64) at 58 to 63.
 IMAGE_ORDER = [4] + [i for i in range(52) if i != 4] + list(range(53, 59)) + list(range(59, 65))
 assert len(IMAGE_ORDER) == POSITIONS
-
-OBJECTS = ["lantern", "bell", "teacup", "feather", "key", "acorn", "kite", "snail", "button", "star",
-           "umbrella", "mitten", "pear", "compass", "candle", "shell", "clock", "boot", "fish", "leaf"]
-TITLES = ["Lantern Fair", "Harbour Morning", "Attic Treasures", "Garden Party", "Rainy Market",
-          "Winter Cabin", "Toy Workshop", "Seaside Picnic", "Night Train", "Bakery Rush",
-          "Library Hush", "Circus Tent", "Mountain Inn", "River Mill", "Lighthouse Keep"]
 
 # The picture list's sections: title, first play position and number of pictures. The first five
 # start where the game scrolls the list to (0, 600, 1500, 2430 and 3320 below the top).
@@ -320,7 +313,8 @@ def privacy_popups():
         ]),
         panel("info", 900, 580, "Information", [
             words("aboutText", ABOUT_WORDS, rect(0, 110, 800, 170), 30, bold=False),
-            words("aboutText2", ABOUT_WORDS, rect(0, 110, 800, 170), 30, bold=False),
+            # The alternative wording, for a game without the football pack.
+            obj("aboutText2", [rect(0, 110, 800, 170), text(ABOUT_WORDS, 30, bold=False)], active=False),
             *policy_links("info", -20),
             labelled("infoAcceptButton", "go", "Accept", rect(0, 40, 300, 86, "b"), "GAME.acceptInformation"),
             close_button("infoCloseButton", "GAME.closeInformation"),
@@ -352,22 +346,22 @@ def message(name, title, words_, *children, closes=True, holds=True, w=680, h=42
 
 def tries_popups():
     return [
-        panel("outOfAttempts", 720, 500, "Out of tries!", [
-            words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 120, 620, 60), 32, bold=False),
-            obj("outOfAttemptsTries", [rect(0, 50, 400, 60)], [
+        panel("outOfAttempts", 720, 540, "Out of tries!", [
+            words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 160, 620, 60), 32, bold=False),
+            obj("outOfAttemptsTries", [rect(0, 95, 400, 60)], [
                 picture("outOfAttemptsTriesIcon", "ui/try", rect(-60, 0, 50, 50)),
                 words("triesText2", "", rect(10, 0, 80, 56), 34),
             ]),
-            words("timerText2", "", rect(0, -10, 560, 50), 28, color=SOFT_INK),
-            obj("buyTriesButton", [rect(0, -95, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
+            words("timerText2", "", rect(0, 40, 560, 50), 28, color=SOFT_INK),
+            obj("buyTriesButton", [rect(0, -45, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
                 label("buyTriesButton", "5 tries", 36, left=0, right=150),
                 obj("buyTriesPrice", [rect(-20, 0, 130, 66, "r")], [
                     picture("buyTriesCoin", "ui/coin", rect(0, 0, 50, 50, "l")),
                     words("outOfAttemptsCostText", "", fill(54, 0, 0, 0), 36, color=WHITE),
                 ]),
             ]),
-            labelled("outOfAttemptsQuitButton", "stop", "Quit", rect(-150, 40, 260, 80, "b"), "GAME.quitGame"),
-            labelled("tryAgainButton", "go", "Try again", rect(150, 40, 260, 80, "b"), "GAME.tryAgain", size=34),
+            labelled("outOfAttemptsQuitButton", "stop", "Quit", rect(-150, 36, 260, 80, "b"), "GAME.quitGame"),
+            labelled("tryAgainButton", "go", "Try again", rect(150, 36, 260, 80, "b"), "GAME.tryAgain", size=34),
         ], y=20),
         # Offers beside the out-of-tries popup: a video for tries, below it, and the special-offer badge.
         obj("outOfAttemptsVideoButton", [rect(0, -305, 360, 76), face("info"), button("GAME.showRewardedVideo")], [
@@ -473,7 +467,7 @@ def main_menu():
     """The title with its turning rays over a warm sky, the play button, and the smaller ways to the
     options, the privacy settings, the social links and the other game."""
     return obj("mainMenu", [fill(), image("ui/menu-background")], [
-        obj("titleRays", [rect(0, 150, 600, 600), icon("ui/rays"), behaviour("RayRotate", speed=0.5)]),
+        obj("titleRays", [rect(0, 150, 440, 440), icon("ui/rays"), behaviour("RayRotate", speed=0.5)]),
         obj("titleBanner", [rect(0, 165, 760, 230), icon("ui/title")], [
             words("titleText", "Quillory", rect(0, 12, 600, 140), 116, color=WHITE),
             words("titleTagline", "Find every hidden thing", rect(0, -78, 520, 44), 30, color=INK),
@@ -501,18 +495,18 @@ def main_menu():
             label("qyBanner", "Like Quillory", 30, left=70),
         ]),
         # Slid out it keeps its handle on the screen's left edge.
-        obj("socialPanel", [rect(-600, 0, 600, 330, "l"), image("ui/panel", sliced=True),
+        obj("socialPanel", [rect(-600, 90, 600, 330, "l"), image("ui/panel", sliced=True),
                             behaviour("SlideOnControl")], [
             obj("socialHandle", [rect(0, 0, 84, 150, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
                                  button("SlideOnControl.On")], [
                 obj("socialHandleIcon", [rect(-4, 0, 56, 56), icon("ui/share")])]),
             words("socialTitle", "Follow us", rect(40, -40, 360, 60, "tl"), 40, align="left"),
-            close_button("socialClose", "SlideOnControl.Off"),
+            obj("socialClose", [rect(-18, -18, 64, 64, "tr"), image("ui/close"), button("SlideOnControl.Off")]),
             *[round_button(name, sprite, rect(-210 + 140 * k, -40, 110, 110), f"GAME.{operation}")
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
                   ("instagramLink", "ui/instagram", "instaLikeLink"), ("shareButton", "ui/share", "shareLink")])],
-            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 130, 40), 24, color=SOFT_INK)
+            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 136, 40), 24, color=SOFT_INK)
               for k, (name, caption) in enumerate([("facebookLink", "Facebook"), ("twitterLink", "Twitter"),
                                                    ("instagramLink", "Instagram"), ("shareButton", "Share")])],
         ]),
@@ -618,10 +612,11 @@ def picture_list(picture_data):
                                                     "horizontal": False, "vertical": True}], [
             obj("thumbnailScroll", [{"type": "RectTransform", "anchoredPosition": [0, 0], "size": [1334, list_height()],
                                      "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}], content),
+            # The packs' own lists, sized by the saved game.
+            obj("manCityScroll", [rect(0, 0, 0, 0, "t")]),
+            obj("adPacksScroll", [rect(0, 0, 0, 0, "t")]),
         ]),
         obj("listTopBar", [band("t", 100), image("ui/bar", sliced=True)]),
-        obj("manCityScroll", [rect(0, 0, 10, 10)]),
-        obj("adPacksScroll", [rect(0, 0, 10, 10)]),
         obj("toggleGroup", [{"type": "ToggleGroup"}]),
         *tab_objects,
         *[obj(f"newTabs[{k}]", [rect(TAB_X[k + 1] + 80, -6, 70, 40, "t", pivot=(0.5, 1)), image("ui/badge", sliced=True)],
@@ -640,7 +635,7 @@ def picture_list(picture_data):
                                           button("GAME.manCityPlay2")], [
             obj("manCityShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/football")]),
             label("manCityShortcut", "Football", 26, left=66),
-            obj("manCityShortcutClose", [rect(6, 6, 44, 44, "tr", pivot=(0.5, 0.5)), image("ui/close"),
+            obj("manCityShortcutClose", [rect(24, -4, 40, 40, "tl", pivot=(0.5, 0.5)), image("ui/close"),
                                          button("GAME.checkMCButton")]),
         ]),
         obj("listTries", [rect(118, -22, 96, 60, "tl", pivot=(0, 1))], [
@@ -757,27 +752,12 @@ WATCHERS = {IMAGE_ORDER[1]: ("UnicornTutorial", 3), IMAGE_ORDER[2]: ("TrophyTuto
 
 
 def pictures():
-    rng = random.Random(20261223)
-    out = []
-    for i in range(PICTURES):
-        width, height = 10.68, 6.0
-        count = 5 + (i % 4)
-        positions = []
-        if i == 4:  # the tutorial's lantern, which answers a touch with a light haptic pulse
-            positions.append([2.84, 2.5, 0.3, ["GAME.lanternHitHaptics"]])
-        while len(positions) < count:
-            x = round(rng.uniform(-width / 2 + 0.6, width / 2 - 0.6), 2)
-            y = round(rng.uniform(-height / 2 + 0.6, height / 2 - 0.6), 2)
-            if all((x - p[0]) ** 2 + (y - p[1]) ** 2 > 1.2 ** 2 for p in positions):
-                positions.append([x, y, 0.3])
-        picture = {"title": TITLES[i % len(TITLES)], "object": OBJECTS[i % len(OBJECTS)],
-                   "width": width, "height": height, "zoom": 3.0, "sets": [positions]}
-        if i in WATCHERS:
-            kind, marks = WATCHERS[i]
-            ticks = [f"./set0/solution{k}/tick" for k in range(marks)]
-            picture["components"] = [behaviour(kind, ticks=ticks)]
-        out.append(picture)
-    return {"firstOnDemand": ON_DEMAND_FROM, "pictures": out}
+    """The pictures' data, written by the picture generator (tools/content, target generate-pictures)."""
+    data = json.loads((ASSETS / "pictures.json").read_text())
+    for i, (kind, marks) in WATCHERS.items():
+        watchers = data["pictures"][i].get("components", [])
+        assert any(c["type"] == kind and len(c["fields"]["ticks"]) == marks for c in watchers), (i, kind)
+    return data
 
 
 
@@ -881,12 +861,14 @@ def scene():
     }
     picture_data = pictures()["pictures"]
 
-    sounds = [sound("music", "music/play", loop=True), sound("fidomusic", "music/rire", loop=True),
-              sound("menumusic", "music/menu", loop=True), sound("badChoiceSound", "sfx/bad"),
+    # Lengths in seconds; the build makes each clip exactly this long (tools/synth).
+    sounds = [sound("music", "music/play", loop=True, length=40.0),
+              sound("fidomusic", "music/rire", loop=True, length=32.0),
+              sound("menumusic", "music/menu", loop=True, length=30.0), sound("badChoiceSound", "sfx/bad"),
               sound("goodChoiceSound", "sfx/good"), sound("winSound", "sfx/win", length=2),
               sound("winSectionSound", "sfx/win-section", length=2), sound("loseSound", "sfx/lose"),
               sound("coinSound", "sfx/coin"), sound("buttonClick", "sfx/click", length=0.2),
-              sound("bark", "sfx/bark"), sound("manCityAmbientCrowd", "sfx/crowd", loop=True),
+              sound("bark", "sfx/bark"), sound("manCityAmbientCrowd", "sfx/crowd", loop=True, length=12.0),
               sound("manCityCheer", "sfx/cheer", length=2), sound("manCityBoo", "sfx/boo", length=2),
               sound("manCityThreeWhistles", "sfx/whistles", length=2), sound("pencilSound", "sfx/scribble")]
 
@@ -970,7 +952,6 @@ def scene():
 
 def main():
     ASSETS.mkdir(exist_ok=True)
-    (ASSETS / "pictures.json").write_text(json.dumps(pictures(), indent=1) + "\n")
     (ASSETS / "scene.json").write_text(json.dumps(scene(), indent=1) + "\n")
 
 

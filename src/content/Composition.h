@@ -42,6 +42,11 @@ struct Composition {
 // The icon sprite of a prop in the atlas.
 inline std::string propSprite(const std::string& icon) { return "props/" + icon; }
 
+// Where the built content keeps picture index's composition: <content>/pictures/<index>.json.
+inline std::string compositionPath(const std::string& contentDir, int index) {
+    return contentDir + "/pictures/" + std::to_string(index) + ".json";
+}
+
 // False, with the reason in error, when the file cannot be read or is not a composition.
 bool loadComposition(const std::string& path, Composition& out, std::string& error);
 bool parseComposition(const std::string& text, Composition& out, std::string& error);

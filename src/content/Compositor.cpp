@@ -84,9 +84,8 @@ void rasterise(const PictureMesh& mesh, const std::vector<Image>& pages, float p
                     if (textured)
                         t = bilinear(page, v[0]->u * w0 + v[1]->u * w1 + v[2]->u * w2,
                                      v[0]->v * w0 + v[1]->v * w1 + v[2]->v * w2);
-                    // Texture times tint: premultiplied products divide by the tint's alpha once.
-                    const float ta = tint.a > 0 ? 1.f / tint.a : 0.f;
-                    plot(x, y, Sample{t.r * tint.r * ta, t.g * tint.g * ta, t.b * tint.b * ta, t.a * tint.a});
+                    // Premultiplied texture times premultiplied tint is the premultiplied product.
+                    plot(x, y, Sample{t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a * tint.a});
                 }
         }
     }

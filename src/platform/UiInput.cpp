@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Ui.h"
 
 namespace platform {
@@ -36,7 +37,7 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Moves a scroll view's positions by a screen-pixel offset of its content; false at both ends.
+// Moves a scroll view's positions by a screen-pixel offset of its content, within both ends.
 void scrollBy(ScrollView& view, Vec3 range, float scale, Vec3 delta) {
     if (!view.enabled) return;
     if (view.horizontal && range.x > 0)
@@ -181,6 +182,7 @@ bool UiInput::back(Engine& engine) {
     const std::vector<const GameObject*> order = l->order();  // hit() lays out again
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (lower((*it)->name).find("close") == std::string::npos || !reachable(**it)) continue;
+        engine.log().info("back key: " + (*it)->name);
         (*it)->get<Button>()->click();
         return true;
     }
@@ -189,6 +191,7 @@ bool UiInput::back(Engine& engine) {
         const std::string suffix = "settingsbutton";
         if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
         if (!reachable(**it)) continue;
+        engine.log().info("back key: " + (*it)->name);
         (*it)->get<Button>()->click();
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "core/GAME.h"
 #include "platform/Files.h"
@@ -54,6 +55,9 @@ void HeadlessGame::launch() {
     random_ = std::make_unique<platform::Random>(options_.seed);
     resources_ = std::make_unique<platform::NamedResources>();
     adverts_ = std::make_unique<platform::headless::HeadlessAdverts>(*dispatcher_, record_);
+    const AdvertOutcomes outcomes = std::exchange(launchAdverts_, {});
+    adverts_->nextLoad = outcomes.load;
+    adverts_->nextShow = outcomes.show;
     social_ = std::make_unique<platform::headless::HeadlessSocialNetwork>(*dispatcher_, record_);
     analytics_ = std::make_unique<platform::headless::HeadlessAnalytics>(
         record_, dataDir_ + "/" + platform::FileAnalytics::kFileName);

@@ -70,6 +70,14 @@ public:
     void resume();
     bool paused() const { return paused_; }
 
+    // Advert outcomes the next launch starts with, for the load its start-up makes; back to fill and
+    // earn once applied.
+    struct AdvertOutcomes {
+        platform::headless::HeadlessAdverts::LoadOutcome load = platform::headless::HeadlessAdverts::LoadOutcome::Fill;
+        platform::headless::HeadlessAdverts::ShowOutcome show = platform::headless::HeadlessAdverts::ShowOutcome::Earn;
+    };
+    AdvertOutcomes& launchAdverts() { return launchAdverts_; }
+
     GAME& game() const { return *game_; }
     platform::Engine& engine() const { return *engine_; }
     Zenthrop::PlayerPrefs& prefs() const { return *prefs_; }
@@ -117,6 +125,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     GAME* game_ = nullptr;
     bool paused_ = false;
+    AdvertOutcomes launchAdverts_;
 };
 
 }  // namespace runtime

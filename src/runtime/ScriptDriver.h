@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/HeadlessGame.h"
 
@@ -42,6 +43,8 @@ public:
     HeadlessGame& game() { return game_; }
 
 private:
+    void setAdvertOutcome(const std::vector<std::string>& words);
+
     std::unique_ptr<HeadlessGame> owned_;
     HeadlessGame& game_;
     WindowCommands* window_ = nullptr;

@@ -20,10 +20,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
+#include <algorithm>
 
 #include "AtlasPacker.h"
 #include "IconSet.h"
+#include "IconSprites.h"
 #include "SvgRaster.h"
 #include "Thumbnail.h"
 #include "content/Atlas.h"
@@ -47,18 +48,6 @@ bool fail(const std::string& message) {
     return false;
 }
 
-// Runs job(i) for i in 0..count-1 on every core; results land by index, so the order is fixed.
-template <typename Job>
-void parallel(size_t count, Job job) {
-    const size_t workers = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> threads;
-    for (size_t w = 0; w < workers; ++w)
-        threads.emplace_back([&, w] {
-            for (size_t i = w; i < count; i += workers) job(i);
-        });
-    for (auto& t : threads) t.join();
-}
-
 bool propItems(const tools::IconSet& icons, const std::vector<content::Composition>& pictures,
                std::vector<PackItem>& items) {
     std::map<std::string, std::vector<std::string>> used;  // icon -> object aliases
@@ -74,28 +63,15 @@ bool propItems(const tools::IconSet& icons, const std::vector<content::Compositi
         if (!icons.has(name)) return fail("a picture places icon '" + name + "', which assets/icons lacks");
         names.push_back(name);
     }
-    std::vector<PackItem> made(names.size());
-    std::vector<std::string> errors(names.size());
-    parallel(names.size(), [&](size_t i) {
-        Image full;
-        if (!tools::rasteriseSvg(icons.svg(names[i], kPropPixelsPerUnit, kPropPixelsPerUnit), kPropPixelsPerUnit,
-                                 kPropPixelsPerUnit, full, errors[i]))
-            return;
-        const tools::Rect r = tools::opaqueBounds(full, 1);
-        PackItem& item = made[i];
-        item.name = content::propSprite(names[i]);
-        item.group = "props";
-        item.image = tools::crop(full, r);
-        item.pixelsPerUnit = kPropPixelsPerUnit;
-        item.pivotX = (float(kPropPixelsPerUnit) / 2 - float(r.x)) / float(r.width);
-        item.pivotY = (float(r.y + r.height) - float(kPropPixelsPerUnit) / 2) / float(r.height);
-        item.aliases = used[names[i]];
+    std::vector<PackItem> made;
+    std::string error;
+    if (!tools::rasteriseIcons(icons, names, kPropPixelsPerUnit, made, error)) return fail(error);
+    for (auto& item : made) {
+        item.aliases = used[item.name.substr(std::string("props/").size())];
         std::sort(item.aliases.begin(), item.aliases.end());
         item.aliases.erase(std::unique(item.aliases.begin(), item.aliases.end()), item.aliases.end());
-    });
-    for (size_t i = 0; i < names.size(); ++i)
-        if (!errors[i].empty()) return fail("icon '" + names[i] + "': " + errors[i]);
-    for (auto& m : made) items.push_back(std::move(m));
+        items.push_back(std::move(item));
+    }
     return true;
 }
 
@@ -148,7 +124,7 @@ bool thumbItems(const std::vector<PackItem>& props, const std::vector<content::C
     std::vector<Image> pages;
     for (const auto& p : packed.pages) pages.push_back(p.image);
     std::vector<PackItem> made(pictures.size());
-    parallel(pictures.size(), [&](size_t i) {
+    tools::parallelFor(pictures.size(), [&](size_t i) {
         made[i].name = "thumbs/thumb" + std::to_string(i + 1);
         made[i].group = "thumbs";
         made[i].image = tools::drawPicture(pictures[i], atlas, pages, kThumbWidth);
@@ -172,7 +148,7 @@ bool run(const Options& o) {
     for (const auto& entry : fs::directory_iterator(o.out))
         if (entry.path().extension() == ".png") fs::remove(entry.path());
     std::vector<std::string> errors(packed.pages.size());
-    parallel(packed.pages.size(), [&](size_t i) {
+    tools::parallelFor(packed.pages.size(), [&](size_t i) {
         content::savePng((fs::path(o.out) / packed.pages[i].file).string(), packed.pages[i].image, errors[i]);
     });
     for (const auto& e : errors)

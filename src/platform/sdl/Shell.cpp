@@ -176,7 +176,7 @@ void Shell::endFrame(platform::Engine& engine, float deltaTime) {
 
 bool Shell::shot(const platform::Engine& engine, const std::string& path) {
     renderer_.draw(engine, width_, height_);
-    const auto pixels = renderer_.readPixels();
+    const auto pixels = renderer_.readPixels(width_, height_);
     return gl::writePng(path, width_, height_, pixels);
 }
 
