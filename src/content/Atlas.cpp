@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace content {
 
@@ -13,8 +14,14 @@ bool Atlas::load(const std::string& path, std::string& error) {
         error = "cannot read " + path;
         return false;
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path, error);
+}
+
+bool Atlas::parse(const std::string& text, const std::string& path, std::string& error) {
     try {
-        const json data = json::parse(in);
+        const json data = json::parse(text);
         std::vector<AtlasPage> pages;
         for (const auto& p : data.at("pages"))
             pages.push_back({p.at("file").get<std::string>(), p.at("width").get<int>(), p.at("height").get<int>()});

@@ -25,6 +25,8 @@ class Atlas {
 public:
     // False, with the reason in error, when the index cannot be read.
     bool load(const std::string& atlasJsonPath, std::string& error);
+    // The same from the index's text; where names it in error.
+    bool parse(const std::string& text, const std::string& where, std::string& error);
     const AtlasSprite* find(const std::string& name) const;
     const std::vector<AtlasPage>& pages() const { return pages_; }
     const std::unordered_map<std::string, AtlasSprite>& sprites() const { return sprites_; }

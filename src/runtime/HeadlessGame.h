@@ -25,7 +25,8 @@ class PlayerPrefs;
 namespace runtime {
 
 // The real game on the headless backend: a manual app clock and wall clock, scripted pointer and
-// touches, and recording SDKs. Tests and the script driver play through it.
+// touches, and recording SDKs. Tests and the script driver play through it. A window backend builds
+// on it: it takes the pointer through the window's own events and draws every frame.
 class HeadlessGame {
 public:
     struct Options {
@@ -41,7 +42,7 @@ public:
 
     explicit HeadlessGame(Options options);
     HeadlessGame() : HeadlessGame(Options{}) {}
-    ~HeadlessGame();
+    virtual ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -49,20 +50,20 @@ public:
     void start();
     bool started() const { return game_ != nullptr; }
     // Ends the app as if killed, without its pause hook, and launches it again on the same data.
-    void restart();
+    virtual void restart();
 
     // Frames of dt seconds; the wall clock moves with them.
-    void frame(int count = 1, float dt = 1.f / 60.f);
+    virtual void frame(int count = 1, float dt = 1.f / 60.f);
     // 1/60 s frames until that much app time has passed.
     void wait(float seconds);
 
     // Pointer in screen pixels, felt by the next frame.
-    void down(float x, float y);
-    void move(float x, float y);
-    void up();
+    virtual void down(float x, float y);
+    virtual void move(float x, float y);
+    virtual void up();
     void tap(float x, float y);
     void tapWorld(float x, float y);
-    void pinch(float x, float y, float from, float to);
+    virtual void pinch(float x, float y, float from, float to);
     // The app goes to the background / comes back. While in the background frames and waits run
     // nothing and only move the wall clock, as on a device.
     void pause();

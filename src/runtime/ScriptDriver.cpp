@@ -274,6 +274,18 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
     } else if (cmd == "restart") {
         expectArgs(w, 0, 0, "restart");
         g.restart();
+    } else if (cmd == "shot" || cmd == "wheel" || cmd == "key") {
+        if (!window_) throw ScriptError(cmd + " needs the window: run without --headless");
+        if (cmd == "shot") {
+            expectArgs(w, 1, 1, "shot FILE.png");
+            window_->shot(w[1]);
+        } else if (cmd == "wheel") {
+            expectArgs(w, 3, 3, "wheel X Y STEPS");
+            window_->wheel(float(pixels(w[1], "x")), float(pixels(w[2], "y")), float(number(w[3], "steps", -100, 100)));
+        } else {
+            expectArgs(w, 1, 1, "key escape|f11");
+            window_->key(w[1]);
+        }
     } else {
         throw ScriptError("unknown command '" + cmd + "'");
     }

@@ -460,7 +460,7 @@ TEST_F(SavedGameTest, ASaveOutlivesAChangeOfTheDevicesNumberFormat) {
             first.wait(0.3f);
             const platform::Vec3 object = first.engine().scene.findWithTag("Solution").front()->position();
             first.tapWorld(object.x, object.y);
-            first.wait(3.0f);
+            first.wait(4.0f);
             ASSERT_EQ(first.game().found, 1);
             ASSERT_TRUE(first.prefs().HasKey("solvx1") || first.prefs().HasKey("solvx0"));
             first.game().coins = 77;

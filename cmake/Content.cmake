@@ -1,0 +1,67 @@
+# Built content of the pictures: the atlas (props, interface art, thumbnails) and the pictures' data,
+# made into <build>/content on every build from the sources in assets/.
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+set(QUILLORY_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
+target_link_libraries(quillory_game PUBLIC PkgConfig::STB)
+target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
+
+file(GLOB QUILLORY_CONTENT_TOOL_SOURCES CONFIGURE_DEPENDS tools/content/*.cpp)
+list(FILTER QUILLORY_CONTENT_TOOL_SOURCES EXCLUDE REGEX "_main\\.cpp$")
+add_library(quillory_content_tools STATIC ${QUILLORY_CONTENT_TOOL_SOURCES})
+target_include_directories(quillory_content_tools PUBLIC tools/content)
+target_link_libraries(quillory_content_tools PUBLIC quillory_game PkgConfig::RSVG)
+# The atlas tool runs on every build and the generator in the tests; the contact sheets on demand.
+foreach(tool atlas picturegen sheets)
+  add_executable(quillory_${tool} tools/content/${tool}_main.cpp)
+  target_link_libraries(quillory_${tool} PRIVATE quillory_content_tools)
+endforeach()
+set_target_properties(quillory_sheets PROPERTIES EXCLUDE_FROM_ALL ON)
+
+file(GLOB QUILLORY_PICTURE_DATA CONFIGURE_DEPENDS assets/pictures/*.json)
+file(GLOB QUILLORY_UI_ART CONFIGURE_DEPENDS assets/ui/*)
+set(QUILLORY_ICONS "${CMAKE_SOURCE_DIR}/assets/icons/fluent-emoji-flat.json")
+set(QUILLORY_COPY_PICTURES "")
+if(QUILLORY_PICTURE_DATA)
+  set(QUILLORY_COPY_PICTURES COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORY_PICTURE_DATA} "${QUILLORY_CONTENT_DIR}/pictures/")
+endif()
+add_custom_command(
+  OUTPUT "${QUILLORY_CONTENT_DIR}/atlas/atlas.json"
+  COMMAND quillory_atlas --icons "${QUILLORY_ICONS}" --ui "${CMAKE_SOURCE_DIR}/assets/ui"
+          --pictures "${CMAKE_SOURCE_DIR}/assets/pictures" --out "${QUILLORY_CONTENT_DIR}/atlas"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${QUILLORY_CONTENT_DIR}/pictures"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${QUILLORY_CONTENT_DIR}/pictures"
+  ${QUILLORY_COPY_PICTURES}
+  DEPENDS quillory_atlas "${QUILLORY_ICONS}" ${QUILLORY_PICTURE_DATA} ${QUILLORY_UI_ART}
+  COMMENT "Rasterising the props and the interface art into the atlas"
+  VERBATIM)
+add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
+add_dependencies(quillory_tests content_atlas quillory_picturegen)
+target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
+  QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
+if(QUILLORY_BENCH)
+  add_dependencies(quillory_bench content_atlas)
+endif()
+
+# Writes the pictures' data into the sources (assets/pictures.json and assets/pictures/): run after
+# changing the generator, then commit the result.
+add_custom_target(generate-pictures
+  COMMAND quillory_picturegen --icons "${QUILLORY_ICONS}" --out "${CMAKE_SOURCE_DIR}/assets"
+  DEPENDS quillory_picturegen
+  COMMENT "Generating the pictures' data into assets/"
+  VERBATIM)
+
+# Contact sheets of every picture (hidden objects circled) and of the interface art, with small copies
+# for the README in docs/ (ImageMagick).
+add_custom_target(contact-sheets
+  COMMAND quillory_sheets --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
+          --out "${CMAKE_BINARY_DIR}/contact-sheets"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255
+          "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1280x> -colors 255
+          "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
+  DEPENDS quillory_sheets content_atlas
+  COMMENT "Writing the contact sheets"
+  VERBATIM)

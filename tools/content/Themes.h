@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// What a section's pictures show: the painted background, the props scattered as decoys, the large
+// props at the back, and per picture of the section its title and what it hides.
+struct Find {
+    std::string object;  // the kind's name in the picture data ("object")
+    std::string icon;    // its Fluent Emoji Flat icon
+    std::string title;
+};
+
+struct Theme {
+    std::string name;
+    int firstPosition = 0;
+    std::vector<Find> finds;  // one a picture, in play order
+    std::vector<std::string> clutter;
+    std::vector<std::string> scenery;
+    std::vector<std::string> flyers;  // the props that may float in the air or the water
+    bool night = false;
+};
+
+// The theme of a play position, 0..63; the unplayed picture uses the dog pack's theme.
+const Theme& themeAt(int position);
+const std::vector<Theme>& themes();
+
+}  // namespace tools
