@@ -54,7 +54,7 @@ void planks(Backdrop& b, float y0, float y1, int count, uint32_t colour) {
     }
 }
 
-void bunting(Backdrop& b, Random& rng, float y, const std::vector<uint32_t>& colours) {
+void bunting(Backdrop& b, float y, const std::vector<uint32_t>& colours) {
     const int flags = 22;
     const float step = (b.right - b.left) / float(flags);
     b.rect(b.left, y - 0.01f, b.right, y + 0.01f, C::rgb(0x6b4b3a));
@@ -64,7 +64,6 @@ void bunting(Backdrop& b, Random& rng, float y, const std::vector<uint32_t>& col
         b.polygon({x - step * 0.4f, y + sag, x + step * 0.4f, y + sag, x, y + sag - 0.32f},
                   colours[size_t(k) % colours.size()]);
     }
-    (void)rng;
 }
 
 void sky(Backdrop& b, float from, bool night, uint32_t dayTop, uint32_t dayBottom, Random& rng) {
@@ -85,13 +84,13 @@ void sky(Backdrop& b, float from, bool night, uint32_t dayTop, uint32_t dayBotto
     }
 }
 
-void party(Backdrop& b, Random& rng, bool) {
+void party(Backdrop& b, Random&, bool) {
     const float floorAt = -0.7f;
     wall(b, floorAt, C::rgb(0xffd3e0), C::rgb(0xf7a9c4), C::rgb(0xc98b5b), C::rgb(0xa86a3e));
     for (int k = 0; k < 18; ++k)
         b.rect(b.left + float(k) * 0.6f, floorAt, b.left + float(k) * 0.6f + 0.25f, b.top, C::rgb(0xffffff, 40));
     planks(b, b.bottom, floorAt, 7, C::rgb(0x7a4a28, 90));
-    bunting(b, rng, b.top - 0.05f, {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)});
+    bunting(b, b.top - 0.05f, {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)});
     b.shelf(b.left + 0.4f, b.left + 3.4f, 0.9f, 0.7f, C::rgb(0x8b5a3c));
     b.shelf(b.right - 3.4f, b.right - 0.4f, 1.3f, 0.7f, C::rgb(0x8b5a3c));
     // A long party table
@@ -104,7 +103,7 @@ void party(Backdrop& b, Random& rng, bool) {
     b.floating(b.left + 0.4f, b.right - 0.4f, 1.6f, 2.5f, 0.8f, 20);
 }
 
-void pets(Backdrop& b, Random& rng, bool) {
+void pets(Backdrop& b, Random&, bool) {
     const float floorAt = -0.9f;
     wall(b, floorAt, C::rgb(0xe8f1d8), C::rgb(0xcfe0b8), C::rgb(0xb88a5c), C::rgb(0x94663d));
     for (int k = 0; k < 14; ++k)
@@ -128,10 +127,9 @@ void pets(Backdrop& b, Random& rng, bool) {
     b.rect(b.left + 0.1f, -1.3f, b.left + 3.5f, -0.7f, C::rgb(0x4a6ac8), C::rgb(0x3553a8));
     b.surfaces.push_back({b.left + 0.5f, b.left + 3.1f, -0.7f, 0.75f, 0.1f});
     b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 4, 0.85f, 1.15f);
-    (void)rng;
 }
 
-void music(Backdrop& b, Random& rng, bool) {
+void music(Backdrop& b, Random&, bool) {
     const float floorAt = -0.6f;
     wall(b, floorAt, C::rgb(0x2b1b3d), C::rgb(0x4a2c5e), C::rgb(0x9a6b3f), C::rgb(0x6e4526));
     planks(b, b.bottom, floorAt, 8, C::rgb(0x3b2412, 110));
@@ -155,7 +153,6 @@ void music(Backdrop& b, Random& rng, bool) {
     b.shelf(b.right - 3.2f, b.right - 1.2f, 1.9f, 0.65f, C::rgb(0x6e4526));
     b.floorRows(floorAt, b.left + 1.3f, b.right - 1.3f, 4, 0.85f, 1.15f);
     b.floating(b.left + 1.4f, b.right - 1.4f, 0.9f, 2.4f, 0.6f, 15);
-    (void)rng;
 }
 
 void deck(Backdrop& b, Random& rng, bool night) {
@@ -198,7 +195,7 @@ void park(Backdrop& b, Random& rng, bool night) {
     b.floating(b.left + 0.4f, b.right - 0.4f, 1.2f, 2.5f, 0.7f, 20);
 }
 
-void fair(Backdrop& b, Random& rng, bool) {
+void fair(Backdrop& b, Random&, bool) {
     const float groundAt = -0.2f;
     b.rect(b.left, groundAt, b.right, b.top, C::rgb(0x3b2a6b), C::rgb(0xff9a6b));
     for (int k = 0; k < 3; ++k) {
@@ -223,7 +220,6 @@ void fair(Backdrop& b, Random& rng, bool) {
     b.surfaces.push_back({2.3f, 4.8f, -0.3f, 0.7f, -0.25f});
     b.floorRows(groundAt, b.left + 0.3f, b.right - 0.3f, 3, 0.8f, 1.1f);
     b.floating(b.left + 0.4f, b.right - 0.4f, 1.7f, 2.4f, 0.7f, 20);
-    (void)rng;
 }
 
 void sea(Backdrop& b, Random& rng, bool) {
@@ -244,7 +240,7 @@ void sea(Backdrop& b, Random& rng, bool) {
     b.floating(b.left + 0.4f, b.right - 0.4f, -0.6f, 2.4f, 0.8f, 5);
 }
 
-void kitchen(Backdrop& b, Random& rng, bool) {
+void kitchen(Backdrop& b, Random&, bool) {
     const float counterAt = -0.5f;
     b.rect(b.left, counterAt, b.right, b.top, C::rgb(0xfff6e0), C::rgb(0xf5e6c4));
     for (float x = b.left; x < b.right; x += 0.5f) b.rect(x, counterAt, x + 0.02f, b.top, C::rgb(0xd9c7a0, 120));
@@ -265,7 +261,6 @@ void kitchen(Backdrop& b, Random& rng, bool) {
     b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt, 0.8f, 0});
     b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt - 0.8f, 0.9f, -1});
     b.floating(b.left + 0.4f, b.right - 0.4f, -2.6f, -1.7f, 1.0f, -2);
-    (void)rng;
 }
 
 void yard(Backdrop& b, Random& rng, bool night) {
