@@ -241,26 +241,32 @@ void sea(Backdrop& b, Random& rng, bool) {
 }
 
 void kitchen(Backdrop& b, Random&, bool) {
-    const float counterAt = -0.5f;
+    const float counterAt = -0.3f, floorAt = -1.75f;
     b.rect(b.left, counterAt, b.right, b.top, C::rgb(0xfff6e0), C::rgb(0xf5e6c4));
     for (float x = b.left; x < b.right; x += 0.5f) b.rect(x, counterAt, x + 0.02f, b.top, C::rgb(0xd9c7a0, 120));
     for (float y = counterAt; y < b.top; y += 0.5f) b.rect(b.left, y, b.right, y + 0.02f, C::rgb(0xd9c7a0, 120));
-    // Cupboards above, the counter, the doors below
+    // Cupboards above, shelves, the counter on its cupboards, a chequered floor
     b.rect(b.left + 0.3f, 2.0f, -1.8f, b.top - 0.1f, C::rgb(0x6fb98f), C::rgb(0x4f9a70));
     b.rect(1.8f, 2.0f, b.right - 0.3f, b.top - 0.1f, C::rgb(0x6fb98f), C::rgb(0x4f9a70));
     b.shelf(-1.5f, 1.5f, 1.5f, 0.62f, C::rgb(0x9a6b3f));
     b.shelf(b.left + 0.4f, -2.0f, 1.0f, 0.62f, C::rgb(0x9a6b3f));
     b.shelf(2.0f, b.right - 0.4f, 1.0f, 0.62f, C::rgb(0x9a6b3f));
-    b.rect(b.left, counterAt - 0.12f, b.right, counterAt, C::rgb(0xe0e0e0), C::rgb(0xbdbdbd));
-    b.rect(b.left, b.bottom, b.right, counterAt - 0.12f, C::rgb(0x5fa880), C::rgb(0x3f8860));
+    b.rect(b.left, b.bottom, b.right, floorAt, C::rgb(0xe9e1d0), C::rgb(0xd8ccb4));
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 22; ++k)
+            if ((row + k) % 2) {
+                const float y0 = floorAt - float(row + 1) * 0.32f, x0 = b.left + float(k) * 0.5f;
+                b.rect(x0, y0, x0 + 0.5f, y0 + 0.32f, C::rgb(0x8a7f6b, 90));
+            }
+    b.rect(b.left, floorAt, b.right, counterAt - 0.12f, C::rgb(0x5fa880), C::rgb(0x3f8860));
     for (int k = 0; k < 7; ++k) {
         const float x = b.left + 0.2f + float(k) * 1.52f;
-        b.rect(x, b.bottom + 0.2f, x + 1.35f, counterAt - 0.3f, C::rgb(0x6fb98f), C::rgb(0x5fa880));
-        b.rect(x + 1.1f, -1.6f, x + 1.18f, -1.2f, C::rgb(0xe0e0e0));
+        b.rect(x, floorAt + 0.1f, x + 1.35f, counterAt - 0.25f, C::rgb(0x6fb98f), C::rgb(0x5fa880));
+        b.rect(x + 1.1f, -1.2f, x + 1.18f, -0.8f, C::rgb(0xe0e0e0));
     }
+    b.rect(b.left, counterAt - 0.12f, b.right, counterAt, C::rgb(0xe0e0e0), C::rgb(0xbdbdbd));
     b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt, 0.8f, 0});
-    b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt - 0.8f, 0.9f, -1});
-    b.floating(b.left + 0.4f, b.right - 0.4f, -2.6f, -1.7f, 1.0f, -2);
+    b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 2, 1.0f, 1.15f);
 }
 
 void yard(Backdrop& b, Random& rng, bool night) {
