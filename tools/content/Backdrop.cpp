@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tools {
 
@@ -35,6 +36,25 @@ void Backdrop::shelf(float x0, float x1, float y, float scale, uint32_t colour) 
 
 void Backdrop::floating(float x0, float x1, float y0, float y1, float scale, float depth) {
     surfaces.push_back({x0, x1, y0, scale, depth, y1, true});
+}
+
+void Backdrop::mirror() {
+    for (auto& shape : shapes) {
+        if (shape.kind == Shape::Kind::Rect) {
+            std::swap(shape.points[0], shape.points[2]);
+            shape.points[0] = -shape.points[0];
+            shape.points[2] = -shape.points[2];
+        } else if (shape.kind == Shape::Kind::Ellipse) {
+            shape.points[0] = -shape.points[0];
+        } else {
+            for (size_t k = 0; k < shape.points.size(); k += 2) shape.points[k] = -shape.points[k];
+        }
+    }
+    for (auto& s : surfaces) {
+        std::swap(s.x0, s.x1);
+        s.x0 = -s.x0;
+        s.x1 = -s.x1;
+    }
 }
 
 namespace {
