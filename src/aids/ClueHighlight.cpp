@@ -43,7 +43,7 @@ void ClueHighlight::init() {
     setAlpha(0);
     if (magnifyingGlass) magnifyingGlass->setPosition({0, 0, 0});
     if (game->share)
-        engine().services.analytics.design("UseHint:" + GAME::levelLabel(game->orderedImage + 1));
+        engine().services.analytics.design("UseHint:" + GAME::levelLabel(game->playNumber()));
 }
 
 bool ClueHighlight::paused() const {

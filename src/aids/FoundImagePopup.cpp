@@ -2,6 +2,7 @@
 
 #include "core/GAME.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 #include "platform/Smoothing.h"
 #include "scene/Fields.h"
 
@@ -43,7 +44,7 @@ void FoundImagePopup::update() {
         }
         case kToList: {
             // The slot of the list icon that this find removes.
-            const Vec3 slot{50.f * float(game->totalToFind - game->found) - 550.f, -30, 0};
+            const Vec3 slot{50.f * float(platform::saturatingSub(game->totalToFind, game->found)) - 550.f, -30, 0};
             movePos = platform::smoothDamp(movePos, slot, movePost, 0.1f, dt);
             size = platform::smoothDamp(size, 0.6f, sizet, 0.1f, dt);
             if (size < 0.61f) {

@@ -4,6 +4,7 @@
 #include "core/GAME.h"
 #include "core/PencilControl.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 #include "platform/SocialNetwork.h"
 #include "ui/PurchaseEffectControl.h"
 #include "ui/removeTimerControl.h"
@@ -22,7 +23,7 @@ void GAME::activateOutOfHints() {
     for (auto* part : {outOfHintsVideo, outOfHintsFriends, outOfHintsSetup0, outOfHintsSetup15, outOfHintsSetup30})
         setShown(part, false);
     // The advert is offered on every third opening; the count is saved with the game.
-    outOfHintsVideoCount += 1;
+    outOfHintsVideoCount = platform::saturatingAdd(outOfHintsVideoCount, 1);
     if (outOfHintsVideoCount >= 3) {
         setShown(outOfHintsVideo, true);
         outOfHintsVideoCount = 0;
@@ -40,7 +41,7 @@ void GAME::removeOutOfHints() {
 void GAME::buyOneHint() {
     if (coins < 15) return;
     coins -= 15;
-    totalHints += 1;
+    totalHints = platform::saturatingAdd(totalHints, 1);
     saveGame();
 }
 
@@ -60,9 +61,9 @@ namespace {
 void buyHintPack(GAME& game, int price, int hints, platform::GameObject* row) {
     if (!game.spendCoins(price)) return;
     flashPurchase(row);
-    game.totalHints += hints;
+    game.totalHints = platform::saturatingAdd(game.totalHints, hints);
     game.saveGame();
-    game.reportCoinSink(price, "hints", "hints" + std::to_string(game.orderedImage + 1));
+    game.reportCoinSink(price, "hints", "hints" + std::to_string(game.playNumber()));
 }
 }  // namespace
 

@@ -4,19 +4,37 @@
 #include <string>
 
 #include "runtime/ScriptDriver.h"
+#ifdef QUILLORY_DESKTOP
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/WindowGame.h"
+#endif
 
 namespace {
 
 const char* kUsage =
-    "usage: quillory --headless [--data-dir DIR] [--screen WxH] [--seed N] --script FILE\n"
+    "usage: quillory [--data-dir DIR] [--screen WxH] [--seed N] [--content-dir DIR]\n"
+    "       quillory [--headless] [--data-dir DIR] [--screen WxH] [--seed N] --script FILE\n"
     "       quillory --help | --version\n"
     "\n"
-    "Runs the game on the headless backend from a script, one command a line ('#' starts a comment),\n"
-    "printing one JSON object a line. FILE '-' reads standard input. See README.md for the commands.\n"
+    "Without --script, opens the game's window. With --script, plays a script, one command a line\n"
+    "('#' starts a comment), printing one JSON object a line: in the window, or with --headless on the\n"
+    "headless backend. FILE '-' reads standard input. See README.md for the commands.\n"
     "\n"
-    "  --data-dir DIR  where the saved game lives (default: a fresh temporary folder)\n"
-    "  --screen WxH    screen size in pixels (default 1334x750)\n"
-    "  --seed N        seed of the game's random numbers (default 1)\n";
+    "  --data-dir DIR     where the saved game lives (default: ~/.local/share/quillory in the window;\n"
+    "                     a fresh temporary folder for a script)\n"
+    "  --screen WxH       window or screen size in pixels (default 1334x750)\n"
+    "  --seed N           seed of the game's random numbers (default 1 for a script)\n"
+    "  --content-dir DIR  the built pictures, sounds and fonts (default: the build's)\n";
+
+int runScript(runtime::ScriptDriver& driver, const std::string& script) {
+    if (script == "-") return driver.run(std::cin, std::cout, std::cerr);
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "quillory: cannot read script '" << script << "'\n";
+        return 2;
+    }
+    return driver.run(in, std::cout, std::cerr);
+}
 
 bool parseScreen(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
@@ -34,8 +52,13 @@ bool parseScreen(const std::string& text, int& w, int& h) {
 
 int main(int argc, char** argv) {
     runtime::HeadlessGame::Options options;
-    bool headless = false;
+    bool headless = false, seeded = false;
     std::string script;
+#ifdef QUILLORY_CONTENT_DIR
+    std::string contentDir = QUILLORY_CONTENT_DIR;
+#else
+    std::string contentDir;
+#endif
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* name) -> std::string {
@@ -63,30 +86,50 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed") {
             try {
                 options.seed = uint32_t(std::stoul(value("--seed")));
+                seeded = true;
             } catch (const std::exception&) {
                 std::cerr << "quillory: --seed expects a whole number\n";
                 return 2;
             }
         } else if (arg == "--script") {
             script = value("--script");
+        } else if (arg == "--content-dir") {
+            contentDir = value("--content-dir");
         } else {
             std::cerr << "quillory: unknown option '" << arg << "'\n" << kUsage;
             return 2;
         }
     }
-    if (!headless || script.empty()) {
-        std::cerr << "quillory: the desktop window is not built yet; run with --headless --script FILE\n" << kUsage;
+    if (headless && script.empty()) {
+        std::cerr << "quillory: --headless needs --script FILE\n" << kUsage;
         return 2;
     }
     try {
-        runtime::ScriptDriver driver(options);
-        if (script == "-") return driver.run(std::cin, std::cout, std::cerr);
-        std::ifstream in(script);
-        if (!in) {
-            std::cerr << "quillory: cannot read script '" << script << "'\n";
-            return 2;
+        if (headless) {
+            runtime::ScriptDriver driver(options);
+            return runScript(driver, script);
         }
-        return driver.run(in, std::cout, std::cerr);
+#ifdef QUILLORY_DESKTOP
+        if (!script.empty()) {
+            WindowGame game(options, contentDir);
+            runtime::ScriptDriver driver(game, &game);
+            return runScript(driver, script);
+        }
+        DesktopGame::Options desktop;
+        desktop.dataDir = options.dataDir;
+        desktop.assetsDir = QUILLORY_ASSETS_DIR;
+        desktop.contentDir = contentDir;
+        desktop.width = options.width;
+        desktop.height = options.height;
+        if (seeded) desktop.seed = options.seed;
+        DesktopGame game(desktop);
+        return game.run();
+#else
+        (void)seeded;
+        std::cerr << "quillory: this build has no window (SDL2 and OpenGL ES were not found); run with --headless\n"
+                  << kUsage;
+        return 2;
+#endif
     } catch (const std::exception& e) {
         std::cerr << "quillory: " << e.what() << "\n";
         return 1;

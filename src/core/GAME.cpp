@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
+#include "platform/Saturating.h"
 #include "platform/Smoothing.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
@@ -224,8 +225,8 @@ void GAME::chargeWrongTap() {
     const float nowTime = now();
     hintWiggleTime = nowTime + 10;
     if (checkIndex("wrong tap", attempts, tries.size()) && uiPencils.size() > 1) tries[size_t(attempts)]->sprite = uiPencils[1];
-    totalAttempts -= 1;
-    attempts += 1;
+    totalAttempts = platform::saturatingSub(totalAttempts, 1);
+    attempts = platform::saturatingAdd(attempts, 1);
     totalTriesUsedOnLevel += 1;
     engine().log().info("use attempt");
     if (!prefs->HasKey("tuttriesdone")) {
@@ -246,5 +247,5 @@ void GAME::chargeWrongTap() {
         if (totalAttempts == 0) gameOverPending = nowTime + 0.2f;
     }
     if (share)
-        engine().services.analytics.design("UseTry:" + levelLabel(orderedImage + 1));
+        engine().services.analytics.design("UseTry:" + levelLabel(playNumber()));
 }

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Renderers.h"
+#include "platform/Saturating.h"
 #include "platform/Ui.h"
 #include "platform/Vec3.h"
 
@@ -416,7 +417,11 @@ public:
     // Helpers shared by the operations.
     float now() const;
     // The completion slot of a play position (slot 52 is never used).
-    static int completionSlot(int playPosition) { return playPosition <= 51 ? playPosition : playPosition + 1; }
+    static int completionSlot(int playPosition) {
+        return playPosition <= 51 ? playPosition : platform::saturatingAdd(playPosition, 1);
+    }
+    // The play position counted from 1, as the analytics and labels name it.
+    int playNumber() const { return platform::saturatingAdd(orderedImage, 1); }
     // "Level 0N" for N up to 9, else "Level N".
     static std::string levelLabel(int levelNumber);
     // Logs a warning naming the operation when index is outside [0, size).

@@ -34,13 +34,13 @@ void GAME::initGameOver() {
 
 void GAME::failGame() {
     if (!share) return;
-    const int n = orderedImage + 1;
+    const int n = playNumber();
     engine().services.analytics.progression(platform::ProgressionStatus::Fail, levelLabel(n), n);
     reportFirstPlayed();
 }
 
 void GAME::reportTriesBought(int price) {
-    reportCoinSink(price, "tries", "tries" + std::to_string(orderedImage + 1));
+    reportCoinSink(price, "tries", "tries" + std::to_string(playNumber()));
 }
 
 void GAME::buyFiveTries() {

@@ -2,6 +2,7 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {
@@ -35,9 +36,9 @@ bool isManCity(int position) { return position >= 52 && position <= 57; }
 
 void GAME::updateFound() {
     if (isShown(congrats)) return;
-    found += 1;
+    found = platform::saturatingAdd(found, 1);
     if (orderedImage == 0 && !clueActivated) tutorialContinueTimer = found == 2 ? now() + 10 : 0;
-    findText->text = "x" + std::to_string(totalToFind - found);
+    findText->text = "x" + std::to_string(platform::saturatingSub(totalToFind, found));
     if (found >= totalToFind) completePicture();
     saveGame();
     checkNewTabs();
@@ -50,8 +51,8 @@ void GAME::completePicture() {
     gameOverPending = 0;
     setShown(imagesDone[size_t(slot)], true);
     if (done[size_t(slot)] == 0) {
-        rateUsLevelCount = (rateUsLevelCount + 1) % 2;
-        totalImagesCompleted += 1;
+        rateUsLevelCount = platform::saturatingAdd(rateUsLevelCount, 1) % 2;
+        totalImagesCompleted = platform::saturatingAdd(totalImagesCompleted, 1);
     }
     done[size_t(slot)] = 1;
     currentPlayingLevel = 0;
@@ -89,7 +90,7 @@ void GAME::completePicture() {
 
 void GAME::reportCompletion() {
     auto& analytics = engine().services.analytics;
-    const int n = orderedImage + 1;
+    const int n = playNumber();
     const std::string label = levelLabel(n);
     analytics.progression(platform::ProgressionStatus::Complete, label, n);
     if (auto section = sectionProgress(orderedImage))
@@ -102,7 +103,7 @@ void GAME::reportCompletion() {
 }
 
 void GAME::reportFirstPlayed() {
-    const int n = orderedImage + 1;
+    const int n = playNumber();
     const std::string key = "FirstFound" + std::to_string(n);
     if (prefs->HasKey(key)) return;
     prefs->SetBool(key, true);

@@ -72,8 +72,8 @@ void GAME::showTryIcons(int available) {
 
 void GAME::reportLevelStart(bool balanceNeedsConsent) {
     auto& analytics = engine().services.analytics;
-    const std::string label = levelLabel(orderedImage + 1);
-    if (share) analytics.progression(platform::ProgressionStatus::Start, label, orderedImage + 1);
+    const std::string label = levelLabel(playNumber());
+    if (share) analytics.progression(platform::ProgressionStatus::Start, label, playNumber());
     if (share || !balanceNeedsConsent) analytics.design("Coin Balance Start:" + label, float(coins));
 }
 
@@ -207,7 +207,7 @@ void GAME::setImageNum(int v) {
 
 void GAME::setFinds() {
     for (auto* icon : finds) setShown(icon, false);
-    const int remaining = totalToFind - found;
+    const int remaining = platform::saturatingSub(totalToFind, found);
     for (int i = 0; i < remaining && size_t(i) < finds.size(); ++i) setShown(finds[size_t(i)], true);
 }
 

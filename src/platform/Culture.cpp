@@ -1,8 +1,12 @@
 #include "platform/Culture.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <version>
 
 namespace platform {
 namespace {
@@ -44,11 +48,17 @@ std::string formatInteger(Integer value) {
 
 // The general format is printf's %G: the same switch to exponent form, trailing zeros trimmed and at
 // least two exponent digits. to_chars gives exactly %g, without printf's cost.
+// Standard libraries without floating-point to_chars (the browser build's) get the same text from
+// printf and strtof, which they define alike for these formats.
 std::string formatGeneral(float value, int significantDigits) {
     char buffer[32];
+#if __cpp_lib_to_chars >= 201611L
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
     std::string text(buffer, end);
+#else
+    std::string text(buffer, size_t(std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, double(value))));
+#endif
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
@@ -56,8 +66,23 @@ std::string formatGeneral(float value, int significantDigits) {
 
 std::optional<float> parseInvariantFloat(std::string_view text) {
     float value = 0;
+#if __cpp_lib_to_chars >= 201611L
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+#else
+    // from_chars takes no leading blank or plus sign and no hexadecimal; strtof would.
+    if (text.empty() || isBlank(text.front()) || text.front() == '+' ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtof(copy.c_str(), &end);
+    // Out of range as from_chars has it: too large, or so small that nothing but zero is left
+    // (strtof also flags a result that is merely subnormal).
+    if (end != copy.c_str() + copy.size() || (errno == ERANGE && (std::isinf(value) || value == 0)))
+        return std::nullopt;
+#endif
     return value;
 }
 

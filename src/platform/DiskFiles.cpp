@@ -89,7 +89,14 @@ bool DiskFiles::rename(const std::string& from, const std::string& to) {
 }
 
 bool DiskFiles::exchange(const std::string& a, const std::string& b) {
+#ifdef RENAME_EXCHANGE
     return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    // No name swap on this system (the browser's filesystem): the durable replace renames instead.
+    (void)a;
+    (void)b;
+    return false;
+#endif
 }
 
 bool DiskFiles::syncDirectory(const std::string& directory) {

@@ -1,6 +1,7 @@
 #include "platform/FileNotifications.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -89,7 +90,9 @@ void FileNotifications::registerChannel(const NotificationChannel& channel) {
 }
 
 int FileNotifications::schedule(const LocalNotification& notification) {
-    const int id = nextId_++;
+    const int id = nextId_;
+    // Ids start again from 1 after the largest: the game cancels every reminder before it schedules.
+    nextId_ = id < std::numeric_limits<int>::max() ? id + 1 : 1;
     scheduled_.push_back({id, notification});
     write();
     return id;

@@ -1,3 +1,4 @@
+#include "platform/Saturating.h"
 #include "progress/SectionRewardControl.h"
 
 #include <string>
@@ -44,7 +45,7 @@ void SectionRewardControl::update() {
     if (timeToReward > 0 && timeToReward < now) {
         engine().services.analytics.resource(platform::ResourceFlow::Source, "coins", float(reward), "reward",
                                              "reward" + std::to_string(game->lastSectionOpened));
-        game->coins += reward;
+        game->coins = platform::saturatingAdd(game->coins, reward);
         timeToReward = 0;
         setShown(cta, true);
         if (game->soundOn && game->coinSound) game->coinSound->play();

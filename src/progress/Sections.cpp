@@ -4,6 +4,7 @@
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {
@@ -54,7 +55,7 @@ void GAME::creditUnpaidSectionReward() {
     const int unpaid = prefs->GetIntExists(kUnpaidSectionRewardKey);
     if (unpaid <= 0) return;
     prefs->DeleteKey(kUnpaidSectionRewardKey);
-    coins += unpaid;
+    coins = platform::saturatingAdd(coins, unpaid);
     engine().log().info("unpaid section reward of " + std::to_string(unpaid) + " coins credited");
     saveGame();
 }

@@ -65,5 +65,5 @@ void GAME::buySkinPack(int s) {
     if (size_t(s) < skinPurchaseEffects.size()) flashPurchase(skinPurchaseEffects[size_t(s)]);
     setTheme(s);
     saveGame();
-    reportCoinSink(kThemePrice, "skins", "skins" + std::to_string(orderedImage + 1));
+    reportCoinSink(kThemePrice, "skins", "skins" + std::to_string(playNumber()));
 }

@@ -7,6 +7,7 @@
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/AdsController.h"
@@ -19,17 +20,19 @@ constexpr int64_t kRefillSeconds = 3600;
 constexpr int64_t kSixteenHours = 57600;
 constexpr int kFreeCoinAdverts = 7;
 
-// now - then in whole seconds. Saturates, so that a damaged saved time cannot overflow.
-int64_t secondsSince(int64_t then, int64_t now) {
-    constexpr int64_t kLimit = int64_t(1) << 62;
-    int64_t d = 0;
-    if (__builtin_sub_overflow(now, then, &d)) return now > then ? kLimit : -kLimit;
-    return std::clamp(d, -kLimit, kLimit);
-}
-
 // Seconds until the next free try, taken in whole seconds before it becomes a float.
 float refillSecondsLeft(int64_t startGameTime, int64_t now) {
-    return float(kRefillSeconds - secondsSince(startGameTime, now));
+    return float(kRefillSeconds - platform::secondsSince(startGameTime, now));
+}
+
+// Tries the refill gives when `left` seconds remain of the current hour: one when the hour is over,
+// and one more for each further hour gone, up to a full stock. Counted at once, so a clock or a
+// saved time however far off costs no more than a sane one.
+int64_t triesDue(float left, int tries) {
+    if (!(left <= 0)) return 0;
+    const int64_t missing = int64_t(kTryCapacity) - tries;
+    const double hoursOver = std::floor(-double(left) / double(kRefillSeconds)) + 1;
+    return hoursOver >= double(missing) ? missing : int64_t(hoursOver);
 }
 
 std::string twoDigits(int64_t v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
@@ -64,21 +67,21 @@ void GAME::updateTriesTimer() {
     t = refillSecondsLeft(startGameTime, nowSeconds);
     if (totalAttempts < kTryCapacity) {
         t -= engine().time.deltaTime();
-        while (t <= 0 && totalAttempts < kTryCapacity) {
-            totalAttempts += 1;
-            t += float(kRefillSeconds);
+        if (const int64_t due = triesDue(t, totalAttempts); due > 0) {
+            totalAttempts = int(totalAttempts + due);  // a full stock at most
+            t += float(due) * float(kRefillSeconds);
             startGameTime = clock.seconds();
         }
     }
 
-    if (secondsSince(prefs->GetLong("sfat"), nowSeconds) > kSixteenHours && ads->adCount >= kFreeCoinAdverts) {
+    if (platform::secondsSince(prefs->GetLong("sfat"), nowSeconds) > kSixteenHours && ads->adCount >= kFreeCoinAdverts) {
         ads->adCount = 0;
         prefs->SetLong("sfat", nowSeconds);
         engine().log().info("sg19");
         saveGame();
     }
 
-    if (secondsSince(startGameTime, nowSeconds) > kSixteenHours && prefs->GetInt("dim") == 1) {
+    if (platform::secondsSince(startGameTime, nowSeconds) > kSixteenHours && prefs->GetInt("dim") == 1) {
         engine().services.analytics.customDimension01("First_3_Days");
         prefs->SetInt("dim", 2);
         saveGame();

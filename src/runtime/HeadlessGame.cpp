@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "core/GAME.h"
 #include "platform/Files.h"
 #include "prefs/PlayerPrefs.h"
-#include "scene/SceneBuilder.h"
+#include "runtime/GameBuild.h"
 
 namespace runtime {
 
@@ -54,6 +55,9 @@ void HeadlessGame::launch() {
     random_ = std::make_unique<platform::Random>(options_.seed);
     resources_ = std::make_unique<platform::NamedResources>();
     adverts_ = std::make_unique<platform::headless::HeadlessAdverts>(*dispatcher_, record_);
+    const AdvertOutcomes outcomes = std::exchange(launchAdverts_, {});
+    adverts_->nextLoad = outcomes.load;
+    adverts_->nextShow = outcomes.show;
     social_ = std::make_unique<platform::headless::HeadlessSocialNetwork>(*dispatcher_, record_);
     analytics_ = std::make_unique<platform::headless::HeadlessAnalytics>(
         record_, dataDir_ + "/" + platform::FileAnalytics::kFileName);
@@ -64,14 +68,7 @@ void HeadlessGame::launch() {
         *analytics_, *haptics_, *dispatcher_});
     engine_->screen = {options_.width, options_.height};
 
-    scene::SceneBuilder builder(*engine_);
-    nlohmann::json sceneData = scene::readJsonFile(options_.assetsDir + "/scene.json");
-    nlohmann::json picturesData = scene::readJsonFile(options_.assetsDir + "/pictures.json");
-    if (options_.editScene) options_.editScene(sceneData, picturesData);
-    GAME& game = builder.build(sceneData, picturesData);
-    for (const auto& name : builder.onDemandResources()) resources_->available.insert(name);
-    game.prefs = prefs_.get();
-    game_ = &game;
+    game_ = &buildGame(*engine_, *resources_, *prefs_, options_.assetsDir, options_.editScene);
     engine_->start();
 }
 

@@ -25,7 +25,8 @@ class PlayerPrefs;
 namespace runtime {
 
 // The real game on the headless backend: a manual app clock and wall clock, scripted pointer and
-// touches, and recording SDKs. Tests and the script driver play through it.
+// touches, and recording SDKs. Tests and the script driver play through it. A window backend builds
+// on it: it takes the pointer through the window's own events and draws every frame.
 class HeadlessGame {
 public:
     struct Options {
@@ -41,7 +42,7 @@ public:
 
     explicit HeadlessGame(Options options);
     HeadlessGame() : HeadlessGame(Options{}) {}
-    ~HeadlessGame();
+    virtual ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -49,25 +50,33 @@ public:
     void start();
     bool started() const { return game_ != nullptr; }
     // Ends the app as if killed, without its pause hook, and launches it again on the same data.
-    void restart();
+    virtual void restart();
 
     // Frames of dt seconds; the wall clock moves with them.
-    void frame(int count = 1, float dt = 1.f / 60.f);
+    virtual void frame(int count = 1, float dt = 1.f / 60.f);
     // 1/60 s frames until that much app time has passed.
     void wait(float seconds);
 
     // Pointer in screen pixels, felt by the next frame.
-    void down(float x, float y);
-    void move(float x, float y);
-    void up();
+    virtual void down(float x, float y);
+    virtual void move(float x, float y);
+    virtual void up();
     void tap(float x, float y);
     void tapWorld(float x, float y);
-    void pinch(float x, float y, float from, float to);
+    virtual void pinch(float x, float y, float from, float to);
     // The app goes to the background / comes back. While in the background frames and waits run
     // nothing and only move the wall clock, as on a device.
     void pause();
     void resume();
     bool paused() const { return paused_; }
+
+    // Advert outcomes the next launch starts with, for the load its start-up makes; back to fill and
+    // earn once applied.
+    struct AdvertOutcomes {
+        platform::headless::HeadlessAdverts::LoadOutcome load = platform::headless::HeadlessAdverts::LoadOutcome::Fill;
+        platform::headless::HeadlessAdverts::ShowOutcome show = platform::headless::HeadlessAdverts::ShowOutcome::Earn;
+    };
+    AdvertOutcomes& launchAdverts() { return launchAdverts_; }
 
     GAME& game() const { return *game_; }
     platform::Engine& engine() const { return *engine_; }
@@ -116,6 +125,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     GAME* game_ = nullptr;
     bool paused_ = false;
+    AdvertOutcomes launchAdverts_;
 };
 
 }  // namespace runtime

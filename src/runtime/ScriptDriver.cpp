@@ -1,7 +1,11 @@
 #include "runtime/ScriptDriver.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <variant>
@@ -30,22 +34,54 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-double number(const std::string& w, const char* what) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(w, &used);
-        if (used == w.size()) return v;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError(std::string(what) + " '" + w + "' is not a number");
+// The bounds of the numbers a line may give; README's driver section lists them.
+constexpr int kMostFrames = 100'000;                  // frames of one `frame` line
+constexpr double kMostWait = 1800;                    // seconds of one `wait` that runs frames
+constexpr double kMostFrameTime = 60;                 // seconds of one frame
+constexpr double kMostPixels = 1'000'000;             // pointer positions and pinch spans, either sign
+constexpr int64_t kLastClockSecond = 315'537'897'599;  // 9999-12-31 23:59:59, as the clock counts
+
+std::string plain(double v) {
+    std::ostringstream s;
+    s << std::setprecision(15) << v;
+    return s.str();
 }
 
-int count(const std::string& w, const char* what) {
+// A finite number within [least, most].
+double number(const std::string& w, const char* what, double least, double most) {
+    double v = 0;
+    size_t used = 0;
+    try {
+        v = std::stod(w, &used);
+    } catch (const std::out_of_range&) {
+        v = std::numeric_limits<double>::infinity();
+        used = w.size();
+    } catch (const std::invalid_argument&) {
+    }
+    if (used == 0 || used != w.size()) throw ScriptError(std::string(what) + " '" + w + "' is not a number");
+    if (!std::isfinite(v) || v < least || v > most)
+        throw ScriptError(std::string(what) + " '" + w + "' is out of range (" + plain(least) + " to " + plain(most) +
+                          ")");
+    return v;
+}
+
+double pixels(const std::string& w, const char* what) { return number(w, what, -kMostPixels, kMostPixels); }
+
+int count(const std::string& w, const char* what, int most) {
     int v = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == w.data() + w.size() && v > most))
+        throw ScriptError(std::string(what) + " '" + w + "' is out of range (0 to " + std::to_string(most) + ")");
     if (ec != std::errc() || end != w.data() + w.size() || v < 0)
         throw ScriptError(std::string(what) + " '" + w + "' is not a whole number");
     return v;
+}
+
+// The wall clock after `seconds` more must stay within the years the clock can tell.
+void requireClockRoom(HeadlessGame& g, double seconds) {
+    const double after = double(g.clock().seconds()) + seconds;
+    if (after < 0 || after > double(kLastClockSecond))
+        throw ScriptError("the wall clock would leave its range (0 to " + std::to_string(kLastClockSecond) + " s)");
 }
 
 void expectArgs(const std::vector<std::string>& w, size_t least, size_t most, const char* usage) {
@@ -137,11 +173,14 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
     if (cmd == "clock") {
         expectArgs(w, 1, 1, "clock SECONDS | clock +SECONDS");
         const bool relative = w[1][0] == '+';
-        const double s = number(relative ? w[1].substr(1) : w[1], "seconds");
-        if (relative)
+        const double last = double(kLastClockSecond);
+        const double s = number(relative ? w[1].substr(1) : w[1], "seconds", relative ? -last : 0, last);
+        if (relative) {
+            requireClockRoom(g, s);
             g.clock().advance(s);
-        else
+        } else {
             g.clock().setSeconds(int64_t(s));
+        }
         return;
     }
     if (cmd == "start") {
@@ -149,19 +188,27 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
         g.start();
         return;
     }
+    if (cmd == "ads") {
+        setAdvertOutcome(w);
+        return;
+    }
     requireStarted(g);
     if (cmd == "frame") {
         expectArgs(w, 0, 2, "frame [N] [DT]");
-        const int n = w.size() > 1 ? count(w[1], "frame count") : 1;
-        const double dt = w.size() > 2 ? number(w[2], "frame time") : 1.0 / 60.0;
+        const int n = w.size() > 1 ? count(w[1], "frame count", kMostFrames) : 1;
+        const double dt = w.size() > 2 ? number(w[2], "frame time", 0, kMostFrameTime) : 1.0 / 60.0;
         if (dt <= 0) throw ScriptError("frame time must be above 0");
+        requireClockRoom(g, n * dt);
         g.frame(n, float(dt));
     } else if (cmd == "wait") {
         expectArgs(w, 1, 1, "wait SECONDS");
-        g.wait(float(number(w[1], "seconds")));
+        // In the background a wait runs no frames and only moves the wall clock, however far.
+        const double s = number(w[1], "seconds", 0, g.paused() ? double(kLastClockSecond) : kMostWait);
+        requireClockRoom(g, s);
+        g.wait(float(s));
     } else if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "tapworld") {
         expectArgs(w, 2, 2, "down|move|tap|tapworld X Y");
-        const float x = float(number(w[1], "x")), y = float(number(w[2], "y"));
+        const float x = float(pixels(w[1], "x")), y = float(pixels(w[2], "y"));
         if (cmd == "down") g.down(x, y);
         if (cmd == "move") g.move(x, y);
         if (cmd == "tap") g.tap(x, y);
@@ -171,14 +218,17 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
         g.up();
     } else if (cmd == "pinch") {
         expectArgs(w, 4, 4, "pinch X Y FROM TO");
-        g.pinch(float(number(w[1], "x")), float(number(w[2], "y")), float(number(w[3], "from")),
-                float(number(w[4], "to")));
+        g.pinch(float(pixels(w[1], "x")), float(pixels(w[2], "y")), float(pixels(w[3], "from")),
+                float(pixels(w[4], "to")));
     } else if (cmd == "call") {
         if (w.size() < 2) throw ScriptError("usage: call NAME [ARGS...]");
         callOperation(g, w);
     } else if (cmd == "press") {
         expectArgs(w, 1, 1, "press OBJECT");
         platform::GameObject& target = object(g, w[1]);
+        // A player reaches only what is on screen; 'call' runs an operation directly.
+        if (!target.activeInHierarchy())
+            throw ScriptError("object '" + w[1] + "' is not shown, so no player can press it (use 'call' for the operation)");
         if (auto* button = target.get<platform::Button>())
             button->click();
         else if (auto* toggle = target.get<platform::Toggle>())
@@ -194,22 +244,6 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
     } else if (cmd == "resume") {
         expectArgs(w, 0, 0, "resume");
         g.resume();
-    } else if (cmd == "ads") {
-        expectArgs(w, 1, 1, "ads fill|nofill|failopen|earn|noearn");
-        using A = platform::headless::HeadlessAdverts;
-        auto& ads = g.adverts();
-        if (w[1] == "fill")
-            ads.nextLoad = A::LoadOutcome::Fill;
-        else if (w[1] == "nofill")
-            ads.nextLoad = A::LoadOutcome::NoFill;
-        else if (w[1] == "failopen")
-            ads.nextShow = A::ShowOutcome::FailOpen;
-        else if (w[1] == "earn")
-            ads.nextShow = A::ShowOutcome::Earn;
-        else if (w[1] == "noearn")
-            ads.nextShow = A::ShowOutcome::NoEarn;
-        else
-            throw ScriptError("ads: unknown outcome '" + w[1] + "'");
     } else if (cmd == "get") {
         if (w.size() < 2) throw ScriptError("usage: get NAME...");
         json result = json::object();
@@ -237,9 +271,42 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
     } else if (cmd == "restart") {
         expectArgs(w, 0, 0, "restart");
         g.restart();
+    } else if (cmd == "shot" || cmd == "wheel" || cmd == "key") {
+        if (!window_) throw ScriptError(cmd + " needs the window: run without --headless");
+        if (cmd == "shot") {
+            expectArgs(w, 1, 1, "shot FILE.png");
+            window_->shot(w[1]);
+        } else if (cmd == "wheel") {
+            expectArgs(w, 3, 3, "wheel X Y STEPS");
+            window_->wheel(float(pixels(w[1], "x")), float(pixels(w[2], "y")), float(number(w[3], "steps", -100, 100)));
+        } else {
+            expectArgs(w, 1, 1, "key escape|f11");
+            window_->key(w[1]);
+        }
     } else {
         throw ScriptError("unknown command '" + cmd + "'");
     }
+}
+
+// Before the start, the outcomes wait for the adverts the start-up makes and loads.
+void ScriptDriver::setAdvertOutcome(const std::vector<std::string>& w) {
+    expectArgs(w, 1, 1, "ads fill|nofill|failopen|earn|noearn");
+    using A = platform::headless::HeadlessAdverts;
+    HeadlessGame::AdvertOutcomes& launch = game_.launchAdverts();
+    A::LoadOutcome& load = game_.started() ? game_.adverts().nextLoad : launch.load;
+    A::ShowOutcome& show = game_.started() ? game_.adverts().nextShow : launch.show;
+    if (w[1] == "fill")
+        load = A::LoadOutcome::Fill;
+    else if (w[1] == "nofill")
+        load = A::LoadOutcome::NoFill;
+    else if (w[1] == "failopen")
+        show = A::ShowOutcome::FailOpen;
+    else if (w[1] == "earn")
+        show = A::ShowOutcome::Earn;
+    else if (w[1] == "noearn")
+        show = A::ShowOutcome::NoEarn;
+    else
+        throw ScriptError("ads: unknown outcome '" + w[1] + "'");
 }
 
 int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/HeadlessGame.h"
 
@@ -14,10 +15,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a script can do only in a real window.
+class WindowCommands {
+public:
+    virtual ~WindowCommands() = default;
+    // Writes the drawn frame as a PNG of the window's size.
+    virtual void shot(const std::string& file) = 0;
+    // Turns the mouse wheel by `steps` notches (positive: away from the player) at (x, y).
+    virtual void wheel(float x, float y, float steps) = 0;
+    // Presses and releases a key: "escape" or "f11".
+    virtual void key(const std::string& name) = 0;
+};
+
 // Runs the game from a script, one command a line, printing one JSON object a line.
 class ScriptDriver {
 public:
-    explicit ScriptDriver(HeadlessGame::Options options) : game_(std::move(options)) {}
+    explicit ScriptDriver(HeadlessGame::Options options)
+        : owned_(std::make_unique<HeadlessGame>(std::move(options))), game_(*owned_) {}
+    // Drives a game made elsewhere, with the window's own commands when there is a window.
+    ScriptDriver(HeadlessGame& game, WindowCommands* window) : game_(game), window_(window) {}
 
     // Runs every line; returns 0, or 2 after writing "line N: ..." to err for a bad line.
     int run(std::istream& script, std::ostream& out, std::ostream& err);
@@ -27,7 +43,11 @@ public:
     HeadlessGame& game() { return game_; }
 
 private:
-    HeadlessGame game_;
+    void setAdvertOutcome(const std::vector<std::string>& words);
+
+    std::unique_ptr<HeadlessGame> owned_;
+    HeadlessGame& game_;
+    WindowCommands* window_ = nullptr;
 };
 
 }  // namespace runtime

@@ -1,15 +1,25 @@
 #include "scene/Fields.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <version>
 
 namespace scene {
 
 double readable(float value) {
     char buffer[32];
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
     if (ec != std::errc()) return double(value);
     *end = 0;
+#else
+    // Without floating-point to_chars (the browser build): the fewest digits that read back the same.
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+#endif
     return std::strtod(buffer, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/Operations.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace scene {
 
@@ -22,7 +23,7 @@ float Args::number(size_t i) const {
     try {
         size_t used = 0;
         const float v = std::stof(w, &used);
-        if (used == w.size()) return v;
+        if (used == w.size() && std::isfinite(v)) return v;
     } catch (const std::exception&) {
     }
     throw BadArgument("'" + w + "' is not a number");

@@ -11,6 +11,7 @@
 #include "platform/Renderers.h"
 #include "platform/Ui.h"
 #include "scene/Catalog.h"
+#include "scene/ContentNames.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
 
@@ -37,6 +38,66 @@ platform::Color color(const json& j) {
     if (!j.is_array() || j.size() < 3) return {};
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
 }
+
+// A named choice of a few words, such as an alignment; unknown words are a problem of the scene.
+template <class E, size_t N>
+E choice(const json& c, const char* key, const std::pair<const char*, E> (&names)[N], E fallback,
+         const std::string& where, std::vector<std::string>& problems) {
+    if (!c.contains(key)) return fallback;
+    const std::string given = c[key].get<std::string>();
+    for (const auto& [name, value] : names)
+        if (given == name) return value;
+    problems.push_back(where + ": " + key + " '" + given + "' is not one of the known values");
+    return fallback;
+}
+
+}  // namespace
+
+void SceneBuilder::readImage(platform::Image& i, const json& c, const std::string& where) {
+    using T = platform::Image::Type;
+    static const std::pair<const char*, T> types[] = {{"simple", T::Simple}, {"sliced", T::Sliced}};
+    i.sprite = c.value("sprite", "");
+    if (c.contains("color")) i.color = color(c["color"]);
+    i.type = choice(c, "imageType", types, T::Simple, where, problems_);
+    i.preserveAspect = c.value("preserveAspect", false);
+    i.raycastTarget = c.value("raycastTarget", true);
+}
+
+void SceneBuilder::readText(platform::Text& t, const json& c, const std::string& where) {
+    using A = platform::Text::Align;
+    using V = platform::Text::VAlign;
+    static const std::pair<const char*, A> aligns[] = {{"left", A::Left}, {"center", A::Center}, {"right", A::Right}};
+    static const std::pair<const char*, V> valigns[] = {{"top", V::Top}, {"middle", V::Middle}, {"bottom", V::Bottom}};
+    t.text = c.value("text", "");
+    if (c.contains("color")) t.color = color(c["color"]);
+    t.fontSize = c.value("fontSize", t.fontSize);
+    if (t.fontSize <= 0) problem(where + ": fontSize must be positive");
+    t.align = choice(c, "align", aligns, t.align, where, problems_);
+    t.valign = choice(c, "valign", valigns, t.valign, where, problems_);
+    t.bold = c.value("bold", t.bold);
+    t.wrap = c.value("wrap", t.wrap);
+    t.shrink = c.value("shrink", t.shrink);
+}
+
+void SceneBuilder::linkComponents() {
+    for (const auto& link : links_) {
+        References refs(engine_.scene, *link.object);
+        GameObject* target = refs.object(link.path);
+        if (!target) {
+            problem(link.where + ": " + link.field + " '" + link.path + "' names no object");
+            continue;
+        }
+        if (link.field == "graphic") {
+            link.object->get<platform::Toggle>()->graphic = target;
+        } else if (target->parent() != link.object) {
+            problem(link.where + ": content '" + link.path + "' is not a child of the scroll view");
+        } else {
+            link.object->get<platform::ScrollView>()->content = target;
+        }
+    }
+}
+
+namespace {
 
 }  // namespace
 
@@ -122,6 +183,7 @@ GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
         if (!group) problem(toggleObject->name + ": no toggle group '" + groupName + "'");
         toggleObject->get<platform::Toggle>()->group = group;
     }
+    linkComponents();
     applyFields();
     wireActions();
 
@@ -129,6 +191,8 @@ GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
     for (const auto& o : engine_.scene.objects())
         if (auto* g = o->get<GAME>()) games.push_back(g);
     if (games.size() != 1) problem("the scene needs exactly one GAME, has " + std::to_string(games.size()));
+    if (!contentDir_.empty())
+        for (auto& p : ContentNames::of(engine_.scene, sceneData).missingIn(contentDir_)) problem(std::move(p));
     if (!problems_.empty()) throw SceneError(problems_);
     for (auto& p : games[0]->validate()) problem(p);
     if (!problems_.empty()) throw SceneError(problems_);
@@ -159,28 +223,33 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
     const std::string type = c.value("type", "");
     try {
         if (type == "Image") {
-            auto& i = o.add<platform::Image>();
-            i.sprite = c.value("sprite", "");
-            if (c.contains("color")) i.color = color(c["color"]);
+            readImage(o.add<platform::Image>(), c, where);
         } else if (type == "Text") {
-            o.add<platform::Text>().text = c.value("text", "");
+            readText(o.add<platform::Text>(), c, where);
         } else if (type == "Button") {
             o.add<platform::Button>();
             actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
         } else if (type == "Toggle") {
             o.add<platform::Toggle>().isOn = c.value("isOn", false);
             if (c.contains("group")) toggleGroups_.push_back({&o, c["group"].get<std::string>()});
+            if (c.contains("graphic")) links_.push_back({&o, c["graphic"].get<std::string>(), "graphic", where});
             actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
         } else if (type == "ToggleGroup") {
             o.add<platform::ToggleGroup>();
         } else if (type == "ScrollView") {
             auto& s = o.add<platform::ScrollView>();
-            s.horizontalPosition = c.value("horizontal", 0.f);
-            s.verticalPosition = c.value("vertical", 1.f);
+            s.horizontalPosition = c.value("horizontalPosition", 0.f);
+            s.verticalPosition = c.value("verticalPosition", 1.f);
+            s.horizontal = c.value("horizontal", true);
+            s.vertical = c.value("vertical", false);
+            if (c.contains("content")) links_.push_back({&o, c["content"].get<std::string>(), "content", where});
         } else if (type == "RectTransform") {
             auto& r = o.add<platform::RectTransform>();
             r.anchoredPosition = vec(c.value("anchoredPosition", json()), {});
             r.sizeDelta = vec(c.value("size", json()), r.sizeDelta);
+            r.anchorMin = vec(c.value("anchorMin", json()), r.anchorMin);
+            r.anchorMax = vec(c.value("anchorMax", json()), r.anchorMax);
+            r.pivot = vec(c.value("pivot", json()), r.pivot);
         } else if (type == "SpriteRenderer") {
             o.add<platform::SpriteRenderer>().sprite = c.value("sprite", "");
         } else if (type == "MeshRenderer") {

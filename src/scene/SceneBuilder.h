@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Ui.h"
 #include "scene/Operations.h"
 
 class GAME;
@@ -28,6 +29,10 @@ class SceneBuilder {
 
     // Returns the scene's one GAME.
     GAME& build(const nlohmann::json& sceneData, const nlohmann::json& picturesData);
+    // With a built content folder, the build also fails naming every sprite, sound clip and font of
+    // the scene that the folder lacks. Without one (the headless game) names are not checked.
+    void checkContentIn(std::string contentDir) { contentDir_ = std::move(contentDir); }
+
     // Reads scene.json and pictures.json from an assets folder.
     GAME& buildFromFolder(const std::string& assetsDir);
 
@@ -51,6 +56,9 @@ class SceneBuilder {
                                        const std::string& path);
     void addComponent(platform::GameObject& object, const nlohmann::json& data, const std::string& where);
     void buildPictures(const nlohmann::json& picturesData);
+    void readImage(platform::Image& image, const nlohmann::json& data, const std::string& where);
+    void readText(platform::Text& text, const nlohmann::json& data, const std::string& where);
+    void linkComponents();
     void applyFields();
     void wireActions();
     void problem(std::string text) { problems_.push_back(std::move(text)); }
@@ -60,7 +68,14 @@ class SceneBuilder {
     std::vector<PendingBehaviour> behaviours_;
     std::vector<PendingActions> actions_;
     std::vector<std::pair<platform::GameObject*, std::string>> toggleGroups_;
+    // References between components of the interface, resolved once every object exists.
+    struct PendingLink {
+        platform::GameObject* object;
+        std::string path, field, where;
+    };
+    std::vector<PendingLink> links_;
     std::vector<std::string> onDemand_;
+    std::string contentDir_;
     nlohmann::json pictureFields_;      // GAME values derived from the pictures file
     std::list<nlohmann::json> tables_;  // field tables made while building; stable addresses
 };

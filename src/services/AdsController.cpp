@@ -1,3 +1,4 @@
+#include "platform/Saturating.h"
 #include "services/AdsController.h"
 
 #include <algorithm>
@@ -132,13 +133,13 @@ void AdsController::showAdCheckReady(bool) {
         return;
     }
     reward = 2;
-    adCount += 1;
+    adCount = platform::saturatingAdd(adCount, 1);
     if (adCount >= kFreeCoinAdvertLimit) {
         for (auto* button : lc->freeCoinsButtons) setShown(button, false);
         lc->setFreeAdTimer();
     }
     lc->saveGame();
-    engine().services.analytics.design("ads:clickedfreecoins", float(lc->orderedImage + 1));
+    engine().services.analytics.design("ads:clickedfreecoins", float(lc->playNumber()));
     showRewardedAdvert();
 }
 
@@ -162,12 +163,12 @@ void AdsController::onEarnedReward() {
     if (reward == 1) {
         game.resetWithTries(game.problemNum, 1);
     } else if (reward == 3) {
-        game.totalHints += 1;
+        game.totalHints = platform::saturatingAdd(game.totalHints, 1);
         game.saveGame();
         game.removeOutOfHints();
         leaveMessage(kHintMessage);
     } else {
-        game.coins += 5;
+        game.coins = platform::saturatingAdd(game.coins, 5);
         setShown(game.freeCoinsAdContainer, false);
         game.saveGame();
         leaveMessage(kCoinsMessage);

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "core/GAME.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
+#include "platform/Saturating.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -27,8 +30,10 @@ void GAME::onPause(bool pause) {
     if (!pause || notCount <= 0) return;
     engine().services.notifications.cancelAll();
     prefs->SetBool("cnot", true);
+    // A stock misses at most its capacity, whatever number the saved game holds.
     if (totalAttempts < kTriesCapacity)
-        sendNotification(0, (kTriesCapacity - totalAttempts) * 60, "Tries Refilled!",
+        sendNotification(0, std::min(platform::saturatingSub(kTriesCapacity, totalAttempts), kTriesCapacity) * 60,
+                         "Tries Refilled!",
                          "Now you can get back to finding hidden objects.");
     sendNotification(1, 1440, kComeBackTitle, "Lost something? Come back and find it.");
     if (coins == 0)

@@ -1,6 +1,7 @@
 #include "core/GAME.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -9,15 +10,15 @@ void GAME::checkNotifications() {
     if (!prefs->GetBool("cnot")) return;
     prefs->SetBool("cnot", false);
     const int64_t now = engine().services.clock.seconds();
-    const int64_t away4 = now - prefs->GetLong("nid4");
-    const int64_t away3 = now - prefs->GetLong("nid3");
+    const int64_t away4 = platform::secondsSince(prefs->GetLong("nid4"), now);
+    const int64_t away3 = platform::secondsSince(prefs->GetLong("nid3"), now);
     const int64_t nid2 = prefs->GetLong("nid2");
-    const int64_t away2 = now - nid2;
+    const int64_t away2 = platform::secondsSince(nid2, now);
     if (away4 > 259200) {
-        coins += 20;
+        coins = platform::saturatingAdd(coins, 20);
         setShown(welcomeBack, true);
     } else if (away3 > 172800) {
-        coins += 10;
+        coins = platform::saturatingAdd(coins, 10);
         setShown(welcomeBack, true);
     } else if (nid2 > 0 && away2 > 129600 && coins == 0) {
         // Only a player who left with no coins and still has none.

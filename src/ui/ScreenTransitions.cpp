@@ -25,7 +25,7 @@ void GAME::rirePlay() {
     if (!isShown(thumbNails)) fade->fadeDown(FadeControl::kPackTab);
     playButtonClick();
     selectTab(toggle5);
-    prefs->SetInt("fidop", read + 1 < 2 ? read + 1 : 0);
+    prefs->SetInt("fidop", read < 1 ? read + 1 : 0);
     prefs->saveGameOnDevice();
 }
 

@@ -7,24 +7,9 @@
 #include <vector>
 
 #include "runtime/ScriptDriver.h"
+#include "support/ScriptRun.h"
 
 namespace {
-
-struct ScriptRun {
-    int code;
-    std::vector<nlohmann::json> lines;
-    std::string errors;
-};
-
-ScriptRun runScript(const std::string& script) {
-    runtime::ScriptDriver driver(runtime::HeadlessGame::Options{});
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    ScriptRun r{driver.run(in, out, err), {}, err.str()};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) r.lines.push_back(nlohmann::json::parse(line));
-    return r;
-}
 
 std::string runBinary(const std::string& args, int& code) {
     std::string out;
@@ -45,6 +30,7 @@ start
 frame 2
 frame 3 0.02
 wait 0.1
+show mainMenu
 press playButton
 call GAME.setOrderedImage 6
 call GAME.playImage 6
@@ -65,6 +51,7 @@ pause
 resume
 ads nofill
 ads earn
+show settingsPopup
 press soundToggle
 get soundOn
 solutions

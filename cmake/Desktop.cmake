@@ -1,0 +1,31 @@
+# The desktop game: an SDL2 window with an OpenGL ES 2.0 context around the renderer. Without SDL2
+# or OpenGL ES the build stays headless and `quillory` says so when asked for a window.
+find_package(SDL2 QUIET)
+pkg_check_modules(GLESV2 QUIET IMPORTED_TARGET glesv2)
+if(NOT SDL2_FOUND OR NOT GLESV2_FOUND OR NOT TARGET quillory_gl)
+  message(STATUS "Desktop window: SDL2 or OpenGL ES 2 not found; building the headless game only")
+  return()
+endif()
+
+file(GLOB QUILLORY_DESKTOP_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/app/desktop/*.cpp)
+add_library(quillory_sdl STATIC ${QUILLORY_DESKTOP_SOURCES})
+target_link_libraries(quillory_sdl PUBLIC quillory_game quillory_gl SDL2::SDL2 PkgConfig::GLESV2)
+if(NOT DEFINED QUILLORY_CONTENT_DIR)
+  target_compile_definitions(quillory_sdl PUBLIC QUILLORY_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
+endif()
+target_link_libraries(quillory PRIVATE quillory_sdl)
+target_compile_definitions(quillory PRIVATE QUILLORY_DESKTOP)
+
+# The window's own tests run the game under a virtual X server with Mesa's software GL.
+file(GLOB QUILLORY_DESKTOP_TEST_SOURCES CONFIGURE_DEPENDS tests/desktop/*.cpp)
+if(QUILLORY_DESKTOP_TEST_SOURCES)
+  add_executable(quillory_desktop_tests ${QUILLORY_DESKTOP_TEST_SOURCES})
+  target_include_directories(quillory_desktop_tests PRIVATE tests)
+  target_link_libraries(quillory_desktop_tests PRIVATE quillory_game GTest::gtest GTest::gtest_main)
+  target_compile_definitions(quillory_desktop_tests PRIVATE QUILLORY_BINARY="$<TARGET_FILE:quillory>"
+    QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
+  add_dependencies(quillory_desktop_tests quillory)
+  add_test(NAME desktop_window
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/under-xvfb $<TARGET_FILE:quillory_desktop_tests>)
+  set_tests_properties(desktop_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()

@@ -1,0 +1,91 @@
+#include "app/desktop/WindowGame.h"
+
+#include <SDL.h>
+
+namespace {
+sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game, std::string contentDir) {
+    sdl::Shell::Options o;
+    o.window.width = game.width;
+    o.window.height = game.height;
+    o.contentDir = std::move(contentDir);
+    o.scriptedPointerOnly = true;
+    o.focusPauses = false;  // the script says when the app leaves
+    return o;
+}
+}  // namespace
+
+WindowGame::WindowGame(Options options, std::string contentDir)
+    : HeadlessGame(options), shell_(shellOptions(options, std::move(contentDir))) {}
+
+sdl::PointerEvents WindowGame::events() {
+    int w = 0, h = 0;
+    shell_.window().drawableSize(w, h);
+    return sdl::PointerEvents(shell_.window().id(), w, h, shell_.window().pixelRatio());
+}
+
+void WindowGame::restart() {
+    shell_.forgetPresses();
+    HeadlessGame::restart();
+}
+
+void WindowGame::frame(int count, float dt) {
+    if (paused()) {
+        HeadlessGame::frame(count, dt);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        shell_.beginFrame(engine());
+        if (shell_.closeRequested()) throw std::runtime_error("the window was closed");
+        HeadlessGame::frame(1, dt);
+        shell_.endFrame(engine(), dt);
+    }
+}
+
+void WindowGame::down(float x, float y) {
+    pointer_ = {x, y, 0};
+    events().mouseDown(pointer_);
+}
+
+void WindowGame::move(float x, float y) {
+    pointer_ = {x, y, 0};
+    events().mouseMove(pointer_);
+}
+
+void WindowGame::up() { events().mouseUp(pointer_); }
+
+void WindowGame::pinch(float x, float y, float from, float to) {
+    using F = sdl::PointerEvents::Finger;
+    const sdl::PointerEvents e = events();
+    e.finger(F::Down, 0, {x - from / 2, y, 0});
+    e.finger(F::Down, 1, {x + from / 2, y, 0});
+    frame();
+    e.finger(F::Move, 0, {x - to / 2, y, 0});
+    e.finger(F::Move, 1, {x + to / 2, y, 0});
+    frame();
+    e.finger(F::Up, 0, {x - to / 2, y, 0});
+    e.finger(F::Up, 1, {x + to / 2, y, 0});
+    frame();
+}
+
+void WindowGame::shot(const std::string& file) {
+    if (!shell_.shot(engine(), file)) throw runtime::ScriptError("cannot write the frame to '" + file + "'");
+}
+
+void WindowGame::wheel(float x, float y, float steps) {
+    pointer_ = {x, y, 0};
+    const sdl::PointerEvents e = events();
+    e.mouseMove(pointer_);
+    e.wheel(pointer_, steps);
+    // The zoom plays as a pinch over the next frames; the command returns when it is done.
+    frame();
+    while (shell_.zooming()) frame();
+}
+
+void WindowGame::key(const std::string& name) {
+    if (name == "escape")
+        events().key(SDLK_ESCAPE);
+    else if (name == "f11")
+        events().key(SDLK_F11);
+    else
+        throw runtime::ScriptError("key: unknown key '" + name + "' (escape or f11)");
+}

@@ -1,0 +1,201 @@
+#include "platform/UiInput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Ui.h"
+
+namespace platform {
+
+namespace {
+
+// Screen pixels a press may wander before it becomes a drag of the scroll view around it.
+constexpr float kDragThreshold = 10;
+// Share of a fling's speed kept after one second, and the speed below which it stops.
+constexpr float kDecelerationRate = 0.135f;
+constexpr float kStopSpeed = 1;
+
+bool catchesPointer(const GameObject& o) {
+    if (const auto* image = o.get<Image>()) return image->raycastTarget;
+    return o.get<Button>() || o.get<Toggle>() || o.get<ScrollView>();
+}
+
+// Whether the object still belongs to the scene: a press may outlive what it pressed.
+bool alive(const Engine& engine, const GameObject* object) {
+    if (!object) return false;
+    const auto& all = engine.scene.objects();
+    return std::any_of(all.begin(), all.end(), [object](const auto& o) { return o.get() == object && !o->destroyPending(); });
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// Moves a scroll view's positions by a screen-pixel offset of its content, within both ends.
+void scrollBy(ScrollView& view, Vec3 range, float scale, Vec3 delta) {
+    if (!view.enabled) return;
+    if (view.horizontal && range.x > 0)
+        view.horizontalPosition = std::clamp(view.horizontalPosition - delta.x / scale / range.x, 0.f, 1.f);
+    if (view.vertical && range.y > 0)
+        view.verticalPosition = std::clamp(view.verticalPosition - delta.y / scale / range.y, 0.f, 1.f);
+}
+
+}  // namespace
+
+const UiLayout* UiInput::layout(Engine& engine) {
+    const GameObject* canvas = engine.scene.find("canvas");
+    if (!canvas) return nullptr;
+    layout_.compute(*canvas, engine.screen);
+    return &layout_;
+}
+
+UiInput::Target UiInput::hit(Engine& engine, Vec3 position) {
+    const UiLayout* l = layout(engine);
+    if (!l) return {};
+    const auto& order = l->order();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const GameObject& o = **it;
+        if (!o.activeInHierarchy() || !catchesPointer(o)) continue;
+        const UiRect* r = l->rectOf(o);
+        if (!r || !r->contains(position)) continue;
+        Target t;
+        t.element = &o;
+        for (const GameObject* p = &o; p; p = p->parent()) {
+            if (!t.button && !t.toggle) {
+                if (auto* b = p->get<Button>()) t.button = b;
+                else if (auto* s = p->get<Toggle>()) t.toggle = s;
+            }
+            if (auto* s = p->get<ScrollView>(); s && s->enabled && !t.scroll) t.scroll = s;
+        }
+        return t;
+    }
+    return {};
+}
+
+void UiInput::down(Engine& engine, Vec3 position) {
+    cancel();
+    pressed_ = hit(engine, position);
+    held_ = true;
+    start_ = last_ = position;
+    moved_ = {};
+    if (pressed_.button && pressed_.button->interactable) pressed_.button->pressed = true;
+    if (pressed_.scroll) pressed_.scroll->velocity = {};
+}
+
+void UiInput::move(Engine& engine, Vec3 position) {
+    if (!held_) return;
+    if (!alive(engine, pressed_.element)) {
+        cancel();
+        return;
+    }
+    if (!dragging_ && pressed_.scroll && (position - start_).length() > kDragThreshold) {
+        dragging_ = true;
+        if (pressed_.button) pressed_.button->pressed = false;
+    }
+    if (dragging_) {
+        drag(engine, position);
+    } else if (pressed_.button && pressed_.button->interactable) {
+        // The pressed look follows the pointer on and off the button, as the click will.
+        pressed_.button->pressed = hit(engine, position).button == pressed_.button;
+    }
+    last_ = position;
+}
+
+void UiInput::drag(Engine& engine, Vec3 position) {
+    const UiLayout* l = layout(engine);
+    if (!l) return;
+    const Vec3 delta = position - last_;
+    scrollBy(*pressed_.scroll, l->scrollRange(pressed_.scroll->gameObject()), l->canvas().scale, delta);
+    moved_ = moved_ + delta;
+}
+
+void UiInput::up(Engine& engine, Vec3 position) {
+    if (!held_) return;
+    if (!alive(engine, pressed_.element)) {
+        cancel();
+        return;
+    }
+    const Target press = pressed_;
+    const bool wasDrag = dragging_;
+    if (press.button) press.button->pressed = false;
+    held_ = dragging_ = false;
+    pressed_ = {};
+    if (wasDrag) return;  // the scroll view keeps the speed the last moves gave it
+    const Target release = hit(engine, position);
+    if (press.button && release.button == press.button && press.button->interactable) {
+        press.button->click();
+    } else if (press.toggle && release.toggle == press.toggle) {
+        // A switch flips; a tab of a group turns on and stays on when pressed again.
+        if (!(press.toggle->group && press.toggle->isOn)) press.toggle->set(!press.toggle->isOn);
+    }
+}
+
+void UiInput::cancel() {
+    // Only the flags of a live press are reset; the objects may be gone.
+    held_ = dragging_ = false;
+    pressed_ = {};
+}
+
+void UiInput::update(Engine& engine, float deltaTime) {
+    if (deltaTime <= 0) return;
+    if (dragging_ && alive(engine, pressed_.element)) {
+        // The speed of the drag, in reference pixels a second, smoothed over the last frames.
+        const UiLayout* l = layout(engine);
+        const float scale = l ? l->canvas().scale : 1;
+        const Vec3 now = moved_ * (1 / (deltaTime * scale));
+        pressed_.scroll->velocity = pressed_.scroll->velocity * 0.5f + now * 0.5f;
+        moved_ = {};
+        return;
+    }
+    const UiLayout* l = nullptr;
+    for (const auto& o : engine.scene.objects()) {
+        auto* view = o->get<ScrollView>();
+        if (!view || view->velocity.length() == 0) continue;
+        if (!view->enabled || !o->activeInHierarchy()) {
+            view->velocity = {};
+            continue;
+        }
+        if (!l && !(l = layout(engine))) return;
+        const float scale = l->canvas().scale;
+        scrollBy(*view, l->scrollRange(*o), scale, view->velocity * (deltaTime * scale));
+        view->velocity = view->velocity * std::pow(kDecelerationRate, deltaTime);
+        if (view->velocity.length() < kStopSpeed) view->velocity = {};
+    }
+}
+
+bool UiInput::back(Engine& engine) {
+    const UiLayout* l = layout(engine);
+    if (!l) return false;
+    // Buttons that a press on their centre would reach, topmost first.
+    auto reachable = [&](const GameObject& o) {
+        const UiRect* r = l->rectOf(o);
+        if (!r || !o.activeInHierarchy()) return false;
+        auto* b = o.get<Button>();
+        return b && b->interactable && hit(engine, r->toScreen.apply(r->pivot)).button == b;
+    };
+    const std::vector<const GameObject*> order = l->order();  // hit() lays out again
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (lower((*it)->name).find("close") == std::string::npos || !reachable(**it)) continue;
+        engine.log().info("back key: " + (*it)->name);
+        (*it)->get<Button>()->click();
+        return true;
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const std::string name = lower((*it)->name);
+        const std::string suffix = "settingsbutton";
+        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        if (!reachable(**it)) continue;
+        engine.log().info("back key: " + (*it)->name);
+        (*it)->get<Button>()->click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace platform

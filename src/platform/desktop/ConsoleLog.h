@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Log.h"
+
+namespace platform::desktop {
+
+// The log of a desktop run: every line goes to standard error and none is kept, so a long session
+// does not grow.
+class ConsoleLog : public Log {
+public:
+    void write(LogLevel level, std::string_view text) override;
+};
+
+}  // namespace platform::desktop

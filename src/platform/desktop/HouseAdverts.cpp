@@ -1,0 +1,149 @@
+#include "platform/desktop/HouseAdverts.h"
+
+#include <cmath>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+
+namespace platform::desktop {
+
+namespace {
+
+GameObject& element(Scene& scene, GameObject& parent, const char* name, Vec3 position, Vec3 size) {
+    GameObject& o = scene.create(name, &parent);
+    auto& rect = o.add<RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return o;
+}
+
+Text& label(GameObject& o, std::string text, float size, Color color) {
+    auto& t = o.add<Text>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.color = color;
+    return t;
+}
+
+std::string countdownText(float left) { return "Reward in " + std::to_string(int(std::ceil(left))); }
+
+}  // namespace
+
+// Counts the advert's seconds down on the card and ends it when they are over.
+class HouseAdverts::Countdown : public Cloneable<Countdown, Behaviour> {
+public:
+    std::function<void()> onOver;
+    Text* text = nullptr;
+    float left = kSeconds;
+
+    void update() override {
+        left -= engine().time.deltaTime();
+        if (text) text->text = countdownText(std::max(0.f, left));
+        if (left <= 0 && onOver) {
+            auto over = std::move(onOver);
+            onOver = nullptr;
+            over();
+        }
+    }
+};
+
+class HouseAdverts::Advert : public RewardedAd, public std::enable_shared_from_this<Advert> {
+public:
+    explicit Advert(HouseAdverts& sdk) : sdk_(sdk) {}
+
+    bool canShowAd() const override { return !shown_ && !destroyed_; }
+    std::string responseInfo() const override { return "house advert"; }
+    void destroy() override {
+        destroyed_ = true;
+        removeCard();
+        auto self = std::move(keepAlive_);  // may be the last hold on this advert: let it go last
+    }
+
+    void show(std::function<void()> onEarned) override {
+        shown_ = true;
+        GameObject* canvas = sdk_.engine_ ? sdk_.engine_->scene.find("canvas") : nullptr;
+        if (!canvas) {
+            sdk_.dispatcher_.post([self = shared_from_this()] {
+                if (!self->destroyed_) self->fullScreenContentFailed.fire("no window to show the advert in");
+            });
+            return;
+        }
+        buildCard(*canvas, std::move(onEarned));
+        sdk_.dispatcher_.post([self = shared_from_this()] {
+            if (self->destroyed_) return;
+            self->fullScreenContentOpened.fire();
+            self->impressionRecorded.fire();
+        });
+    }
+
+private:
+    void buildCard(GameObject& canvas, std::function<void()> onEarned) {
+        Scene& scene = canvas.scene();
+        // A dark cover over the whole window catches every press meant for what lies beneath.
+        GameObject& cover = scene.create(kCardName, &canvas);
+        auto& stretch = cover.add<RectTransform>();
+        stretch.anchorMin = {0, 0};
+        stretch.anchorMax = {1, 1};
+        stretch.sizeDelta = {0, 0};
+        cover.add<Image>().color = {0.08f, 0.06f, 0.12f, 0.92f};
+
+        GameObject& card = element(scene, cover, "houseAdvertCard", {0, 0}, {900, 600});
+        card.add<Image>().color = {0.98f, 0.95f, 0.88f, 1};
+        GameObject& art = element(scene, card, "houseAdvertArt", {0, 60}, {720, 405});
+        auto& picture = art.add<Image>();
+        picture.sprite = "thumbs/thumb1";
+        picture.preserveAspect = true;
+        picture.raycastTarget = false;
+        label(element(scene, card, "houseAdvertTitle", {0, 250}, {820, 70}), "Quillory: 65 pictures to explore", 40,
+              {0.25f, 0.16f, 0.32f, 1});
+        Text& timer = label(element(scene, card, "houseAdvertTimer", {0, -230}, {600, 60}), countdownText(kSeconds),
+                            34, {0.25f, 0.16f, 0.32f, 1});
+
+        GameObject& close = element(scene, card, kCloseName, {410, 260}, {80, 80});
+        close.add<Image>().color = {0.25f, 0.16f, 0.32f, 1};
+        label(element(scene, close, "houseAdvertCloseLabel", {0, 0}, {80, 80}), "X", 40, {1, 1, 1, 1});
+        auto& button = close.add<Button>();
+        button.actionNames = {"houseAdvert.close"};
+        std::weak_ptr<Advert> weak = weak_from_this();
+        button.actions.push_back([weak] {
+            if (auto self = weak.lock()) self->finish(nullptr);
+        });
+
+        auto& countdown = cover.add<Countdown>();
+        countdown.text = &timer;
+        countdown.onOver = [weak, onEarned = std::move(onEarned)] {
+            if (auto self = weak.lock()) self->finish(onEarned);
+        };
+        card_ = &cover;
+        keepAlive_ = shared_from_this();  // the card on screen holds its advert
+    }
+
+    // Takes the card down; the reward (if earned) comes before the close event, as from a network.
+    void finish(const std::function<void()>& onEarned) {
+        if (!card_ || destroyed_) return;
+        removeCard();
+        auto self = std::move(keepAlive_);
+        if (onEarned) onEarned();
+        fullScreenContentClosed.fire();
+    }
+
+    void removeCard() {
+        if (!card_) return;
+        card_->setActive(false);
+        card_->scene().destroy(*card_);
+        card_ = nullptr;
+    }
+
+    HouseAdverts& sdk_;
+    GameObject* card_ = nullptr;
+    std::shared_ptr<Advert> keepAlive_;
+    bool shown_ = false, destroyed_ = false;
+};
+
+void HouseAdverts::loadRewarded(const std::string&, LoadHandler onResult) {
+    dispatcher_.post([this, onResult = std::move(onResult)] { onResult(std::make_shared<Advert>(*this), ""); });
+}
+
+}  // namespace platform::desktop

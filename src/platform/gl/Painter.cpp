@@ -1,0 +1,153 @@
+#include "platform/gl/Painter.h"
+
+#include <cstddef>
+#include <string>
+
+namespace gl {
+
+namespace {
+
+const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+uniform vec2 uScreen;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+GLuint compile(GLenum type, const char* source, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+Painter::Painter() {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error_);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error_) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error_ = std::string("shader program: ") + log;
+        glDeleteProgram(p);
+        return;
+    }
+    program_ = p;
+    position_ = glGetAttribLocation(p, "aPosition");
+    texCoord_ = glGetAttribLocation(p, "aTexCoord");
+    color_ = glGetAttribLocation(p, "aColor");
+    screen_ = glGetUniformLocation(p, "uScreen");
+    sampler_ = glGetUniformLocation(p, "uTexture");
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+}
+
+Painter::~Painter() {
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    if (program_) glDeleteProgram(program_);
+}
+
+Painter::Counts Painter::paint(const DrawList& list, int width, int height) {
+    Counts counts;
+    if (!program_ || list.draws().empty()) return counts;
+    // Every draw's vertices and indices in one upload; each draw then points at its own part.
+    vertices_.clear();
+    indices_.clear();
+    for (const auto& d : list.draws()) {
+        vertices_.insert(vertices_.end(), d.vertices.begin(), d.vertices.end());
+        indices_.insert(indices_.end(), d.indices.begin(), d.indices.end());
+    }
+    glUseProgram(program_);
+    glUniform2f(screen_, float(width), float(height));
+    glUniform1i(sampler_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint16_t)), indices_.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(GLuint(position_));
+    glEnableVertexAttribArray(GLuint(texCoord_));
+    glEnableVertexAttribArray(GLuint(color_));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    GLuint bound = 0;
+    bool scissor = false;
+    size_t vertexBase = 0, indexBase = 0;
+    for (const auto& d : list.draws()) {
+        if (d.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, d.texture);
+            bound = d.texture;
+            ++counts.textureBinds;
+        }
+        if (d.clip.on) {
+            if (!scissor) glEnable(GL_SCISSOR_TEST);
+            scissor = true;
+            glScissor(d.clip.x, d.clip.y, d.clip.width, d.clip.height);
+        } else if (scissor) {
+            glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
+        const auto stride = GLsizei(sizeof(Vertex));
+        const auto* base = reinterpret_cast<const char*>(vertexBase * sizeof(Vertex));
+        glVertexAttribPointer(GLuint(position_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
+        glVertexAttribPointer(GLuint(texCoord_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
+        glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, rgba));
+        glDrawElements(GL_TRIANGLES, GLsizei(d.indices.size()), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(indexBase * sizeof(uint16_t)));
+        ++counts.drawCalls;
+        counts.quads += int(d.indices.size() / 6);
+        vertexBase += d.vertices.size();
+        indexBase += d.indices.size();
+    }
+    if (scissor) glDisable(GL_SCISSOR_TEST);
+    return counts;
+}
+
+}  // namespace gl

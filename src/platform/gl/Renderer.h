@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace gl {
+
+// Draws the engine's scene with OpenGL ES 2.0 (WebGL 1): the camera's view of the world, then the
+// interface canvas. Sprites come from <content>/atlas, fonts from <content>/fonts. A frame is a
+// handful of draw calls: one a texture change.
+class Renderer {
+public:
+    // Needs a current GL ES 2 context. Missing content is logged at the first draw; what is there
+    // still draws.
+    explicit Renderer(std::string contentDir);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(const platform::Engine& engine, int framebufferWidth, int framebufferHeight);
+
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+        int textureBinds = 0;
+    };
+    // Of the last frame drawn.
+    const Stats& stats() const;
+
+    // The framebuffer's pixels, RGBA, top row first.
+    std::vector<uint8_t> readPixels(int w, int h) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// Writes RGBA pixels (top row first) as a PNG; false when the file cannot be written or the sizes
+// do not match.
+bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
+
+}  // namespace gl

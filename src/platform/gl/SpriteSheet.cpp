@@ -1,0 +1,46 @@
+#include "platform/gl/SpriteSheet.h"
+
+#include "platform/gl/DrawList.h"
+
+namespace gl {
+
+bool SpriteSheet::load(const std::string& dir, std::string& error) {
+    content::Atlas atlas;
+    if (!atlas.load(dir + "/atlas.json", error)) return false;
+    std::vector<Texture> pages;
+    for (const auto& p : atlas.pages()) {
+        Texture t;
+        if (!Texture::fromPng(dir + "/" + p.file, t, error)) return false;
+        if (t.width() != p.width || t.height() != p.height) {
+            error = dir + "/" + p.file + ": size differs from atlas.json";
+            return false;
+        }
+        pages.push_back(std::move(t));
+    }
+    atlas_ = std::move(atlas);
+    pages_ = std::move(pages);
+    pageImages_.clear();
+    for (const auto& t : pages_) pageImages_.push_back({t.id(), 0, 0, 1, 1, nullptr});
+    return true;
+}
+
+bool SpriteSheet::find(const std::string& name, SpriteImage& out) const {
+    const content::AtlasSprite* s = atlas_.find(name);
+    if (!s || size_t(s->page) >= pages_.size()) return false;
+    const Texture& t = pages_[size_t(s->page)];
+    const float w = float(t.width()), h = float(t.height());
+    out = {t.id(), float(s->x) / w, float(s->y) / h, float(s->x + s->width) / w, float(s->y + s->height) / h, s};
+    return true;
+}
+
+const SpriteImage* SpriteSheet::pageImage(int page) const {
+    return page >= 0 && size_t(page) < pageImages_.size() ? &pageImages_[size_t(page)] : nullptr;
+}
+
+void SpriteSheet::registerWhiteTexels(DrawList& list) const {
+    for (const auto& t : pages_)
+        list.setWhiteTexel(t.id(), (float(content::Atlas::whiteX) + 0.5f) / float(t.width()),
+                           (float(content::Atlas::whiteY) + 0.5f) / float(t.height()));
+}
+
+}  // namespace gl

@@ -1,0 +1,37 @@
+#pragma once
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <string>
+
+namespace gl {
+
+// An RGBA texture with premultiplied alpha. Owns its GL name.
+class Texture {
+public:
+    Texture() = default;
+    ~Texture();
+    Texture(Texture&& o) noexcept;
+    Texture& operator=(Texture&& o) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // rgba: width x height straight-alpha pixels, top row first; premultiplied here. Null leaves the
+    // texture transparent.
+    static Texture fromPixels(int width, int height, const uint8_t* rgba);
+    // False, with the reason in error, when the PNG cannot be read.
+    static bool fromPng(const std::string& path, Texture& out, std::string& error);
+
+    // Replaces a region with premultiplied pixels, top row first.
+    void update(int x, int y, int width, int height, const uint8_t* premultipliedRgba) const;
+
+    GLuint id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    GLuint id_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace gl

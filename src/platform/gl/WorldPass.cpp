@@ -1,0 +1,174 @@
+#include "platform/gl/WorldPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Renderers.h"
+#include "platform/Ui.h"
+#include "platform/gl/Particles.h"
+
+namespace gl {
+
+using platform::Affine;
+using platform::Vec3;
+
+namespace {
+
+// The object's own frame: local points (already in world units) scaled, turned and moved into the
+// world, then onto the framebuffer.
+Affine objectFrame(const platform::GameObject& o, const Affine& worldToFramebuffer) {
+    const Vec3 p = o.position(), s = o.lossyScale();
+    const float rad = o.angle() * 0.017453292f, c = std::cos(rad), n = std::sin(rad);
+    return Affine{c * s.x, n * s.x, -n * s.y, c * s.y, p.x, p.y}.then(worldToFramebuffer);
+}
+
+// "images/image<N>" names picture N-1; -1 for any other texture.
+int pictureIndex(const std::string& texture) {
+    static constexpr std::string_view prefix = "images/image";
+    if (texture.size() <= prefix.size() || texture.compare(0, prefix.size(), prefix) != 0) return -1;
+    int n = 0;
+    for (size_t i = prefix.size(); i < texture.size(); ++i) {
+        if (texture[i] < '0' || texture[i] > '9' || n > 100000) return -1;
+        n = n * 10 + (texture[i] - '0');
+    }
+    return n >= 1 ? n - 1 : -1;
+}
+
+}  // namespace
+
+void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Particles& particles) {
+    const platform::GameObject* cameraObject = nullptr;
+    const platform::Camera* camera = nullptr;
+    items_.clear();
+    std::vector<std::pair<const platform::GameObject*, const platform::ParticleBurst*>> bursts;
+    size_t sequence = 0;
+    for (const auto& owned : engine.scene.objects()) {
+        const platform::GameObject& o = *owned;
+        for (const auto& c : o.components()) {
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(platform::Camera)) {
+                if (!camera && o.activeInHierarchy()) {
+                    camera = static_cast<const platform::Camera*>(c.get());
+                    cameraObject = &o;
+                }
+                continue;
+            }
+            int order = 0;
+            if (type == typeid(platform::SpriteRenderer))
+                order = static_cast<const platform::SpriteRenderer&>(*c).sortingOrder;
+            else if (type != typeid(platform::MeshRenderer) && type != typeid(platform::TrailRenderer) &&
+                     type != typeid(platform::ParticleBurst))
+                continue;
+            if (!o.activeInHierarchy()) continue;
+            if (type == typeid(platform::ParticleBurst)) {
+                // Bursts inside the interface belong to the interface pass.
+                bool inCanvas = false;
+                for (const platform::GameObject* p = &o; p && !inCanvas; p = p->parent()) inCanvas = p->name == "canvas";
+                if (!inCanvas) bursts.push_back({&o, static_cast<const platform::ParticleBurst*>(c.get())});
+                continue;
+            }
+            items_.push_back({order, o.position().z, sequence++, &o, c.get()});
+        }
+    }
+    if (!camera) return;
+
+    const float width = float(engine.screen.width), height = float(engine.screen.height);
+    const float size = camera->orthographicSize > 1e-6f ? camera->orthographicSize : 1e-6f;
+    const float k = height / (2 * size);
+    const Vec3 eye = cameraObject->position();
+    worldToFramebuffer_ = Affine{k, 0, 0, k, width / 2 - eye.x * k, height / 2 - eye.y * k}.then(frame.toFramebuffer);
+
+    // By sorting order, then farther first, then scene order.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+    for (const Item& item : items_) {
+        const std::type_info& type = typeid(*item.component);
+        if (type == typeid(platform::MeshRenderer))
+            drawMesh(item, frame);
+        else if (type == typeid(platform::SpriteRenderer))
+            drawSprite(item, frame);
+        else
+            drawTrail(item, frame);
+    }
+    const float now = engine.time.now();
+    for (auto [object, burst] : bursts) {
+        particles.follow(*burst, object->position(), 1.f, now);
+        particles.draw(frame, *burst, worldToFramebuffer_, now);
+    }
+}
+
+void WorldPass::drawPicture(int index, const platform::GameObject& object, const platform::Color& tint,
+                            FrameContext& frame) {
+    if (const content::PictureMesh* mesh = pictures_.get(index, frame.sprites.atlas(), frame.log))
+        layer_.draw(index, *mesh, objectFrame(object, worldToFramebuffer_), tint, frame);
+}
+
+void WorldPass::drawMesh(const Item& item, FrameContext& frame) {
+    const auto& mesh = static_cast<const platform::MeshRenderer&>(*item.component);
+    if (mesh.mainTexture.empty() || mesh.materialColor.a <= 0) return;
+    if (const int index = pictureIndex(mesh.mainTexture); index >= 0) {
+        drawPicture(index, *item.object, mesh.materialColor, frame);
+        return;
+    }
+    SpriteImage image;
+    if (!frame.sprite(mesh.mainTexture, image)) return;
+    const Affine m = objectFrame(*item.object, worldToFramebuffer_);
+    const Vec3 corners[4] = {m.apply({-0.5f, -0.5f}), m.apply({0.5f, -0.5f}), m.apply({0.5f, 0.5f}), m.apply({-0.5f, 0.5f})};
+    addQuad(frame.list, image.texture, {}, corners, image.u0, image.v0, image.u1, image.v1, packColor(mesh.materialColor));
+}
+
+void WorldPass::drawSprite(const Item& item, FrameContext& frame) {
+    const auto& sprite = static_cast<const platform::SpriteRenderer&>(*item.component);
+    SpriteImage image;
+    if (sprite.color.a <= 0 || !frame.sprite(sprite.sprite, image)) return;
+    const content::AtlasSprite& s = *image.info;
+    const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100.f;
+    const float w = float(s.width) / ppu, h = float(s.height) / ppu;
+    const float x0 = -s.pivotX * w, y0 = -s.pivotY * h;
+    const Affine m = objectFrame(*item.object, worldToFramebuffer_);
+    const Vec3 corners[4] = {m.apply({x0, y0}), m.apply({x0 + w, y0}), m.apply({x0 + w, y0 + h}), m.apply({x0, y0 + h})};
+    addQuad(frame.list, image.texture, {}, corners, image.u0, image.v0, image.u1, image.v1, packColor(sprite.color));
+}
+
+// A ribbon through the recorded points, its width across the path, its colour running from the end
+// colour at the oldest point to the start colour at the newest.
+void WorldPass::drawTrail(const Item& item, FrameContext& frame) {
+    const auto& trail = static_cast<const platform::TrailRenderer&>(*item.component);
+    const auto& pts = trail.points;
+    if (pts.size() < 2 || trail.widthMultiplier <= 0) return;
+    const float half = trail.widthMultiplier / 2;
+    vertices_.clear();
+    std::vector<uint16_t> indices;
+    const size_t n = std::min(pts.size(), DrawList::maxVertices / 2);
+    const size_t first = pts.size() - n;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3 prev = pts[first + (i ? i - 1 : i)], next = pts[first + std::min(i + 1, n - 1)];
+        Vec3 dir = next - prev;
+        const float len = std::hypot(dir.x, dir.y);
+        dir = len > 1e-6f ? dir / len : Vec3{1, 0};
+        const Vec3 normal{-dir.y * half, dir.x * half};
+        const float t = n > 1 ? float(i) / float(n - 1) : 1.f;
+        const platform::Color c{trail.endColor.r + (trail.startColor.r - trail.endColor.r) * t,
+                                trail.endColor.g + (trail.startColor.g - trail.endColor.g) * t,
+                                trail.endColor.b + (trail.startColor.b - trail.endColor.b) * t,
+                                trail.endColor.a + (trail.startColor.a - trail.endColor.a) * t};
+        const uint32_t rgba = packColor(c);
+        const Vec3 p = pts[first + i];
+        const Vec3 a = worldToFramebuffer_.apply(p + normal), b = worldToFramebuffer_.apply(p - normal);
+        vertices_.push_back({a.x, a.y, 0, 0, rgba});
+        vertices_.push_back({b.x, b.y, 0, 0, rgba});
+        if (i > 0) {
+            const auto v = static_cast<uint16_t>(2 * i);
+            for (uint16_t k : {uint16_t(v - 2), uint16_t(v - 1), v, uint16_t(v - 1), uint16_t(v + 1), v}) indices.push_back(k);
+        }
+    }
+    frame.list.add(DrawList::anyTexture, {}, vertices_.data(), vertices_.size(), indices.data(), indices.size());
+}
+
+}  // namespace gl

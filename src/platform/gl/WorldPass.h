@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/gl/FrameContext.h"
+#include "platform/gl/PictureCache.h"
+#include "platform/gl/PictureLayer.h"
+
+namespace platform {
+class Engine;
+class Component;
+class GameObject;
+}  // namespace platform
+
+namespace gl {
+
+class Particles;
+
+// The camera's view of the world: pictures, meshes, sprites by sorting order, trails and sparkles.
+class WorldPass {
+public:
+    explicit WorldPass(std::string contentDir) : pictures_(std::move(contentDir)) {}
+    void draw(const platform::Engine& engine, FrameContext& frame, Particles& particles);
+
+private:
+    struct Item {
+        int order = 0;
+        float z = 0;
+        size_t sequence = 0;
+        const platform::GameObject* object = nullptr;
+        const platform::Component* component = nullptr;
+    };
+    void drawMesh(const Item& item, FrameContext& frame);
+    void drawSprite(const Item& item, FrameContext& frame);
+    void drawTrail(const Item& item, FrameContext& frame);
+    void drawPicture(int index, const platform::GameObject& object, const platform::Color& tint, FrameContext& frame);
+
+    PictureCache pictures_;
+    PictureLayer layer_;
+    std::vector<Item> items_;
+    std::vector<Vertex> vertices_;
+    platform::Affine worldToFramebuffer_;
+};
+
+}  // namespace gl

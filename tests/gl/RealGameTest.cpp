@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "GlFixture.h"
+#include "runtime/ScriptDriver.h"
+
+namespace {
+
+// The built content when the build has made it; QUILLORY_GL_CONTENT picks another folder.
+std::string contentDir() {
+    if (const char* dir = std::getenv("QUILLORY_GL_CONTENT")) return dir;
+    return QUILLORY_GL_CONTENT_DIR;
+}
+
+// The real game on the headless backend, drawn offscreen.
+class RealGame : public ::testing::Test {
+protected:
+    void run(const std::string& script) {
+        std::istringstream lines(script);
+        std::ostringstream out;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) driver_.execute(line, out);
+    }
+    Frame draw(const std::string& shot) {
+        Frame f;
+        f.width = driver_.game().engine().screen.width;
+        f.height = driver_.game().engine().screen.height;
+        renderer_.draw(driver_.game().engine(), f.width, f.height);
+        f.rgba = renderer_.readPixels(f.width, f.height);
+        f.save(shot);
+        return f;
+    }
+    const gl::Renderer::Stats& stats() const { return renderer_.stats(); }
+
+    OffscreenContext context_{1334, 750};
+    gl::Renderer renderer_{contentDir()};
+    runtime::ScriptDriver driver_{runtime::HeadlessGame::Options{}};
+};
+
+int litPixels(const Frame& f) {
+    int lit = 0;
+    for (int y = 0; y < f.height; y += 4)
+        for (int x = 0; x < f.width; x += 4) lit += !f.dark(x, y);
+    return lit;
+}
+
+}  // namespace
+
+TEST_F(RealGame, TheMainMenuAndAPictureInPlayDrawInAFewDrawCalls) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    run("start\nframe 30");
+    const Frame menu = draw("main-menu");
+    EXPECT_GT(litPixels(menu), 1000);
+
+    // The privacy notice accepted, the first picture opens with its find-what popup, then plays.
+    run("press ppAcceptButton\nwait 0.6");
+    draw("find-what");
+    run("press findPlayButton\nwait 2");
+    draw("play");  // the picture settles into its layer
+    run("frame");
+    const Frame play = draw("play");
+    EXPECT_GT(litPixels(play), 20000);
+    EXPECT_LE(stats().drawCalls, 8);
+    EXPECT_GT(stats().quads, 10);
+    // Without the interface the picture covers the whole window (drawn from the built atlas).
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    run("hide canvas");
+    const Frame world = draw("play-world");
+    EXPECT_TRUE(!world.dark(4, 4) && !world.dark(1329, 745) && !world.dark(667, 375));
+}

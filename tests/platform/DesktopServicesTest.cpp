@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "platform/UiInput.h"
+#include "platform/UiLayout.h"
+#include "platform/desktop/BrowserLauncher.h"
+#include "platform/desktop/BrowserSocialNetwork.h"
+#include "platform/desktop/HouseAdverts.h"
+#include "support/BareEngine.h"
+
+namespace {
+
+using platform::desktop::BrowserLauncher;
+using platform::desktop::HouseAdverts;
+
+TEST(BrowserLauncher, OnlyWholeWebAddressesAreHandedToTheBrowser) {
+    const struct {
+        const char* url;
+        bool web;
+    } cases[] = {
+        {"https://example.com/privacy", true},
+        {"http://example.com/a?b=c&d=e", true},
+        {"file:///etc/passwd", false},
+        {"--help", false},
+        {"example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--new-window", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BrowserLauncher::isWebAddress(c.url), c.web) << c.url;
+}
+
+TEST(BrowserLauncher, AnAddressThatIsNotOnTheWebIsLoggedAndNotOpened) {
+    platform::RecordingLog log;
+    BrowserLauncher browser(log);
+    browser.program = "/nonexistent/opener";
+    EXPECT_FALSE(browser.open("javascript:alert(1)"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("only http and https addresses"), std::string::npos);
+    EXPECT_FALSE(browser.open("https://example.com")) << "no opener program: a failure, not a success";
+}
+
+TEST(BrowserSocialNetwork, TheSharePageCarriesTheLinkEscaped) {
+    EXPECT_EQ(platform::desktop::BrowserSocialNetwork::sharePage("https://example.com/a?b=c&d"),
+              "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fexample.com%2Fa%3Fb%3Dc%26d");
+}
+
+// A house advert on an otherwise empty canvas, shown as the game shows one.
+struct HouseAdvertTest : ::testing::Test {
+    BareEngine bare;
+    platform::Engine& engine = bare.engine;
+    HouseAdverts adverts{bare.dispatcher};
+    std::shared_ptr<platform::RewardedAd> advert;
+    int earned = 0, opened = 0, closed = 0;
+
+    void SetUp() override {
+        engine.scene.create("canvas");
+        adverts.attach(engine);
+        adverts.loadRewarded("unit", [this](std::shared_ptr<platform::RewardedAd> a, const std::string&) { advert = a; });
+        engine.frame(1.f / 60);
+        ASSERT_TRUE(advert && advert->canShowAd());
+        advert->fullScreenContentOpened.subscribe([this] { ++opened; });
+        advert->fullScreenContentClosed.subscribe([this] { ++closed; });
+        advert->show([this] { ++earned; });
+        EXPECT_FALSE(advert->canShowAd());
+        engine.frame(1.f / 60);
+    }
+    bool cardShown() const {
+        const auto* card = engine.scene.find(HouseAdverts::kCardName);
+        return card && card->activeInHierarchy();
+    }
+};
+
+TEST_F(HouseAdvertTest, TheCardCountsFiveSecondsThenGrantsTheRewardAndCloses) {
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(cardShown());
+    for (int i = 0; i < 60 * 4; ++i) engine.frame(1.f / 60);
+    EXPECT_EQ(earned, 0);
+    EXPECT_TRUE(cardShown());
+    for (int i = 0; i < 60 * 2; ++i) engine.frame(1.f / 60);
+    EXPECT_EQ(earned, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(cardShown());
+}
+
+TEST_F(HouseAdvertTest, TheCloseButtonClosesAtOnceWithoutTheReward) {
+    // Pressed through the interface's input, at the button's place on screen.
+    platform::UiLayout layout;
+    layout.compute(*engine.scene.find("canvas"), engine.screen);
+    const auto* rect = layout.rectOf(*engine.scene.find(HouseAdverts::kCloseName));
+    ASSERT_NE(rect, nullptr);
+    const platform::Vec3 centre = rect->toScreen.apply(rect->pivot);
+    platform::UiInput ui;
+    ui.down(engine, centre);
+    ui.up(engine, centre);
+    EXPECT_EQ(closed, 1);
+    for (int i = 0; i < 60 * 6; ++i) engine.frame(1.f / 60);
+    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(cardShown());
+}
+
+TEST_F(HouseAdvertTest, TheCardCatchesPressesMeantForTheInterfaceBeneath) {
+    platform::UiInput ui;
+    const auto target = ui.hit(engine, {100, 100, 0});
+    ASSERT_NE(target.element, nullptr);
+    EXPECT_EQ(target.element->name, HouseAdverts::kCardName);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "scene/ContentNames.h"
+#include "scene/SceneBuilder.h"
+#include "support/BareEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json readAsset(const std::string& file) { return scene::readJsonFile(std::string(QUILLORY_ASSETS_DIR) + "/" + file); }
+
+// The names the real scene asks for, read from a scene built without a content check.
+scene::ContentNames sceneNames() {
+    BareEngine bare;
+    scene::SceneBuilder builder(bare.engine);
+    const json sceneData = readAsset("scene.json");
+    builder.build(sceneData, readAsset("pictures.json"));
+    return scene::ContentNames::of(bare.engine.scene, sceneData);
+}
+
+// A content folder holding every name of the scene but the ones left out.
+struct FakeContent {
+    fs::path dir;
+    FakeContent(const std::string& folder, const scene::ContentNames& names, const std::string& noSprite,
+                const std::string& noClip, const std::string& noFont)
+        : dir(fs::temp_directory_path() / folder) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "atlas");
+        json sprites = json::object();
+        for (const auto& s : names.sprites)
+            if (s != noSprite) sprites[s] = {{"page", 0}, {"x", 0}, {"y", 0}, {"w", 4}, {"h", 4}};
+        std::ofstream(dir / "atlas/atlas.json")
+            << json{{"pages", {{{"file", "ui-0.png"}, {"width", 8}, {"height", 8}}}}, {"sprites", sprites}}.dump();
+        for (const auto& c : names.clips)
+            if (c != noClip) {
+                fs::create_directories((dir / "sounds" / c).parent_path());
+                std::ofstream(dir / "sounds" / (c + ".wav")) << "RIFF";
+            }
+        fs::create_directories(dir / "fonts");
+        for (const auto& f : names.fonts)
+            if (f != noFont) std::ofstream(dir / "fonts" / (f + ".ttf")) << "font";
+    }
+    ~FakeContent() { fs::remove_all(dir); }
+};
+
+TEST(ContentNames, TheSceneNamesItsArtSoundsAndFonts) {
+    const auto names = sceneNames();
+    auto has = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    // From images, sprite and mesh renderers, the game's theme tables and the scene's own table.
+    for (const char* sprite : {"ui/panel", "ui/lens-frame", "ui/cross", "themes/magnifier-9", "ui/pencil-spent",
+                               "ui/trail", "ui/tick", "thumbs/thumb5"})
+        EXPECT_TRUE(has(names.sprites, sprite)) << sprite;
+    EXPECT_TRUE(has(names.clips, "music/menu"));
+    EXPECT_TRUE(has(names.clips, "sfx/win-section"));
+    EXPECT_TRUE(has(names.fonts, "Quicksand-Bold"));
+    // Full pictures are drawn from their data, not looked up in the atlas.
+    for (const auto& s : names.sprites) EXPECT_NE(s.rfind("images/", 0), 0u) << s;
+}
+
+TEST(ContentNames, ALoadWithContentFailsNamingEachMissingName) {
+    const auto names = sceneNames();
+    ASSERT_FALSE(names.clips.empty());
+    ASSERT_FALSE(names.fonts.empty());
+    FakeContent complete("quillory-content-complete", names, "", "", "");
+    {
+        BareEngine bare;
+        scene::SceneBuilder builder(bare.engine);
+        builder.checkContentIn(complete.dir.string());
+        EXPECT_NO_THROW(builder.build(readAsset("scene.json"), readAsset("pictures.json")));
+    }
+    FakeContent lacking("quillory-content-lacking", names, "ui/lens-shine", "sfx/bark", "Quicksand-Bold");
+    BareEngine bare;
+    scene::SceneBuilder builder(bare.engine);
+    builder.checkContentIn(lacking.dir.string());
+    try {
+        builder.build(readAsset("scene.json"), readAsset("pictures.json"));
+        FAIL() << "a scene with missing content was accepted";
+    } catch (const scene::SceneError& e) {
+        ASSERT_EQ(e.problems.size(), 3u) << e.what();
+        const std::string all = e.what();
+        for (const char* name : {"'ui/lens-shine'", "'sfx/bark'", "'Quicksand-Bold'"})
+            EXPECT_NE(all.find(name), std::string::npos) << name << " in " << all;
+    }
+}
+
+TEST(ContentNames, WithoutAnAtlasTheLoadSaysSo) {
+    BareEngine bare;
+    scene::SceneBuilder builder(bare.engine);
+    builder.checkContentIn((fs::temp_directory_path() / "quillory-no-such-content").string());
+    try {
+        builder.build(readAsset("scene.json"), readAsset("pictures.json"));
+        FAIL() << "accepted without content";
+    } catch (const scene::SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("atlas.json"), std::string::npos) << e.what();
+    }
+}
+
+#ifdef QUILLORY_CONTENT_DIR
+// The content this build made holds every name the scene uses: each kind of content is checked once
+// the build makes it.
+TEST(ContentNames, TheBuiltContentHoldsEveryNameOfTheScene) {
+    const std::string dir = QUILLORY_CONTENT_DIR;
+    if (!fs::exists(dir + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << dir;
+    auto names = sceneNames();
+    if (!fs::is_directory(dir + "/sounds")) names.clips.clear();
+    if (!fs::is_directory(dir + "/fonts")) names.fonts.clear();
+    const auto missing = names.missingIn(dir);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+#endif
+
+}  // namespace
