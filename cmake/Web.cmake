@@ -23,11 +23,12 @@ add_executable(quillory_web ${QUILLORY_WEB_SOURCES})
 set_target_properties(quillory_web PROPERTIES OUTPUT_NAME quillory SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY "${QUILLORY_WEB_SITE}")
 target_link_libraries(quillory_web PRIVATE quillory_game)
-foreach(part quillory_renderer quillory_audio)
-  if(TARGET ${part})
-    target_link_libraries(quillory_web PRIVATE ${part})
-  endif()
-endforeach()
+if(TARGET quillory_gl)
+  target_link_libraries(quillory_web PRIVATE quillory_gl)
+else()
+  # Until the renderer is in the build, the desktop's stand-in that only clears the canvas.
+  target_include_directories(quillory_web PRIVATE src/platform/sdl/stub)
+endif()
 target_compile_definitions(quillory_web PRIVATE QUILLORY_ASSETS_SITE_DIR="/assets")
 # Only .js and .wasm: the page is ours (web/). No ports, so nothing is downloaded at build time.
 target_link_options(quillory_web PRIVATE
