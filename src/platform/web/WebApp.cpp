@@ -80,7 +80,7 @@ void WebApp::launch() {
     files_ = std::make_unique<WebFiles>(std::string(WebStorage::kDataDirectory));
     notifications_ = std::make_unique<FileNotifications>(*files_);
     random_ = std::make_unique<Random>(static_cast<uint32_t>(emscripten_get_now() * 1000.0));
-    resources_ = std::make_unique<WebResources>([this](int index) { pictureWanted(index); });
+    resources_ = std::make_unique<NamedResources>();
     device_ = std::make_unique<WebDevice>(log_, QUILLORY_VERSION);
     adverts_ = std::make_unique<desktop::HouseAdverts>(dispatcher_);
     social_ = std::make_unique<WebSocialNetwork>(dispatcher_, log_);
@@ -93,7 +93,7 @@ void WebApp::launch() {
     adverts_->attach(*engine_);
     events_.fitCanvas(width_, height_);
     engine_->screen = {width_, height_};
-    renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR);
+    renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
     game_ = &runtime::buildGame(*engine_, *resources_, *prefs_, QUILLORY_ASSETS_SITE_DIR);
     running_ = true;
     events_.onVisibility = [this](bool hidden) {
@@ -104,10 +104,14 @@ void WebApp::launch() {
     paused_ = events_.hidden();
     engine_->start();
     if (paused_) engine_->pause(true);
-    // The rest of the interface and the sounds come while the player looks at the menu.
-    content_.fetch(plan_->background(), [this](bool all) {
-        if (!all) log_.warning("some of the game's content could not be fetched");
+    // The sounds and the rest of the interface come while the player looks at the menu. The sound
+    // player starts once every clip is in, so none it is asked for is missing.
+    content_.fetch(plan_->sounds(), [this](bool all) {
+        if (!all) log_.warning("some of the game's sounds could not be fetched");
+        audio_ = std::make_unique<audio::AudioPlayer>(std::string(QUILLORY_CONTENT_DIR) + "/sounds", log_);
+        if (paused_) audio_->pauseAll(true);
     });
+    content_.fetch(plan_->background(), [this](bool all) { contentArrived(all, "the interface"); });
 }
 
 void WebApp::frame() {
@@ -129,6 +133,7 @@ void WebApp::setPaused(bool paused) {
     events_.forget();
     // The pause handler saves the game, as when a phone sends the app to the background.
     engine_->pause(paused);
+    if (audio_) audio_->pauseAll(paused);
 }
 
 void WebApp::step(double now) {
@@ -142,6 +147,15 @@ void WebApp::step(double now) {
     ui_.update(*engine_, dt);
     engine_->frame(dt);
     WebStorage::flush();
+    if (const int picture = shownPicture(); picture >= 0 && picture != wantedPicture_) {
+        wantedPicture_ = picture;
+        pictureWanted(picture);
+    }
+    if (audio_) audio_->update(*engine_);
+    if (rendererStale_) {
+        renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+        rendererStale_ = false;
+    }
     renderer_->draw(*engine_, width_, height_);
     frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
@@ -150,11 +164,23 @@ void WebApp::step(double now) {
     }
 }
 
+int WebApp::shownPicture() const {
+    for (size_t i = 0; i < game_->images.size(); ++i)
+        if (game_->images[i] && game_->images[i]->activeInHierarchy()) return int(i);
+    return -1;
+}
+
 void WebApp::pictureWanted(int index) {
     if (!plan_) return;
-    content_.fetch(plan_->picture(index), [this, index](bool all) {
-        if (!all) log_.warning("picture " + std::to_string(index) + ": some of its content could not be fetched");
-    });
+    const auto files = plan_->picture(index);
+    if (std::all_of(files.begin(), files.end(), [this](const std::string& f) { return content_.has(f); })) return;
+    content_.fetch(files,
+                   [this, index](bool all) { contentArrived(all, "picture " + std::to_string(index)); });
+}
+
+void WebApp::contentArrived(bool all, const std::string& what) {
+    if (!all) log_.warning(what + ": some of its content could not be fetched");
+    rendererStale_ = true;
 }
 
 double WebApp::pageX(float screenX) const { return double(screenX) / ratio_; }
