@@ -2,21 +2,14 @@
 # or OpenGL ES the build stays headless and `quillory` says so when asked for a window.
 find_package(SDL2 QUIET)
 pkg_check_modules(GLESV2 QUIET IMPORTED_TARGET glesv2)
-if(NOT SDL2_FOUND OR NOT GLESV2_FOUND)
+if(NOT SDL2_FOUND OR NOT GLESV2_FOUND OR NOT TARGET quillory_gl)
   message(STATUS "Desktop window: SDL2 or OpenGL ES 2 not found; building the headless game only")
   return()
 endif()
 
 file(GLOB QUILLORY_DESKTOP_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/app/desktop/*.cpp)
 add_library(quillory_sdl STATIC ${QUILLORY_DESKTOP_SOURCES})
-target_link_libraries(quillory_sdl PUBLIC quillory_game SDL2::SDL2 PkgConfig::GLESV2)
-if(TARGET quillory_gl)
-  target_link_libraries(quillory_sdl PUBLIC quillory_gl)
-else()
-  # Until the renderer is in the build, a stand-in that only clears the window.
-  target_include_directories(quillory_sdl PUBLIC src/platform/sdl/stub)
-  target_sources(quillory_sdl PRIVATE src/platform/sdl/stub/platform/gl/WritePng.cpp)
-endif()
+target_link_libraries(quillory_sdl PUBLIC quillory_game quillory_gl SDL2::SDL2 PkgConfig::GLESV2)
 if(NOT DEFINED QUILLORY_CONTENT_DIR)
   target_compile_definitions(quillory_sdl PUBLIC QUILLORY_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
 endif()

@@ -272,3 +272,30 @@ TEST_F(GlTest, AnUnknownSpriteDrawsNothingAndIsLoggedOnce) {
     for (const auto& line : bare().log.lines()) lines += line.text.find("ui/no-such-sprite") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
+
+// The picture is drawn once into a texture and shown from it while the zoom stays: it must look the
+// same as drawn directly, also after the camera pans, and take one draw call.
+TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
+    platform::GameObject& picture = engine().scene.create("images[0]");
+    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    auto difference = [](const Frame& a, const Frame& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+        return worst;
+    };
+    const Frame direct = draw();  // a zoom seen for the first time is drawn directly
+    EXPECT_GT(renderer().stats().quads, 0);
+    draw();
+    const Frame cached = draw();
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    EXPECT_EQ(renderer().stats().quads, 1);
+    EXPECT_LE(difference(direct, cached), 3);
+
+    camera().localPosition = {0.37f, -0.21f, -10};
+    const Frame panned = draw();
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    setScreen(1334, 750);  // a new renderer draws this view directly
+    const Frame fresh = draw();
+    EXPECT_LE(difference(panned, fresh), 3);
+    EXPECT_TRUE(fresh.dark(1330, 375));  // past the picture's right edge
+}

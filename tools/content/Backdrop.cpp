@@ -118,6 +118,9 @@ void pets(Backdrop& b, Random& rng, bool) {
     b.shelf(-1.6f, 1.6f, 0.6f, 0.65f, C::rgb(0xffffff));
     b.shelf(b.left + 0.3f, b.left + 2.8f, 1.5f, 0.65f, C::rgb(0x8b5a3c));
     b.shelf(b.right - 2.8f, b.right - 0.3f, 1.1f, 0.65f, C::rgb(0x8b5a3c));
+    b.shelf(b.right - 2.4f, b.right - 0.5f, 2.3f, 0.6f, C::rgb(0x8b5a3c));
+    b.shelf(b.left + 0.6f, b.left + 2.4f, 2.5f, 0.6f, C::rgb(0x8b5a3c));
+    b.floating(-1.3f, 1.3f, 1.5f, 2.3f, 0.6f, 15);
     // A rug and a sofa
     b.ellipse(0.5f, -2.0f, 3.2f, 0.7f, C::rgb(0xd9534f, 200));
     b.ellipse(0.5f, -2.0f, 2.6f, 0.5f, C::rgb(0xf0ad4e, 200));
@@ -150,7 +153,8 @@ void music(Backdrop& b, Random& rng, bool) {
     b.surfaces.push_back({0.6f, 2.8f, 0.4f, 0.72f, 1.4f});
     b.shelf(b.left + 1.2f, b.left + 3.2f, 1.6f, 0.65f, C::rgb(0x6e4526));
     b.shelf(b.right - 3.2f, b.right - 1.2f, 1.9f, 0.65f, C::rgb(0x6e4526));
-    b.floorRows(floorAt, b.left + 1.3f, b.right - 1.3f, 3, 0.85f, 1.1f);
+    b.floorRows(floorAt, b.left + 1.3f, b.right - 1.3f, 4, 0.85f, 1.15f);
+    b.floating(b.left + 1.4f, b.right - 1.4f, 0.9f, 2.4f, 0.6f, 15);
     (void)rng;
 }
 
@@ -286,6 +290,7 @@ void yard(Backdrop& b, Random& rng, bool night) {
         b.ellipse(rng.uniform(b.left, b.right), rng.uniform(b.bottom, grassAt - 0.2f), 0.05f, 0.015f,
                   C::rgb(0x3d7f28, 150));
     b.floorRows(grassAt, b.left + 0.3f, b.right - 0.3f, 4, 0.75f, 1.1f);
+    b.floating(b.left + 0.4f, b.right - 0.4f, 1.8f, 2.6f, 0.6f, 20);
 }
 
 void magic(Backdrop& b, Random& rng, bool) {
@@ -365,6 +370,7 @@ void town(Backdrop& b, Random& rng, bool night) {
         b.rect(b.left, streetAt - 0.6f * float(r + 1), b.right, streetAt - 0.6f * float(r + 1) + 0.02f,
                C::rgb(0x8a8172, 120));
     b.floorRows(streetAt, b.left + 0.3f, b.right - 0.3f, 5, 0.7f, 1.05f);
+    b.floating(b.left + 0.4f, b.right - 0.4f, 1.2f, 2.6f, 0.6f, 20);
 }
 
 }  // namespace

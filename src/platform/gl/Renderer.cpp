@@ -73,14 +73,16 @@ void Renderer::draw(const platform::Engine& engine, int width, int height) {
     // The engine's screen may be measured in other pixels than the framebuffer (high-density displays).
     const float sx = engine.screen.width > 0 ? float(width) / float(engine.screen.width) : 1.f;
     const float sy = engine.screen.height > 0 ? float(height) / float(engine.screen.height) : 1.f;
-    FrameContext frame{p.list, p.sprites, log, p.reportedSprites, platform::Affine{sx, 0, 0, sy, 0, 0}};
+    FrameContext frame{p.list, p.sprites, log, p.reportedSprites, platform::Affine{sx, 0, 0, sy, 0, 0},
+                       float(width), float(height), &p.painter, {}};
     p.world.draw(engine, frame, p.particles);
     p.list.barrier();
     p.interface.draw(engine, frame, p.glyphs, p.fonts, p.particles);
     p.particles.endFrame();
 
     const Painter::Counts counts = p.painter.paint(p.list, width, height);
-    p.stats = {counts.drawCalls, counts.quads, counts.textureBinds};
+    p.stats = {counts.drawCalls + frame.offscreen.drawCalls, counts.quads + frame.offscreen.quads,
+               counts.textureBinds + frame.offscreen.textureBinds};
 }
 
 const Renderer::Stats& Renderer::stats() const { return parts_->stats; }

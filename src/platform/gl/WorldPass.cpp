@@ -105,29 +105,8 @@ void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Partic
 
 void WorldPass::drawPicture(int index, const platform::GameObject& object, const platform::Color& tint,
                             FrameContext& frame) {
-    const content::PictureMesh* mesh = pictures_.get(index, frame.sprites.atlas(), frame.log);
-    if (!mesh) return;
-    const Affine toFramebuffer = objectFrame(object, worldToFramebuffer_);
-    for (const content::PictureBatch& batch : mesh->batches) {
-        const SpriteImage* page = frame.sprites.pageImage(batch.page);
-        const size_t first = batch.firstIndex, end = size_t(batch.firstIndex) + batch.indexCount;
-        if (!page || end > mesh->indices.size() || first >= end) continue;
-        // Only the vertices this batch uses, renumbered from 0.
-        const auto [lo, hi] = std::minmax_element(mesh->indices.begin() + std::ptrdiff_t(first),
-                                                  mesh->indices.begin() + std::ptrdiff_t(end));
-        const size_t base = *lo, count = size_t(*hi) - base + 1;
-        if (base + count > mesh->vertices.size()) continue;
-        vertices_.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const content::PictureVertex& v = mesh->vertices[base + i];
-            const Vec3 p = toFramebuffer.apply({v.x, v.y});
-            vertices_[i] = {p.x, p.y, v.u, v.v, tintPacked(v.rgba, tint)};
-        }
-        std::vector<uint16_t> indices(mesh->indices.begin() + std::ptrdiff_t(first),
-                                      mesh->indices.begin() + std::ptrdiff_t(end));
-        for (auto& i : indices) i = static_cast<uint16_t>(i - base);
-        frame.list.add(page->texture, {}, vertices_.data(), count, indices.data(), indices.size());
-    }
+    if (const content::PictureMesh* mesh = pictures_.get(index, frame.sprites.atlas(), frame.log))
+        layer_.draw(index, *mesh, objectFrame(object, worldToFramebuffer_), tint, frame);
 }
 
 void WorldPass::drawMesh(const Item& item, FrameContext& frame) {

@@ -4,6 +4,7 @@
 
 #include "platform/gl/FrameContext.h"
 #include "platform/gl/PictureCache.h"
+#include "platform/gl/PictureLayer.h"
 
 namespace platform {
 class Engine;
@@ -35,6 +36,7 @@ private:
     void drawPicture(int index, const platform::GameObject& object, const platform::Color& tint, FrameContext& frame);
 
     PictureCache pictures_;
+    PictureLayer layer_;
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
     platform::Affine worldToFramebuffer_;
