@@ -30,6 +30,10 @@ EM_JS(void, quillory_page_ready, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+EM_JS(void, quillory_page_failed, (const char* reason), {
+    if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
+});
+
 std::optional<std::string> readWhole(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
@@ -49,10 +53,7 @@ WebApp::WebApp() : events_(kCanvas) {
     std::vector<std::string> first(std::begin(kAssets), std::end(kAssets));
     first.push_back(ContentPlan::kIndex);
     content_.fetch(first, [this](bool arrived) {
-        if (!arrived) {
-            log_.error("the game's data could not be fetched");
-            return;
-        }
+        if (!arrived) return fail("The game's data could not be fetched. Reload the page to try again.");
         plan_.emplace(readWhole(std::string("/") + ContentPlan::kIndex).value_or(""));
         content_.fetch(plan_->mainMenu(), [this](bool all) {
             if (!all) log_.warning("some of the main menu's content could not be fetched");
@@ -72,10 +73,8 @@ void WebApp::launch() {
     attributes.antialias = EM_FALSE;
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        log_.error("this browser gives the page no WebGL");
-        return;
-    }
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
+        return fail("This browser gives the page no WebGL, which the game draws with.");
 
     files_ = std::make_unique<WebFiles>(std::string(WebStorage::kDataDirectory));
     notifications_ = std::make_unique<FileNotifications>(*files_);
@@ -114,13 +113,20 @@ void WebApp::launch() {
     content_.fetch(plan_->background(), [this](bool all) { contentArrived(all, "the interface"); });
 }
 
+void WebApp::fail(const char* reason) {
+    failed_ = true;
+    log_.error(reason);
+    quillory_page_failed(reason);
+}
+
 void WebApp::frame() {
     const double now = emscripten_get_now();
+    if (failed_) return;
     if (!running_) {
         quillory_page_progress(menuContentIn_ ? 1.0 : content_.progress() * 0.99);
         if (!menuContentIn_ || !WebStorage::ready()) return;
         launch();
-        if (!running_) return;
+        if (failed_) return;
         lastFrame_ = now;
     }
     step(now);

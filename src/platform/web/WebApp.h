@@ -48,6 +48,8 @@ public:
 
 private:
     void launch();
+    // Stops for good and says why on the page.
+    void fail(const char* reason);
     void step(double now);
     void setPaused(bool paused);
     // The picture on screen (-1: none); its content is fetched when it first shows, which is while
@@ -68,7 +70,7 @@ private:
     PageEvents events_;
     ContentFetch content_;
     std::optional<ContentPlan> plan_;
-    bool menuContentIn_ = false, running_ = false, paused_ = false, rendererStale_ = false;
+    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false, rendererStale_ = false;
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
     double lastFrame_ = 0, firstFrameAt_ = 0;
