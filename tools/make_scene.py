@@ -135,9 +135,9 @@ def switch(name, actions, is_on=True):
 
 def switch_row(name, caption, sprite, y, toggle):
     """A settings line: an emoji, its caption and the switch at the right."""
-    return obj(name, [rect(0, y, 520, 90), image("ui/row", sliced=True, catches=False)], [
+    return obj(name, [rect(0, y, 560, 90), image("ui/row", sliced=True, catches=False)], [
         picture(f"{name}Icon", sprite, rect(20, 0, 60, 60, "l")),
-        words(f"{name}Caption", caption, rect(96, 0, 230, 60, "l"), 34, align="left"),
+        words(f"{name}Caption", caption, rect(96, 0, 270, 60, "l"), 34, align="left"),
         toggle,
     ])
 
@@ -324,8 +324,8 @@ def privacy_popups():
 
 def rate_us_popup():
     return panel("rateUsPopup", 700, 540, "Enjoying Quillory?", [
-        obj("rateUsStar", [rect(0, 90, 150, 150), icon("ui/star"), behaviour("StarRotate", speed=30)]),
-        words("rateUsWords", "Tell others with a rating in the store!", rect(0, -40, 600, 90), 32, bold=False),
+        obj("rateUsStar", [rect(0, 125, 140, 140), icon("ui/star"), behaviour("StarRotate", speed=30)]),
+        words("rateUsWords", "Tell others with a rating in the store!", rect(0, 5, 600, 90), 32, bold=False),
         # The prompt closes only itself on rating; the other two choices close it here.
         labelled("rateUsRateButton", "go", "Rate", rect(0, 130, 300, 86, "b"), "RateUs.Pressed_RateUs"),
         labelled("rateUsLaterButton", "alt", "Later", rect(-130, 34, 240, 76, "b"), "RateUs.Pressed_Later",
@@ -368,8 +368,9 @@ def tries_popups():
             obj("outOfAttemptsVideoIcon", [rect(10, 0, 60, 60, "l"), icon("ui/advert")]),
             label("outOfAttemptsVideoButton", "Free tries", 32, left=60),
         ], active=False),
-        obj("outOfAttemptsSpecialOffer", [rect(250, 190, 220, 80), image("ui/badge", sliced=True, catches=False)], [
-            words("specialOfferWords", "Special offer!", fill(12, 6, 12, 6), 28, color=WHITE)], active=False),
+        # A tag on the corner of the buy button.
+        obj("outOfAttemptsSpecialOffer", [rect(220, 50, 200, 56), image("ui/badge", sliced=True, catches=False)], [
+            words("specialOfferWords", "Special offer!", fill(12, 4, 12, 4), 26, color=WHITE)], active=False),
         panel("outOfAttemptsGiveAway", 680, 440, "A gift for you", [
             words("giveAwayWords", "Here are five free tries to finish your first pictures.", rect(0, 40, 580, 120), 32,
                   bold=False),
@@ -586,7 +587,7 @@ def picture_list(picture_data):
         content.append(obj(f"sectionUnlocks[{s}]", [rect(0, y, 1230, rows * CELL_H - 20, "t", pivot=(0.5, 1)),
                                                     image("ui/lock-cover", sliced=True)], [
             picture(f"sectionLockIcon{s}", "ui/lock", rect(0, 60, 150, 150)),
-        ]))
+        ], active=s != 0))  # the first section is never locked
         content.append(obj(f"sectionUnlockButtons[{s}]", [rect(0, y - rows * CELL_H / 2 + 160, 360, 100, "t"),
                                                           face("buy"), button(f"GAME.unlockSection {s}")], [
             picture(f"sectionUnlockIcon{s}", "ui/unlocked", rect(16, 0, 70, 70, "l")),
@@ -623,7 +624,7 @@ def picture_list(picture_data):
               [words(f"newTabWords{k}", "NEW", fill(4, 2, 4, 2), 22, color=WHITE)], active=False) for k in range(3)],
         # The list's own buttons; hidden while the pointer teaches opening the second section.
         obj("thumbButtons", [rect(20, -14, 84, 76, "tl", pivot=(0, 1))], [
-            round_button("listBackButton", "ui/back", fill(), "GAME.setScreenTransition 2"),
+            round_button("listBackButton", "ui/back", rect(0, 0, 76, 76), "GAME.setScreenTransition 2"),
         ]),
         # The pack shortcuts: the Where's Rire one steps aside for the man city one.
         obj("rireShortcut", [rect(0, 24, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
@@ -718,13 +719,13 @@ def play_screen(picture_data):
         obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
         *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                          icon("")], active=False)),
-        obj("findText", [bar_item(12, 64), text("", 28)]),
-        obj("foundText", [bar_item(130, 160), text("", 24)]),
+        obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
+        obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
         *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
         round_button("findInfoButton", "ui/info", bar_right(221, 50, 50), "GAME.activateFindInfo 1"),
         obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
-            obj("hintsBadge", [rect(4, -4, 36, 28, "br", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
+            obj("hintsBadge", [rect(2, 6, 36, 28, "br", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),
         ]),
         find_what_popup(),
@@ -783,7 +784,7 @@ def how_to_play():
             obj("tutMessage1", [rect(0, 45, 860, 110, "b"), text("Drag to look around the picture", 40)]),
             obj("tutMessage2", [rect(0, 45, 860, 110, "b"), text("Pinch to zoom in and out", 40)]),
             obj("tutMessage3", [rect(0, 45, 860, 110, "b"), text("Tap each object you spot", 40)]),
-            labelled("htpSkip", "alt", "Skip", rect(-30, -30, 200, 80, "tr"), "TutorialControl.skipTutorial"),
+            labelled("htpSkip", "alt", "Skip", rect(30, -30, 200, 80, "tl"), "TutorialControl.skipTutorial"),
         ], active=False),
     ])
 
@@ -889,6 +890,7 @@ def scene():
         ], active=False),
         how_to_play(),
         # The coin count, at the top right of every screen; the section reward's coins fly to it.
+        obj("coinsBack", [rect(-4, -35, 164, 52, "tr", pivot=(1, 0.5)), image("ui/counter", sliced=True, catches=False)]),
         obj("coinsTotal", [rect(-7, -35, 108, 50, "tr", pivot=(1, 0.5)), text("", 30, WHITE, "left"),
                            behaviour("CoinsTotal", coins="coinsTotal")], [
             obj("coinsTotalIcon", [rect(-4, 0, 40, 40, "l", pivot=(1, 0.5)), icon("ui/coin")]),

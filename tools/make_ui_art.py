@@ -82,7 +82,7 @@ def ribbon():
 def pill(fill, edge, w=96, h=48, shine=True):
     body = rounded(w, h, h / 2, fill, edge, 4)
     if shine:
-        body += f'<rect x="{h / 3}" y="6" width="{w - 2 * h / 3}" height="{h / 3}" rx="{h / 6}" fill="#fff" opacity="0.3"/>'
+        body += f'<rect x="{h / 3}" y="5" width="{w - 2 * h / 3}" height="{h / 5}" rx="{h / 10}" fill="#fff" opacity="0.22"/>'
     return svg(w, h, body), [h // 2, h // 2, h // 2, h // 2]
 
 
@@ -290,13 +290,16 @@ def main():
     drawn("ui/bar", "bar.svg", svg(96, 70, f'<rect x="0" y="-30" width="96" height="98" rx="26" fill="#7a4a24" '
                                            f'opacity="0.82"/><rect x="0" y="64" width="96" height="4" fill="#f29a38" '
                                            f'opacity="0.9"/>'), (96, 70), [30, 30, 30, 4])
-    for name, args in (("badge", ("#ef5350", "#fff")), ("cost", ("#8b4fe0", "#fff"))):
+    for name, args in (("badge", ("#ef5350", "#fff")), ("cost", ("#7b3fd0", "#fff"))):
         content, border = pill(*args)
         drawn(f"ui/{name}", f"{name}.svg", content, (96, 48), border)
     for name, args in (("tab", ("#f5e3c3", "#d9a66b")), ("tab-on", ("#fffaf0", ORANGE)),
                        ("tab-left", ("#6cc3ff", "#1c5fa3", "left")), ("tab-right", ("#ffbf4d", "#b85d0c", "right"))):
         content, border = tab(*args)
         drawn(f"ui/{name}", f"{name}.svg", content, (96, 76), border)
+    content, border = pill("#5a3418", "#3a200c", shine=False)
+    (UI / "counter.svg").write_text(content.replace('<rect', '<rect opacity="0.75"', 1))
+    table["ui/counter"] = {"svg": "counter.svg", "size": [96, 48], "border": border}
     content, border = bubble()
     drawn("ui/bubble", "bubble.svg", content, (120, 96), border)
     drawn("ui/caption-box", "caption-box.svg", svg(96, 96, rounded(96, 96, 30, "#fffaf0", ORANGE, 5)), (96, 96),

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <map>
 #include <set>
 
@@ -55,8 +58,8 @@ struct View {
 // Shown one at a time wherever they occur: the other state of a pair, or the other offers at the
 // same place.
 const std::set<std::string> kAlwaysAlternative = {
-    "fingerPressed", "moon", "aboutText2", "outOfHintsSetup15", "outOfHintsSetup0", "rewardIcons[1]",
-    "rewardIcons[2]", "congratsManCity"};
+    "fingerPressed", "moon", "aboutText2", "rewardIcons[1]",
+    "rewardIcons[2]", "congratsManCity", "imagesDone[52]"};
 
 std::vector<View> views() {
     std::vector<View> out = {
@@ -71,16 +74,15 @@ std::vector<View> views() {
         {"src", {}, {}, {{"src", {0, 0, 0}}}},
         {"howToPlay", {}, {"tutMessage2", "tutMessage3"}, {}},
         {"fingerShowScroll", {"gameUI"}, {}, {}},
-        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30"}, {}},
-        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30"}, {}},
+        // The out-of-hints popup with each of its three offers in turn.
+        {"outOfHints", {"gameUI"}, {"outOfHintsSetup15", "outOfHintsSetup0"}, {}},
+        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30", "outOfHintsSetup0"}, {}},
+        {"outOfHints", {"gameUI"}, {"outOfHintsSetup30", "outOfHintsSetup15"}, {}},
         {"congrats", {}, {}, {}},
         {"congrats", {"congratsManCity"}, {"congrats2"}, {}},
     };
-    // outOfHints: each of its three offers in turn.
     out[3].alternatives = {"findWhatPopup", "fi", "tpz", "doggyHints[1]", "doggyHints[2]", "doggyHints[3]",
                            "doggyHints[4]", "doggyHints[5]", "doggyHints[6]", "doggyHints[7]"};
-    out[11].alternatives = {"outOfHintsSetup30", "outOfHintsSetup0"};
-    out[12].alternatives = {"outOfHintsSetup30", "outOfHintsSetup15"};
     for (const char* popup :
          {"settingsPopup", "settingsPopupMainMenu", "outOfAttempts", "outOfAttemptsGiveAway", "noTriesLeft",
           "notEnoughCoins", "shop", "rateUsPopup", "tutorial_tries", "tutorial_hints", "tutorialContinue",
@@ -272,6 +274,43 @@ TEST_F(Layout, ThePlayBarButtonsSitInTheTopBand) {
     }
 }
 
+// Not a check: writes each view's drawn elements (corners, sprite, colour, text) as JSON into the
+// folder QUILLORY_LAYOUT_DUMP names, for tools/preview_layout.py to draw. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter=Layout.DISABLED_WritesEachView.
+TEST_F(Layout, DISABLED_WritesEachView) {
+    const char* dir = std::getenv("QUILLORY_LAYOUT_DUMP");
+    if (!dir) GTEST_SKIP() << "QUILLORY_LAYOUT_DUMP names no folder";
+    int index = 0;
+    for (const auto& v : views()) {
+        ++index;
+        for (const auto& screen : kScreens) {
+            show(v);
+            platform::UiLayout layout;
+            layout.compute(*canvas, screen);
+            nlohmann::json out = {{"width", screen.width}, {"height", screen.height}, {"scale", layout.canvas().scale},
+                                  {"elements", nlohmann::json::array()}};
+            for (const GameObject* o : layout.order()) {
+                if (!o->activeInHierarchy()) continue;
+                Vec3 c[4];
+                layout.rectOf(*o)->corners(c);
+                nlohmann::json e = {{"name", o->name}, {"corners", {{c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y},
+                                                                     {c[3].x, c[3].y}}}};
+                if (const auto* i = o->get<platform::Image>())
+                    e["image"] = {{"sprite", i->sprite}, {"color", {i->color.r, i->color.g, i->color.b, i->color.a}},
+                                  {"sliced", i->type == platform::Image::Type::Sliced}, {"aspect", i->preserveAspect}};
+                if (const auto* t = o->get<platform::Text>())
+                    e["text"] = {{"text", longest(*o)}, {"size", t->fontSize}, {"bold", t->bold},
+                                 {"align", int(t->align)}, {"valign", int(t->valign)},
+                                 {"color", {t->color.r, t->color.g, t->color.b, t->color.a}}};
+                out["elements"].push_back(e);
+            }
+            std::ofstream(std::string(dir) + "/" + std::to_string(index) + "-" + v.root + "-" +
+                          std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".json")
+                << out.dump();
+        }
+    }
+}
+
 #ifdef QUILLORY_MEASURES_TEXT
 // Every shown text fits its box, the texts the game writes at run time at their longest.
 TEST_F(Layout, EveryTextFitsItsBox) {
@@ -282,7 +321,7 @@ TEST_F(Layout, EveryTextFitsItsBox) {
             layout.compute(*canvas, screen);
             const float s = layout.canvas().scale;
             std::vector<const GameObject*> texts = drawn(layout, object(v.root));
-            if (v.root == "gameUI") texts.push_back(&object("coinsTotal"));
+            texts.push_back(&object("coinsTotal"));
             for (const GameObject* o : texts) {
                 const auto* t = o->get<platform::Text>();
                 if (!t) continue;

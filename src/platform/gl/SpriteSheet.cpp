@@ -1,10 +1,14 @@
 #include "platform/gl/SpriteSheet.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
 #include "platform/gl/DrawList.h"
 
 namespace gl {
 
-bool SpriteSheet::load(const std::string& dir, std::string& error) {
+bool SpriteSheet::load(const std::string& dir, std::string& error, bool missingPagesBlank) {
     content::Atlas atlas;
     if (!atlas.load(dir + "/atlas.json", error)) return false;
     std::vector<Texture> pages;
@@ -13,7 +17,13 @@ bool SpriteSheet::load(const std::string& dir, std::string& error) {
         // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
         // interface's art is drawn near its own size.
         const bool props = p.file.rfind("props", 0) == 0;
-        if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) return false;
+        if (missingPagesBlank && !std::filesystem::exists(dir + "/" + p.file)) {
+            t = Texture::fromPixels(p.width, p.height, nullptr);
+            const std::vector<uint8_t> white(4 * 4 * 4, 255);
+            t.update(0, 0, 4, 4, white.data());
+        } else if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) {
+            return false;
+        }
         if (t.width() != p.width || t.height() != p.height) {
             error = dir + "/" + p.file + ": size differs from atlas.json";
             return false;
