@@ -356,7 +356,9 @@ TEST_F(GlTest, EachBurstSendsOutSparklesThatFadeWithinASecond) {
     const Vec3 at = camera().get<platform::Camera>()->worldToScreen({1, 1, 0});
     for (int y = 0; y < shower.height; y += 2)
         for (int x = 0; x < shower.width; x += 2) {
-            if (!shower.dark(x, y)) EXPECT_LT(std::hypot(float(x) - at.x, float(y) - at.y), 1.2f * 750 / 6) << x << "," << y;
+            if (!shower.dark(x, y)) {
+                EXPECT_LT(std::hypot(float(x) - at.x, float(y) - at.y), 1.2f * 750 / 6) << x << "," << y;
+            }
         }
     engine().time.advance(1.0f);
     EXPECT_EQ(lit(draw()), 0);
