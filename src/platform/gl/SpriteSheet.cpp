@@ -14,11 +14,14 @@ bool SpriteSheet::load(const std::string& dir, std::string& error, bool missingP
     std::vector<Texture> pages;
     for (const auto& p : atlas.pages()) {
         Texture t;
+        // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
+        // interface's art is drawn near its own size.
+        const bool props = p.file.rfind("props", 0) == 0;
         if (missingPagesBlank && !std::filesystem::exists(dir + "/" + p.file)) {
             t = Texture::fromPixels(p.width, p.height, nullptr);
             const std::vector<uint8_t> white(4 * 4 * 4, 255);
             t.update(0, 0, 4, 4, white.data());
-        } else if (!Texture::fromPng(dir + "/" + p.file, t, error)) {
+        } else if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) {
             return false;
         }
         if (t.width() != p.width || t.height() != p.height) {
