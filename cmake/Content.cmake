@@ -12,10 +12,12 @@ list(FILTER QUILLORY_CONTENT_TOOL_SOURCES EXCLUDE REGEX "_main\\.cpp$")
 add_library(quillory_content_tools STATIC ${QUILLORY_CONTENT_TOOL_SOURCES})
 target_include_directories(quillory_content_tools PUBLIC tools/content)
 target_link_libraries(quillory_content_tools PUBLIC quillory_game PkgConfig::RSVG)
+# The atlas tool runs on every build and the generator in the tests; the contact sheets on demand.
 foreach(tool atlas picturegen sheets)
   add_executable(quillory_${tool} tools/content/${tool}_main.cpp)
   target_link_libraries(quillory_${tool} PRIVATE quillory_content_tools)
 endforeach()
+set_target_properties(quillory_sheets PROPERTIES EXCLUDE_FROM_ALL ON)
 
 file(GLOB QUILLORY_PICTURE_DATA CONFIGURE_DEPENDS assets/pictures/*.json)
 file(GLOB QUILLORY_UI_ART CONFIGURE_DEPENDS assets/ui/*)
@@ -35,9 +37,9 @@ add_custom_command(
   COMMENT "Rasterising the props and the interface art into the atlas"
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
-add_dependencies(quillory_tests content_atlas)
-target_compile_definitions(quillory_tests PRIVATE QUILLORY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(quillory_tests PRIVATE quillory_content_tools)
+add_dependencies(quillory_tests content_atlas quillory_picturegen)
+target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
+  QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
 if(QUILLORY_BENCH)
   add_dependencies(quillory_bench content_atlas)
 endif()
@@ -58,7 +60,7 @@ add_custom_target(contact-sheets
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
   COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"
-  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1280x> -colors 255
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1000x> -colors 255
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
   DEPENDS quillory_sheets content_atlas
   COMMENT "Writing the contact sheets"

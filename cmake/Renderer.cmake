@@ -35,5 +35,6 @@ if(NOT EMSCRIPTEN)
 
   if(TARGET quillory_bench)
     target_link_libraries(quillory_bench PRIVATE quillory_gl quillory_gl_offscreen)
+    target_compile_definitions(quillory_bench PRIVATE QUILLORY_GL_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
   endif()
 endif()

@@ -1,7 +1,5 @@
 #include "platform/FileAnalytics.h"
 
-#include <fstream>
-
 namespace platform {
 
 namespace {
@@ -44,8 +42,7 @@ void FileAnalytics::customDimension01(const std::string& value) {
 void FileAnalytics::deliver(const nlohmann::json& event) {
     if (!started_) return;
     // Analytics is best effort: an event that cannot be written is lost, and play goes on.
-    std::ofstream out(path_, std::ios::app);
-    out << event.dump() << '\n';
+    file_.append(event.dump());
 }
 
 }  // namespace platform

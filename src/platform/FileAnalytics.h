@@ -3,15 +3,19 @@
 #include <string>
 
 #include "platform/Analytics.h"
+#include "platform/RotatingFile.h"
 
 namespace platform {
 
 // Analytics for builds without an analytics SDK: once started, every event is appended as one JSON
-// line to a file; events handed over before the start are dropped, never stored.
+// line to a file; events handed over before the start are dropped, never stored. The file keeps the
+// newest events: past kLimitBytes it becomes `path`.1 (replacing the one before) and starts afresh.
 class FileAnalytics : public Analytics {
 public:
-    explicit FileAnalytics(std::string path) : path_(std::move(path)) {}
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr size_t kLimitBytes = 1 << 20;
+
+    explicit FileAnalytics(std::string path, size_t limitBytes = kLimitBytes) : file_(std::move(path), limitBytes, 1) {}
 
     void initialize(const Keys& keys) override;
     bool started() const override { return started_; }
@@ -27,7 +31,7 @@ protected:
     virtual void deliver(const nlohmann::json& event);
 
 private:
-    std::string path_;
+    RotatingFile file_;
     bool started_ = false;
 };
 

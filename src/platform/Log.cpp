@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace platform {
 
@@ -14,18 +16,21 @@ const char* logLevelName(LogLevel level) {
 }
 
 void RecordingLog::write(LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
+    lines_.add({level, std::string(text)});
     if (echo) std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), int(text.size()), text.data());
+    if (forward) forward->write(level, text);
 }
 
 std::vector<Log::Line> RecordingLog::take() {
-    std::vector<Line> out(lines_.begin() + long(taken_), lines_.end());
-    taken_ = lines_.size();
-    return out;
+    auto taken = lines_.take();
+    if (taken.dropped > 0)
+        taken.items.insert(taken.items.begin(), Line{LogLevel::Warning, std::to_string(taken.dropped) +
+                                                                            " earlier log lines were dropped for room"});
+    return std::move(taken.items);
 }
 
 bool RecordingLog::contains(std::string_view text) const {
-    for (const auto& l : lines_)
+    for (const auto& l : lines_.items())
         if (l.text == text) return true;
     return false;
 }

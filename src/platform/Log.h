@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/RecentItems.h"
+
 namespace platform {
 
 enum class LogLevel { Info, Warning, Error };
@@ -25,20 +27,25 @@ public:
     void error(std::string_view text) { write(LogLevel::Error, text); }
 };
 
-// Keeps every line in memory; the script driver and tests take them out.
+// Keeps the recent lines in memory (up to kLimit, the oldest half dropped at once when full); the
+// script driver and tests take them out.
 class RecordingLog : public Log {
 public:
+    static constexpr size_t kLimit = 20'000;
+
     void write(LogLevel level, std::string_view text) override;
-    // The lines written since the last call.
+    // The lines written since the last call; when some were dropped for room before this call, a
+    // warning saying how many comes first.
     std::vector<Line> take();
-    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<Line>& lines() const { return lines_.items(); }
     bool contains(std::string_view text) const;
     // Also echo each line to standard error (desktop runs).
     bool echo = false;
+    // Also hands each line on (desktop runs: the log file in the data folder).
+    Log* forward = nullptr;
 
 private:
-    std::vector<Line> lines_;
-    size_t taken_ = 0;
+    RecentItems<Line> lines_{kLimit};
 };
 
 }  // namespace platform

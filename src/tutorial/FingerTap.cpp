@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GAME.h"
+#include "platform/Angle.h"
 #include "platform/Engine.h"
 #include "scene/Fields.h"
 
@@ -15,7 +16,7 @@ void FingerTap::update() {
         setShown(fingers[1], !lifted);
     }
     gameObject().localAngle = scale;
-    rot += 200 * engine().time.deltaTime();
+    rot = platform::wrapDegrees(rot + 200 * engine().time.deltaTime());
 }
 
 void FingerTap::describe(scene::Fields& f) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Angle.h"
 #include "platform/Engine.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
@@ -22,7 +23,7 @@ void TutorialPinchZoom::update() {
     // The view zooms in while the fingers spread: orthoStart ± 0.2.
     mainCamera->orthographicSize = sscale + (orthoStart - 1.2f);
     fingerPZ->gameObject().localScale = {scale, scale, scale};
-    rot += 100 * engine().time.deltaTime();
+    rot = platform::wrapDegrees(rot + 100 * engine().time.deltaTime());
 }
 
 void TutorialPinchZoom::describe(scene::Fields& f) {

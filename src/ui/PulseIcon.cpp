@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Angle.h"
 #include "platform/Engine.h"
 #include "scene/Fields.h"
 
@@ -11,7 +12,7 @@ void PulseIcon::update() {
     scale = sscale + 0.2f * std::sin(rot * piOver180);
     if (pauseStop && scale < sscale) scale = sscale;
     gameObject().localScale = {scale, scale, scale};
-    rot += speed * engine().time.deltaTime();
+    rot = platform::wrapDegrees(rot + speed * engine().time.deltaTime());
 }
 
 void PulseIcon::describe(scene::Fields& f) {

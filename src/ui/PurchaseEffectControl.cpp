@@ -1,5 +1,6 @@
 #include "ui/PurchaseEffectControl.h"
 
+#include "platform/Angle.h"
 #include "platform/Engine.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
@@ -18,7 +19,7 @@ void PurchaseEffectControl::update() {
     c += 100 * dt;
     fade = c <= 100 ? c / 100 : (200 - c) / 100;
     if (effect) effect->color = {1, 1, 1, fade};
-    gameObject().localAngle += 100 * dt;
+    gameObject().localAngle = platform::wrapDegrees(gameObject().localAngle + 100 * dt);
     if (fade <= 0) active = false;
 }
 

@@ -1,8 +1,12 @@
 #include "ui/StarRotate.h"
 
+#include "platform/Angle.h"
 #include "platform/Engine.h"
 #include "scene/Fields.h"
 
-void StarRotate::update() { gameObject().localAngle += speed * engine().time.deltaTime(); }
+void StarRotate::update() {
+    platform::GameObject& self = gameObject();
+    self.localAngle = platform::wrapDegrees(self.localAngle + speed * engine().time.deltaTime());
+}
 
 void StarRotate::describe(scene::Fields& f) { f.add("speed", speed); }

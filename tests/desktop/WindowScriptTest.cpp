@@ -80,8 +80,7 @@ TEST(WindowScript, AWheelStepZoomsAsATwoFingerPinchCentredOnThePointer) {
     EXPECT_GT(out, in);
 }
 
-// Waits for the laid-out play screen: the old one lays a full-window photo over the settings button.
-TEST(WindowScript, DISABLED_EscapeOpensTheSettingsThenClosesThem) {
+TEST(WindowScript, EscapeOpensTheSettingsThenClosesThem) {
     const auto run = play(std::string(kFirstPictureOpen) + R"(get shown:settingsPopup
 key escape
 wait 0.6

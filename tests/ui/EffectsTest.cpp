@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Angle.h"
 #include "platform/Ui.h"
 #include "ui/PulseIcon.h"
 #include "ui/QYBannerOn.h"
@@ -182,4 +183,22 @@ TEST_F(Effects, ABannerGlidesInFromTheLeftWithoutOvershooting) {
     EXPECT_GT(last, -1) << "in after six smooth times";
     banner.init();
     EXPECT_EQ(x(banner), -1500);
+}
+
+// Turning effects left on screen for days keep their angles within a turn, so a frame still turns
+// them by its own step: grown without end, a float angle would stop taking steps this small.
+TEST_F(Effects, TurningEffectsKeepTheirPaceAfterDaysOnScreen) {
+    PulseIcon& pulse = place<PulseIcon>("pulse");
+    RayRotate& ray = place<RayRotate>("ray");
+    StarRotate& star = place<StarRotate>("star");
+    app.frame(3 * 1440, 60.f);  // three days in minute-long frames
+    EXPECT_LT(std::abs(pulse.rot), 360.f);
+    EXPECT_LT(std::abs(ray.gameObject().localAngle), 360.f);
+    EXPECT_LT(std::abs(star.gameObject().localAngle), 360.f);
+    const float pulseBefore = pulse.rot, rayBefore = ray.gameObject().localAngle,
+                starBefore = star.gameObject().localAngle;
+    app.frame(1, 1.f / 60);
+    EXPECT_NEAR(platform::wrapDegrees(pulse.rot - pulseBefore + 360), 200.f / 60, 1e-3f);
+    EXPECT_NEAR(platform::wrapDegrees(ray.gameObject().localAngle - rayBefore + 360), 1, 1e-3f);
+    EXPECT_NEAR(platform::wrapDegrees(star.gameObject().localAngle - starBefore + 360), 1.f / 60, 1e-4f);
 }

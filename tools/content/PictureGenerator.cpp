@@ -19,6 +19,7 @@ using content::Prop;
 constexpr float kWidth = 10.68f, kHeight = 6.f, kWholeViewZoom = 3.f;
 constexpr float kMeasurePpu = 40;  // composite resolution of the coverage checks
 constexpr float kMargin = 0.12f;   // hidden objects stay this far inside the picture's edges
+constexpr float kMinimumSide = 0.31f;  // world units across a hidden object's drawing, at the least
 
 // Watchers of the character tutorials, by play position, with how many found marks each reads.
 struct Watcher {
@@ -63,6 +64,7 @@ public:
 
     GeneratedPicture run() {
         paintTheme(theme_.name, backdrop_, rng_, theme_.night);
+        if (index_ % 2) backdrop_.mirror();
         placeScenery();
         placeHidden();
         placeDecoys();
@@ -98,6 +100,15 @@ private:
             p.y = round3(s.y + sp.pivotY * h - 0.02f * size);
         }
         return p;
+    }
+    bool flies(const std::string& icon) const {
+        return std::find(theme_.flyers.begin(), theme_.flyers.end(), icon) != theme_.flyers.end();
+    }
+    // Icons of about the same extent at the same size: round ones fill their box, tall ones do not.
+    float evenSize(const std::string& icon, float size) const {
+        const content::AtlasSprite& sp = sprite(icon);
+        const float extent = float(std::max(sp.width, sp.height)) / sp.pixelsPerUnit;
+        return size * std::clamp(0.85f / extent, 0.85f, 1.3f);
     }
     const Surface& pickSurface(bool allowFloating) {
         float total = 0;
@@ -145,18 +156,26 @@ private:
                 p.y = kLanternY;
                 p.size = round3(hiddenSize());
                 hidden_.push_back(p);
+                hiddenOn_.push_back(&backdrop_.surfaces.back());  // the party's air, where lanterns hang
                 placed_.push_back({p, 20, k});
                 continue;
             }
             for (int attempt = 0; attempt < 400; ++attempt) {
-                const Surface& s = pickSurface(true);
-                Prop p = standing(find_.icon, s, hiddenSize() * s.scale * rng_.uniform(0.92f, 1.08f));
+                const Surface& s = pickSurface(flies(find_.icon));
+                Prop p = standing(find_.icon, s,
+                                  std::max(minimumSize(), evenSize(find_.icon, hiddenSize() * s.scale * rng_.uniform(0.92f, 1.08f))));
                 if (!inside(bounds(p)) || !apart(p)) continue;
                 hidden_.push_back(p);
+                hiddenOn_.push_back(&s);
                 placed_.push_back({p, s.depth, k});
                 break;
             }
         }
+    }
+    // The size at which the hidden kind's drawing is kMinimumSide across its narrower side.
+    float minimumSize() const {
+        const content::AtlasSprite& sp = sprite(find_.icon);
+        return kMinimumSide * sp.pixelsPerUnit / float(std::min(sp.width, sp.height));
     }
     bool apart(const Prop& p) const {
         for (const auto& h : hidden_) {
@@ -187,17 +206,39 @@ private:
         std::stable_sort(similar.begin(), similar.end(),
                          [&](const std::string& a, const std::string& b) { return distance(a) < distance(b); });
         similar.resize(std::min<size_t>(similar.size(), 5));
+        std::vector<std::string> flyers;
+        for (const auto& icon : theme_.flyers)
+            if (icon != find_.icon) flyers.push_back(icon);
         stockShelves(pool, similar);
         const int count = 30 + int(std::lround(difficulty_ * 50));
         for (int k = 0; k < count; ++k) {
-            const std::string& icon = rng_.chance(0.4f) ? rng_.pick(similar) : rng_.pick(pool);
-            const Surface& s = pickSurface(true);
-            Prop p = standing(icon, s, s.scale * rng_.uniform(0.5f, 0.95f));
+            const std::string& icon = !flyers.empty() && rng_.chance(0.2f) ? rng_.pick(flyers)
+                                      : rng_.chance(0.4f)                    ? rng_.pick(similar)
+                                                                             : rng_.pick(pool);
+            const Surface& s = pickSurface(flies(icon));
+            Prop p = standing(icon, s, evenSize(icon, s.scale * rng_.uniform(0.5f, 0.95f)));
             if (!hidden_.empty() && rng_.chance(0.35f) && !s.floating) {
                 const Prop& near = hidden_[rng_.below(hidden_.size())];
                 p.x = round3(std::clamp(near.x + rng_.uniform(-1.1f, 1.1f), s.x0, s.x1));
             }
             placed_.push_back({p, s.depth - rng_.uniform(0, 0.001f)});
+        }
+        // A few on each hidden object's own surface beside it, drawn behind it.
+        for (size_t h = 0; h < hidden_.size(); ++h) {
+            const Surface& s = *hiddenOn_[h];
+            for (int k = 0; k < 3; ++k) {
+                Surface beside = s;
+                const float side = k % 2 ? 1.f : -1.f, gap = rng_.uniform(0.45f, 1.1f);
+                beside.x0 = beside.x1 = std::clamp(hidden_[h].x + side * gap, s.x0, s.x1);
+                if (s.floating) beside.y = beside.top = hidden_[h].y + rng_.uniform(-0.4f, 0.4f);
+                const std::vector<std::string>& from = s.floating && !flyers.empty() ? flyers
+                                                       : rng_.chance(0.6f)            ? similar
+                                                                                      : pool;
+                const std::string& icon = rng_.pick(from);
+                Prop p = standing(icon, beside, evenSize(icon, s.scale * rng_.uniform(0.5f, 0.85f)));
+                p.x = round3(beside.x0);
+                placed_.push_back({p, s.depth + 0.002f});
+            }
         }
     }
 
@@ -210,7 +251,7 @@ private:
             float x = s.x0;
             while (x < s.x1) {
                 const std::string& icon = rng_.chance(0.35f) ? rng_.pick(similar) : rng_.pick(pool);
-                const float size = s.scale * rng_.uniform(0.55f, 0.8f);
+                const float size = evenSize(icon, s.scale * rng_.uniform(0.55f, 0.8f));
                 const content::AtlasSprite& sp = sprite(icon);
                 const float w = float(sp.width) / sp.pixelsPerUnit * size;
                 if (x + w > s.x1) break;
@@ -313,6 +354,7 @@ private:
     Backdrop backdrop_;
     std::vector<Placed> placed_;
     std::vector<Prop> hidden_;
+    std::vector<const Surface*> hiddenOn_;
 };
 
 }  // namespace
@@ -327,6 +369,7 @@ std::vector<std::string> themeIcons() {
         for (const auto& f : t.finds) icons.insert(f.icon);
         icons.insert(t.clutter.begin(), t.clutter.end());
         icons.insert(t.scenery.begin(), t.scenery.end());
+        icons.insert(t.flyers.begin(), t.flyers.end());
     }
     return {icons.begin(), icons.end()};
 }

@@ -18,6 +18,7 @@ struct Theme {
     std::vector<Find> finds;  // one a picture, in play order
     std::vector<std::string> clutter;
     std::vector<std::string> scenery;
+    std::vector<std::string> flyers;  // the props that may float in the air or the water
     bool night = false;
 };
 

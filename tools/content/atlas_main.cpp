@@ -75,6 +75,36 @@ bool propItems(const tools::IconSet& icons, const std::vector<content::Compositi
     return true;
 }
 
+// One entry of assets/ui/sprites.json, drawn.
+bool uiItem(const tools::IconSet& icons, const std::string& folder, const std::string& name, const nlohmann::json& s,
+            const std::string& where, std::vector<PackItem>& items) {
+    if (!s.is_object() || !s.contains("size") || !s["size"].is_array() || s["size"].size() != 2)
+        return fail(where + " needs \"size\": [w, h]");
+    const int w = s["size"][0].get<int>(), h = s["size"][1].get<int>();
+    if (w <= 0 || h <= 0 || w > kPageSize || h > kPageSize) return fail(where + " has a size out of range");
+    std::string svg, error;
+    if (s.contains("svg")) {
+        const std::string file = s["svg"].get<std::string>();
+        if (file.find("..") != std::string::npos || file.find('/') == 0) return fail(where + ": bad file name");
+        std::ifstream in(fs::path(folder) / file);
+        if (!in) return fail(where + ": cannot read " + file);
+        svg.assign(std::istreambuf_iterator<char>(in), {});
+    } else if (s.contains("icon")) {
+        svg = icons.svg(s["icon"].get<std::string>(), w, h);
+        if (svg.empty()) return fail(where + ": no icon '" + s["icon"].get<std::string>() + "' in assets/icons");
+    } else {
+        return fail(where + " needs \"svg\" or \"icon\"");
+    }
+    PackItem item;
+    item.name = name;
+    item.group = name.rfind("themes/", 0) == 0 ? "themes" : "ui";
+    if (!tools::rasteriseSvg(svg, w, h, item.image, error)) return fail(where + ": " + error);
+    if (s.contains("border"))
+        for (size_t k = 0; k < 4; ++k) item.border[k] = s["border"].at(k).get<int>();
+    items.push_back(std::move(item));
+    return true;
+}
+
 bool uiItems(const tools::IconSet& icons, const std::string& folder, std::vector<PackItem>& items) {
     const fs::path table = fs::path(folder) / "sprites.json";
     if (!fs::exists(table)) return true;
@@ -87,30 +117,11 @@ bool uiItems(const tools::IconSet& icons, const std::string& folder, std::vector
     }
     for (const auto& [name, s] : data.items()) {
         const std::string where = table.string() + ": sprite '" + name + "'";
-        if (!s.is_object() || !s.contains("size") || !s["size"].is_array() || s["size"].size() != 2)
-            return fail(where + " needs \"size\": [w, h]");
-        const int w = s["size"][0].get<int>(), h = s["size"][1].get<int>();
-        if (w <= 0 || h <= 0 || w > kPageSize || h > kPageSize) return fail(where + " has a size out of range");
-        std::string svg, error;
-        if (s.contains("svg")) {
-            const std::string file = s["svg"].get<std::string>();
-            if (file.find("..") != std::string::npos || file.find('/') == 0) return fail(where + ": bad file name");
-            std::ifstream in(fs::path(folder) / file);
-            if (!in) return fail(where + ": cannot read " + file);
-            svg.assign(std::istreambuf_iterator<char>(in), {});
-        } else if (s.contains("icon")) {
-            svg = icons.svg(s["icon"].get<std::string>(), w, h);
-            if (svg.empty()) return fail(where + ": no icon '" + s["icon"].get<std::string>() + "' in assets/icons");
-        } else {
-            return fail(where + " needs \"svg\" or \"icon\"");
+        try {
+            if (!uiItem(icons, folder, name, s, where, items)) return false;
+        } catch (const nlohmann::json::exception& e) {
+            return fail(where + ": " + e.what());
         }
-        PackItem item;
-        item.name = name;
-        item.group = name.rfind("themes/", 0) == 0 ? "themes" : "ui";
-        if (!tools::rasteriseSvg(svg, w, h, item.image, error)) return fail(where + ": " + error);
-        if (s.contains("border"))
-            for (size_t k = 0; k < 4; ++k) item.border[k] = s["border"].at(k).get<int>();
-        items.push_back(std::move(item));
     }
     return true;
 }
@@ -140,7 +151,7 @@ bool run(const Options& o) {
     const auto pictures = tools::loadCompositions(o.pictures, error);
     if (!error.empty()) return fail(error);
     std::vector<PackItem> props, items;
-    if (!propItems(icons, pictures, props) || !uiItems(icons, o.ui, items) || !thumbItems(props, pictures, items))
+    if (!uiItems(icons, o.ui, items) || !propItems(icons, pictures, props) || !thumbItems(props, pictures, items))
         return false;
     for (auto& p : props) items.push_back(std::move(p));
     const tools::PackedAtlas packed = tools::packAtlas(std::move(items), kPageSize);

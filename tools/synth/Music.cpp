@@ -108,13 +108,19 @@ Track renderSong(const Song& song, double seconds) {
         }
     }
 
-    // Melody in the form A A' B A', each letter seeded once so repeats are real repeats.
-    const uint64_t letters[] = {1, 1, 2, 1};
+    // Melody in the form A A' B A' (A B A' for three phrases), each letter seeded once so that
+    // repeats are real repeats; the loop's last phrase always closes on the tonic.
+    struct Letter {
+        uint64_t seed;
+        bool closing;
+    };
+    const Letter four[] = {{1, false}, {1, true}, {2, false}, {1, true}};
+    const Letter three[] = {{1, false}, {2, false}, {1, true}};
     for (int p = 0; p < phrases; ++p) {
-        const int form = p % 4;
-        Noise phraseNoise(song.seed * 131 + letters[form]);
-        const bool closing = form == 1 || form == 3;
-        const auto notes = phrase(song, phraseNoise, 4 * p, closing);
+        Letter letter = phrases == 3 ? three[p] : four[p % 4];
+        letter.closing = letter.closing || p == phrases - 1;
+        Noise phraseNoise(song.seed * 131 + letter.seed);
+        const auto notes = phrase(song, phraseNoise, 4 * p, letter.closing);
         for (size_t i = 0; i < notes.size(); ++i) {
             const int slot = notes[i].slot;
             const int end = i + 1 < notes.size() ? notes[i + 1].slot : 32;

@@ -7,6 +7,7 @@
 #include "platform/UiLayout.h"
 #include "platform/Vec3.h"
 #include "platform/gl/DrawList.h"
+#include "platform/gl/Painter.h"
 #include "platform/gl/SpriteSheet.h"
 
 namespace platform {
@@ -23,6 +24,9 @@ struct FrameContext {
     platform::Log& log;
     std::unordered_set<std::string>& reportedSprites;
     platform::Affine toFramebuffer;
+    float framebufferWidth = 0, framebufferHeight = 0;
+    Painter* painter = nullptr;  // for drawing into textures during the frame
+    Painter::Counts offscreen;   // what those drawings took
 
     // An unknown name is written to the log the first time only; an empty name finds nothing.
     bool sprite(const std::string& name, SpriteImage& out);

@@ -32,11 +32,11 @@ struct Renderer::Parts {
     std::vector<std::pair<platform::LogLevel, std::string>> pendingLog;  // until an engine's log is at hand
 };
 
-Renderer::Renderer(std::string contentDir) : parts_(std::make_unique<Parts>(contentDir)) {
+Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std::make_unique<Parts>(contentDir)) {
     Parts& p = *parts_;
     if (!p.painter.ready()) p.pendingLog.push_back({platform::LogLevel::Error, "renderer: " + p.painter.error()});
     std::string error;
-    if (!p.sprites.load(contentDir + "/atlas", error))
+    if (!p.sprites.load(contentDir + "/atlas", error, missingPagesBlank))
         p.pendingLog.push_back({platform::LogLevel::Error, "renderer: no sprites: " + error});
     if (!p.fonts.load(contentDir + "/fonts", error)) {
         std::string fallback;
@@ -73,14 +73,16 @@ void Renderer::draw(const platform::Engine& engine, int width, int height) {
     // The engine's screen may be measured in other pixels than the framebuffer (high-density displays).
     const float sx = engine.screen.width > 0 ? float(width) / float(engine.screen.width) : 1.f;
     const float sy = engine.screen.height > 0 ? float(height) / float(engine.screen.height) : 1.f;
-    FrameContext frame{p.list, p.sprites, log, p.reportedSprites, platform::Affine{sx, 0, 0, sy, 0, 0}};
+    FrameContext frame{p.list, p.sprites, log, p.reportedSprites, platform::Affine{sx, 0, 0, sy, 0, 0},
+                       float(width), float(height), &p.painter, {}};
     p.world.draw(engine, frame, p.particles);
     p.list.barrier();
     p.interface.draw(engine, frame, p.glyphs, p.fonts, p.particles);
     p.particles.endFrame();
 
     const Painter::Counts counts = p.painter.paint(p.list, width, height);
-    p.stats = {counts.drawCalls, counts.quads, counts.textureBinds};
+    p.stats = {counts.drawCalls + frame.offscreen.drawCalls, counts.quads + frame.offscreen.quads,
+               counts.textureBinds + frame.offscreen.textureBinds};
 }
 
 const Renderer::Stats& Renderer::stats() const { return parts_->stats; }

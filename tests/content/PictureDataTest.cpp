@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/BuiltContent.h"
+#include "content/Compositor.h"
+#include "content/PictureMeshBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The generator, run again, writes the very bytes in the repository: the data is its output, and the
+// same seeds give the same pictures.
+TEST(PictureData, TheGeneratorWritesTheCommittedDataByteForByte) {
+    const fs::path out = fs::temp_directory_path() / ("quillory-picturegen-" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    const std::string command = std::string(QUILLORY_PICTUREGEN) + " --icons " + QUILLORY_ASSETS_DIR +
+                                "/icons/fluent-emoji-flat.json --out " + out.string() + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const fs::path assets = QUILLORY_ASSETS_DIR;
+    EXPECT_EQ(readAll(out / "pictures.json"), readAll(assets / "pictures.json"));
+    for (int i = 0; i < 65; ++i) {
+        const std::string name = std::to_string(i) + ".json";
+        EXPECT_EQ(readAll(out / "pictures" / name), readAll(assets / "pictures" / name)) << name;
+    }
+    fs::remove_all(out);
+}
+
+TEST(PictureData, ACompositionReadBackWritesTheSameBytes) {
+    const std::string text = readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / "4.json");
+    content::Composition c;
+    std::string error;
+    ASSERT_TRUE(content::parseComposition(text, c, error)) << error;
+    EXPECT_EQ(content::serialiseComposition(c), text);
+}
+
+TEST(PictureData, BadCompositionsAreRefusedWithTheirReason) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"not json", "parse"},
+        {R"({"width":1,"height":1,"shapes":[],"props":[],"sets":[[{"prop":0,"radius":0.3}]]})", "prop 0 of 0"},
+        {R"({"width":1,"height":1,"shapes":[{"kind":"rect","points":[0,0,1],"color":1}],"props":[],"sets":[]})",
+         "has 3 numbers"},
+    };
+    for (const auto& c : cases) {
+        content::Composition out;
+        out.title = "kept";
+        std::string error;
+        EXPECT_FALSE(content::parseComposition(c.text, out, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(out.title, "kept") << "a refused file changes nothing";
+    }
+}
+
+// Every page starts with the opaque white block that plain colours are drawn with.
+TEST(BuiltAtlas, EveryPageHasTheWhiteBlockAtItsTopLeft) {
+    const BuiltContent& built = BuiltContent::get();
+    ASSERT_EQ(built.error, "");
+    ASSERT_FALSE(built.pages.empty());
+    for (size_t p = 0; p < built.pages.size(); ++p)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                for (int c = 0; c < 4; ++c) ASSERT_EQ(built.pages[p].at(x, y)[c], 255) << "page " << p;
+}
+
+// The mesh: background shapes on the white texel, a prop as a quad on its sprite, drawing order kept,
+// a prop without a sprite left out and named.
+TEST(PictureMesh, ShapesUseTheWhiteTexelAndPropsTheirSprites) {
+    const BuiltContent& built = BuiltContent::get();
+    ASSERT_EQ(built.error, "");
+    content::Composition c;
+    c.width = 4;
+    c.height = 2;
+    c.shapes.push_back({content::Shape::Kind::Rect, {-2, -1, 2, 1}, 0xff0000ff, 0xff00ff00});
+    c.props.push_back({"balloon", 0.5f, 0.25f, 1, 0, false, 0xffffffff});
+    c.props.push_back({"no-such-icon", 0, 0, 1, 0, false, 0xffffffff});
+    std::vector<std::string> missing;
+    std::vector<int> owners;
+    const content::PictureMesh mesh = content::buildPictureMesh(c, built.atlas, &missing, &owners);
+    EXPECT_EQ(missing, std::vector<std::string>{"props/no-such-icon"});
+    ASSERT_EQ(mesh.vertices.size(), 8u);
+    ASSERT_EQ(mesh.indices.size(), 12u);
+    EXPECT_EQ(owners, (std::vector<int>{-1, -1, 0, 0}));
+    const content::AtlasSprite& balloon = *built.atlas.find("props/balloon");
+    ASSERT_EQ(mesh.batches.size(), 1u) << "the background joins the first prop's page";
+    EXPECT_EQ(mesh.batches[0].page, balloon.page);
+    const auto& page = built.atlas.pages()[size_t(balloon.page)];
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_LT(mesh.vertices[size_t(v)].u * float(page.width), 4.f);
+        EXPECT_LT(mesh.vertices[size_t(v)].v * float(page.height), 4.f);
+    }
+    EXPECT_EQ(mesh.vertices[0].rgba, 0xff00ff00u) << "the rectangle's bottom colour";
+    EXPECT_EQ(mesh.vertices[2].rgba, 0xff0000ffu) << "and its top colour";
+    const auto& bl = mesh.vertices[4];
+    EXPECT_FLOAT_EQ(bl.u, float(balloon.x) / float(page.width));
+    EXPECT_FLOAT_EQ(bl.v, float(balloon.y + balloon.height) / float(page.height));
+    EXPECT_NEAR(bl.x, 0.5f - balloon.pivotX * float(balloon.width) / balloon.pixelsPerUnit, 1e-5);
+    EXPECT_NEAR(bl.y, 0.25f - balloon.pivotY * float(balloon.height) / balloon.pixelsPerUnit, 1e-5);
+
+    // Drawn in software: the top of the picture red, the bottom green, the balloon its own.
+    const content::Composite out = content::composePicture(mesh, built.pages, 10, owners);
+    ASSERT_EQ(out.image.width, 40);
+    ASSERT_EQ(out.image.height, 20);
+    EXPECT_GT(out.image.at(1, 0)[0], 230);
+    EXPECT_GT(out.image.at(1, 19)[1], 230);
+    EXPECT_EQ(out.topProp[size_t(7 * 40 + 25)], 0) << "the balloon's middle is the balloon's";
+    EXPECT_EQ(out.topProp[size_t(1 * 40 + 1)], -1);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/gl/DrawList.h"
+
+namespace {
+
+constexpr unsigned kPageA = 11, kPageB = 12;
+
+void square(gl::DrawList& list, unsigned texture, float x, float y, const gl::Clip& clip = {}) {
+    const gl::Vertex v[4] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}};
+    list.quads(texture, clip, v, 1);
+}
+
+}  // namespace
+
+// Pieces that do not overlap what lies between join an earlier draw of their texture; overlapping
+// ones keep their order.
+TEST(DrawList, JoinsEarlierDrawsOnlyPastPiecesItDoesNotOverlap) {
+    gl::DrawList list;
+    square(list, kPageA, 0, 0);
+    square(list, kPageB, 20, 0);
+    square(list, kPageA, 40, 0);  // clear of the B square: joins the first draw
+    ASSERT_EQ(list.draws().size(), 2u);
+    EXPECT_EQ(list.draws()[0].indices.size(), 12u);
+    square(list, kPageA, 25, 5);  // over the B square: must be drawn after it
+    ASSERT_EQ(list.draws().size(), 3u);
+    EXPECT_EQ(list.draws()[2].texture, kPageA);
+    square(list, kPageB, 100, 100);  // joins B's draw, the latest with its texture
+    EXPECT_EQ(list.draws().size(), 3u);
+    EXPECT_EQ(list.draws()[1].indices.size(), 12u);
+}
+
+TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsAndBarriersSplit) {
+    gl::DrawList list;
+    list.setWhiteTexel(kPageB, 0.25f, 0.75f);
+    list.setDefaultTexture(kPageA);
+    square(list, kPageB, 0, 0);
+    square(list, gl::DrawList::anyTexture, 50, 50);
+    ASSERT_EQ(list.draws().size(), 1u);
+    EXPECT_EQ(list.draws()[0].vertices[4].u, 0.25f);
+    EXPECT_EQ(list.draws()[0].vertices[4].v, 0.75f);
+    gl::Clip clip;
+    clip.on = true;
+    clip.width = clip.height = 200;
+    square(list, kPageB, 70, 70, clip);  // another scissor: another draw
+    EXPECT_EQ(list.draws().size(), 2u);
+    list.barrier();
+    square(list, kPageB, 300, 300);  // would join the first draw, but not across the barrier
+    EXPECT_EQ(list.draws().size(), 3u);
+    // Nothing to draw: empty, clipped away, or degenerate.
+    gl::Clip nowhere;
+    nowhere.on = true;
+    square(list, kPageA, 0, 0, nowhere);
+    const gl::Vertex flat[4] = {{0, 0}, {10, 0}, {10, 0}, {0, 0}};
+    list.quads(kPageA, {}, flat, 1);
+    EXPECT_EQ(list.draws().size(), 3u);
+}

@@ -1,0 +1,176 @@
+// The browser game end to end: serves the built site with scripts/web, opens it in Debian's headless
+// Chromium, accepts the privacy notice and plays the first picture through with pointer events at
+// the hidden objects' points on the page, reloads, and checks that the saved game holds the picture
+// done (read by the game in the page, and the stored file deciphered by the native game); then
+// damages the stored save and checks that the game goes on from its last good copy.
+//
+//   node tests/web/play.test.mjs [--screenshot docs/browser-first-picture.png]
+//
+// Needs build-web/ (scripts/web --build-only) and, for the file check, build/quillory.
+import { spawn, spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const screenshotAt = process.argv.indexOf("--screenshot");
+const screenshot = screenshotAt > 0 ? path.resolve(process.argv[screenshotAt + 1]) : null;
+const viewport = { width: 1334, height: 750 };
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// scripts/web's own server, on a free port of 127.0.0.1.
+function startServer() {
+  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const address = new Promise((resolve, reject) => {
+    let out = "";
+    server.stdout.on("data", (chunk) => {
+      out += chunk;
+      const m = out.match(/serving (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (m) resolve(m[1]);
+    });
+    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code}): ${out}`)));
+  });
+  return { server, address };
+}
+
+function chromiumFlags() {
+  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
+                 "--enable-unsafe-swiftshader"];
+  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  return flags;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function until(page, what, predicate, arg, timeout = 20000) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
+  } catch (e) {
+    fail(`timed out waiting for ${what}`);
+  }
+}
+
+const shown = (page, name) => page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
+
+async function press(page, name) {
+  await until(page, `${name} to show`, (n) => { const o = window.quillory.object(n); return o && o.shown; }, name);
+  const o = await page.evaluate((n) => window.quillory.object(n), name);
+  await page.mouse.click(o.x, o.y);
+}
+
+async function playFirstPicture(page) {
+  await press(page, "ppAcceptButton");
+  await press(page, "findPlayButton");
+  await until(page, "the first picture's hidden objects", () => (window.quillory.solutions() || []).length > 0);
+  await sleep(2500);  // the tutorial steers the camera to the first object
+  let shot = false;
+  for (let round = 0; round < 40; ++round) {
+    if (await shown(page, "congrats")) return;
+    if (await shown(page, "tutorialContinue")) {
+      await press(page, "tutorialContinueButton");
+      await sleep(500);
+      continue;
+    }
+    if (await shown(page, "tutorial_tries")) {
+      await press(page, "tutorialTriesClose");
+      continue;
+    }
+    const left = (await page.evaluate(() => window.quillory.solutions())).filter(
+      (s) => !s.found && s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
+    if (left.length === 0) {
+      await sleep(500);
+      continue;
+    }
+    if (screenshot && !shot && round > 0) {
+      writeFileSync(screenshot, await page.screenshot());
+      shot = true;
+    }
+    const target = left[0];
+    await page.mouse.click(target.x, target.y);
+    await until(page, `${target.name} to be found`,
+                (n) => window.quillory.solutions().some((s) => s.name === n && s.found), target.name, 8000);
+    await sleep(3500);  // the pencil circles it and its image flies into the find list
+  }
+  fail("the first picture was not completed");
+}
+
+async function savedFileTotal(page, dataDir) {
+  const text = await page.evaluate(() => new TextDecoder().decode(window.quillory.module.FS.readFile("/data/hr2x.txt")));
+  writeFileSync(path.join(dataDir, "hr2x.txt"), text);
+  const game = path.join(root, "build/quillory");
+  if (!existsSync(game)) return null;
+  const run = spawnSync(game, ["--headless", "--data-dir", dataDir, "--script", "-"], {
+    input: "start\nget pref:tic\n", encoding: "utf8",
+  });
+  if (run.status !== 0) fail(`the native game could not read the stored file: ${run.stderr}`);
+  return JSON.parse(run.stdout.trim().split("\n").pop())["pref:tic"];
+}
+
+async function main() {
+  const { server, address } = startServer();
+  const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
+  const dataDir = mkdtempSync(path.join(tmpdir(), "quillory-saved-"));
+  let context;
+  try {
+    const url = await address;
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(), viewport,
+    });
+    const page = context.pages()[0] || (await context.newPage());
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e.message));
+    page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+
+    await page.goto(url);
+    await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
+    const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
+    if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
+
+    await playFirstPicture(page);
+    const completed = await page.evaluate(() => window.quillory.pref("tic"));
+    if (!(completed >= 1)) fail(`the game counts ${completed} pictures done after the first one`);
+    await until(page, "the save to reach the browser's storage", () => window.quillory.stored());
+
+    await page.reload();
+    await until(page, "the first frame after the reload", () => window.quillory && window.quillory.firstFrameAt);
+    const kept = await page.evaluate(() => window.quillory.pref("tic"));
+    if (!(kept >= 1)) fail(`after a reload the saved game holds ${kept} pictures done`);
+    if (await shown(page, "pp")) fail("the privacy notice came back after a reload");
+    const inFile = await savedFileTotal(page, dataDir);
+    if (inFile !== null && !(inFile >= 1)) fail(`the stored file deciphers to ${inFile} pictures done`);
+
+    // A damaged save is put aside and the game goes on from its last good copy, as on the desktop.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const FS = window.quillory.module.FS;
+      FS.writeFile("/data/hr2x.txt", "not a saved game");
+      FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+    }));
+    await page.reload();
+    await until(page, "the first frame after a damaged save", () => window.quillory && window.quillory.firstFrameAt);
+    const fromCopy = await page.evaluate(() => window.quillory.pref("tic"));
+    if (!(fromCopy >= 1)) fail(`after a damaged save the game holds ${fromCopy} pictures done, not its last good copy's`);
+    const asideFiles = await page.evaluate(() => window.quillory.module.FS.readdir("/data").filter((f) => f.includes(".damaged-")));
+    if (asideFiles.length !== 1) fail(`the damaged save was not kept aside once (${asideFiles.join(", ")})`);
+    if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
+    console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
+                `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
+  } finally {
+    if (context) await context.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+    rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(`browser test failed: ${e.message}`);
+  process.exit(1);
+});
