@@ -104,7 +104,7 @@ def panel(name, w, h, title, children, components=(), y=0, shade=True, sprite="u
     looks = []
     if shade:
         # Larger than any window, so it always covers the screen around the panel.
-        looks.append(obj(f"{name}Shade", [rect(0, -y, 6000, 4000), image("ui/white", color=[0.18, 0.09, 0.03, 0.5])]))
+        looks.append(obj(f"{name}Shade", [rect(0, -y, 6000, 4000), image("ui/white", color=[0.18, 0.09, 0.03, 0.62])]))
     looks.append(obj(f"{name}Face", [fill(), image(sprite, sliced=True)]))
     if title:
         looks.append(ribbon(f"{name}Ribbon", min(w - 40, 620), [words(f"{name}Title", title, fill(40, 10, 40, 14), 44,
