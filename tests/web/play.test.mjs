@@ -1,7 +1,8 @@
 // The browser game end to end: serves the built site with scripts/web, opens it in Debian's headless
 // Chromium, accepts the privacy notice and plays the first picture through with pointer events at
 // the hidden objects' points on the page, reloads, and checks that the saved game holds the picture
-// done (read by the game in the page, and the stored file deciphered by the native game).
+// done (read by the game in the page, and the stored file deciphered by the native game); then
+// damages the stored save and checks that the game goes on from its last good copy.
 //
 //   node tests/web/play.test.mjs [--screenshot docs/browser-first-picture.png]
 //
@@ -145,9 +146,22 @@ async function main() {
     if (await shown(page, "pp")) fail("the privacy notice came back after a reload");
     const inFile = await savedFileTotal(page, dataDir);
     if (inFile !== null && !(inFile >= 1)) fail(`the stored file deciphers to ${inFile} pictures done`);
+
+    // A damaged save is put aside and the game goes on from its last good copy, as on the desktop.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const FS = window.quillory.module.FS;
+      FS.writeFile("/data/hr2x.txt", "not a saved game");
+      FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+    }));
+    await page.reload();
+    await until(page, "the first frame after a damaged save", () => window.quillory && window.quillory.firstFrameAt);
+    const fromCopy = await page.evaluate(() => window.quillory.pref("tic"));
+    if (!(fromCopy >= 1)) fail(`after a damaged save the game holds ${fromCopy} pictures done, not its last good copy's`);
+    const asideFiles = await page.evaluate(() => window.quillory.module.FS.readdir("/data").filter((f) => f.includes(".damaged-")));
+    if (asideFiles.length !== 1) fail(`the damaged save was not kept aside once (${asideFiles.join(", ")})`);
     if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
-    console.log(`ok: first picture played and kept over a reload (first frame ${firstFrame.toFixed(0)} ms` +
-                `${inFile === null ? "" : ", stored file deciphered"})`);
+    console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
+                `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
   } finally {
     if (context) await context.close();
     server.kill();

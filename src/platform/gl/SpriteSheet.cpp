@@ -1,16 +1,26 @@
 #include "platform/gl/SpriteSheet.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
 #include "platform/gl/DrawList.h"
 
 namespace gl {
 
-bool SpriteSheet::load(const std::string& dir, std::string& error) {
+bool SpriteSheet::load(const std::string& dir, std::string& error, bool missingPagesBlank) {
     content::Atlas atlas;
     if (!atlas.load(dir + "/atlas.json", error)) return false;
     std::vector<Texture> pages;
     for (const auto& p : atlas.pages()) {
         Texture t;
-        if (!Texture::fromPng(dir + "/" + p.file, t, error)) return false;
+        if (missingPagesBlank && !std::filesystem::exists(dir + "/" + p.file)) {
+            t = Texture::fromPixels(p.width, p.height, nullptr);
+            const std::vector<uint8_t> white(4 * 4 * 4, 255);
+            t.update(0, 0, 4, 4, white.data());
+        } else if (!Texture::fromPng(dir + "/" + p.file, t, error)) {
+            return false;
+        }
         if (t.width() != p.width || t.height() != p.height) {
             error = dir + "/" + p.file + ": size differs from atlas.json";
             return false;

@@ -20,8 +20,10 @@ struct SpriteImage {
 class SpriteSheet {
 public:
     // Reads atlas.json and every page of an atlas folder; false, with the reason in error, when any
-    // part is missing (the sheet then stays empty).
-    bool load(const std::string& atlasDir, std::string& error);
+    // part is missing (the sheet then stays empty). With missingPagesBlank a page whose file is not
+    // there (the browser fetches pages as they are needed) is a blank page with its white block, so
+    // everything else draws.
+    bool load(const std::string& atlasDir, std::string& error, bool missingPagesBlank = false);
     // False when the atlas has no sprite of that name.
     bool find(const std::string& name, SpriteImage& out) const;
     const SpriteImage* pageImage(int page) const;  // the whole page
