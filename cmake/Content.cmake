@@ -60,7 +60,7 @@ add_custom_target(contact-sheets
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
   COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"
-  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1280x> -colors 255
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1000x> -colors 255
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
   DEPENDS quillory_sheets content_atlas
   COMMENT "Writing the contact sheets"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tools {
 
@@ -37,6 +38,25 @@ void Backdrop::floating(float x0, float x1, float y0, float y1, float scale, flo
     surfaces.push_back({x0, x1, y0, scale, depth, y1, true});
 }
 
+void Backdrop::mirror() {
+    for (auto& shape : shapes) {
+        if (shape.kind == Shape::Kind::Rect) {
+            std::swap(shape.points[0], shape.points[2]);
+            shape.points[0] = -shape.points[0];
+            shape.points[2] = -shape.points[2];
+        } else if (shape.kind == Shape::Kind::Ellipse) {
+            shape.points[0] = -shape.points[0];
+        } else {
+            for (size_t k = 0; k < shape.points.size(); k += 2) shape.points[k] = -shape.points[k];
+        }
+    }
+    for (auto& s : surfaces) {
+        std::swap(s.x0, s.x1);
+        s.x0 = -s.x0;
+        s.x1 = -s.x1;
+    }
+}
+
 namespace {
 
 using C = Backdrop;
@@ -54,7 +74,7 @@ void planks(Backdrop& b, float y0, float y1, int count, uint32_t colour) {
     }
 }
 
-void bunting(Backdrop& b, Random& rng, float y, const std::vector<uint32_t>& colours) {
+void bunting(Backdrop& b, float y, const std::vector<uint32_t>& colours) {
     const int flags = 22;
     const float step = (b.right - b.left) / float(flags);
     b.rect(b.left, y - 0.01f, b.right, y + 0.01f, C::rgb(0x6b4b3a));
@@ -64,7 +84,6 @@ void bunting(Backdrop& b, Random& rng, float y, const std::vector<uint32_t>& col
         b.polygon({x - step * 0.4f, y + sag, x + step * 0.4f, y + sag, x, y + sag - 0.32f},
                   colours[size_t(k) % colours.size()]);
     }
-    (void)rng;
 }
 
 void sky(Backdrop& b, float from, bool night, uint32_t dayTop, uint32_t dayBottom, Random& rng) {
@@ -85,13 +104,13 @@ void sky(Backdrop& b, float from, bool night, uint32_t dayTop, uint32_t dayBotto
     }
 }
 
-void party(Backdrop& b, Random& rng, bool) {
+void party(Backdrop& b, Random&, bool) {
     const float floorAt = -0.7f;
     wall(b, floorAt, C::rgb(0xffd3e0), C::rgb(0xf7a9c4), C::rgb(0xc98b5b), C::rgb(0xa86a3e));
     for (int k = 0; k < 18; ++k)
         b.rect(b.left + float(k) * 0.6f, floorAt, b.left + float(k) * 0.6f + 0.25f, b.top, C::rgb(0xffffff, 40));
     planks(b, b.bottom, floorAt, 7, C::rgb(0x7a4a28, 90));
-    bunting(b, rng, b.top - 0.05f, {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)});
+    bunting(b, b.top - 0.05f, {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)});
     b.shelf(b.left + 0.4f, b.left + 3.4f, 0.9f, 0.7f, C::rgb(0x8b5a3c));
     b.shelf(b.right - 3.4f, b.right - 0.4f, 1.3f, 0.7f, C::rgb(0x8b5a3c));
     // A long party table
@@ -104,7 +123,7 @@ void party(Backdrop& b, Random& rng, bool) {
     b.floating(b.left + 0.4f, b.right - 0.4f, 1.6f, 2.5f, 0.8f, 20);
 }
 
-void pets(Backdrop& b, Random& rng, bool) {
+void pets(Backdrop& b, Random&, bool) {
     const float floorAt = -0.9f;
     wall(b, floorAt, C::rgb(0xe8f1d8), C::rgb(0xcfe0b8), C::rgb(0xb88a5c), C::rgb(0x94663d));
     for (int k = 0; k < 14; ++k)
@@ -128,10 +147,9 @@ void pets(Backdrop& b, Random& rng, bool) {
     b.rect(b.left + 0.1f, -1.3f, b.left + 3.5f, -0.7f, C::rgb(0x4a6ac8), C::rgb(0x3553a8));
     b.surfaces.push_back({b.left + 0.5f, b.left + 3.1f, -0.7f, 0.75f, 0.1f});
     b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 4, 0.85f, 1.15f);
-    (void)rng;
 }
 
-void music(Backdrop& b, Random& rng, bool) {
+void music(Backdrop& b, Random&, bool) {
     const float floorAt = -0.6f;
     wall(b, floorAt, C::rgb(0x2b1b3d), C::rgb(0x4a2c5e), C::rgb(0x9a6b3f), C::rgb(0x6e4526));
     planks(b, b.bottom, floorAt, 8, C::rgb(0x3b2412, 110));
@@ -155,7 +173,6 @@ void music(Backdrop& b, Random& rng, bool) {
     b.shelf(b.right - 3.2f, b.right - 1.2f, 1.9f, 0.65f, C::rgb(0x6e4526));
     b.floorRows(floorAt, b.left + 1.3f, b.right - 1.3f, 4, 0.85f, 1.15f);
     b.floating(b.left + 1.4f, b.right - 1.4f, 0.9f, 2.4f, 0.6f, 15);
-    (void)rng;
 }
 
 void deck(Backdrop& b, Random& rng, bool night) {
@@ -198,7 +215,7 @@ void park(Backdrop& b, Random& rng, bool night) {
     b.floating(b.left + 0.4f, b.right - 0.4f, 1.2f, 2.5f, 0.7f, 20);
 }
 
-void fair(Backdrop& b, Random& rng, bool) {
+void fair(Backdrop& b, Random&, bool) {
     const float groundAt = -0.2f;
     b.rect(b.left, groundAt, b.right, b.top, C::rgb(0x3b2a6b), C::rgb(0xff9a6b));
     for (int k = 0; k < 3; ++k) {
@@ -223,7 +240,6 @@ void fair(Backdrop& b, Random& rng, bool) {
     b.surfaces.push_back({2.3f, 4.8f, -0.3f, 0.7f, -0.25f});
     b.floorRows(groundAt, b.left + 0.3f, b.right - 0.3f, 3, 0.8f, 1.1f);
     b.floating(b.left + 0.4f, b.right - 0.4f, 1.7f, 2.4f, 0.7f, 20);
-    (void)rng;
 }
 
 void sea(Backdrop& b, Random& rng, bool) {
@@ -244,28 +260,33 @@ void sea(Backdrop& b, Random& rng, bool) {
     b.floating(b.left + 0.4f, b.right - 0.4f, -0.6f, 2.4f, 0.8f, 5);
 }
 
-void kitchen(Backdrop& b, Random& rng, bool) {
-    const float counterAt = -0.5f;
+void kitchen(Backdrop& b, Random&, bool) {
+    const float counterAt = -0.3f, floorAt = -1.75f;
     b.rect(b.left, counterAt, b.right, b.top, C::rgb(0xfff6e0), C::rgb(0xf5e6c4));
     for (float x = b.left; x < b.right; x += 0.5f) b.rect(x, counterAt, x + 0.02f, b.top, C::rgb(0xd9c7a0, 120));
     for (float y = counterAt; y < b.top; y += 0.5f) b.rect(b.left, y, b.right, y + 0.02f, C::rgb(0xd9c7a0, 120));
-    // Cupboards above, the counter, the doors below
+    // Cupboards above, shelves, the counter on its cupboards, a chequered floor
     b.rect(b.left + 0.3f, 2.0f, -1.8f, b.top - 0.1f, C::rgb(0x6fb98f), C::rgb(0x4f9a70));
     b.rect(1.8f, 2.0f, b.right - 0.3f, b.top - 0.1f, C::rgb(0x6fb98f), C::rgb(0x4f9a70));
     b.shelf(-1.5f, 1.5f, 1.5f, 0.62f, C::rgb(0x9a6b3f));
     b.shelf(b.left + 0.4f, -2.0f, 1.0f, 0.62f, C::rgb(0x9a6b3f));
     b.shelf(2.0f, b.right - 0.4f, 1.0f, 0.62f, C::rgb(0x9a6b3f));
-    b.rect(b.left, counterAt - 0.12f, b.right, counterAt, C::rgb(0xe0e0e0), C::rgb(0xbdbdbd));
-    b.rect(b.left, b.bottom, b.right, counterAt - 0.12f, C::rgb(0x5fa880), C::rgb(0x3f8860));
+    b.rect(b.left, b.bottom, b.right, floorAt, C::rgb(0xe9e1d0), C::rgb(0xd8ccb4));
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 22; ++k)
+            if ((row + k) % 2) {
+                const float y0 = floorAt - float(row + 1) * 0.32f, x0 = b.left + float(k) * 0.5f;
+                b.rect(x0, y0, x0 + 0.5f, y0 + 0.32f, C::rgb(0x8a7f6b, 90));
+            }
+    b.rect(b.left, floorAt, b.right, counterAt - 0.12f, C::rgb(0x5fa880), C::rgb(0x3f8860));
     for (int k = 0; k < 7; ++k) {
         const float x = b.left + 0.2f + float(k) * 1.52f;
-        b.rect(x, b.bottom + 0.2f, x + 1.35f, counterAt - 0.3f, C::rgb(0x6fb98f), C::rgb(0x5fa880));
-        b.rect(x + 1.1f, -1.6f, x + 1.18f, -1.2f, C::rgb(0xe0e0e0));
+        b.rect(x, floorAt + 0.1f, x + 1.35f, counterAt - 0.25f, C::rgb(0x6fb98f), C::rgb(0x5fa880));
+        b.rect(x + 1.1f, -1.2f, x + 1.18f, -0.8f, C::rgb(0xe0e0e0));
     }
+    b.rect(b.left, counterAt - 0.12f, b.right, counterAt, C::rgb(0xe0e0e0), C::rgb(0xbdbdbd));
     b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt, 0.8f, 0});
-    b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt - 0.8f, 0.9f, -1});
-    b.floating(b.left + 0.4f, b.right - 0.4f, -2.6f, -1.7f, 1.0f, -2);
-    (void)rng;
+    b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 2, 1.0f, 1.15f);
 }
 
 void yard(Backdrop& b, Random& rng, bool night) {

@@ -36,6 +36,8 @@ public:
     void floorRows(float horizon, float x0, float x1, int rows, float farScale, float nearScale);
     void shelf(float x0, float x1, float y, float scale, uint32_t colour);
     void floating(float x0, float x1, float y0, float y1, float scale, float depth);
+    // Left for right, so neighbouring pictures of a theme differ.
+    void mirror();
 };
 
 void paintTheme(const std::string& theme, Backdrop& b, Random& rng, bool night);

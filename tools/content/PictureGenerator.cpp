@@ -64,6 +64,7 @@ public:
 
     GeneratedPicture run() {
         paintTheme(theme_.name, backdrop_, rng_, theme_.night);
+        if (index_ % 2) backdrop_.mirror();
         placeScenery();
         placeHidden();
         placeDecoys();
