@@ -80,31 +80,38 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
 bool PictureLayer::render(const content::PictureMesh& mesh, float density, Vec3 phase, FrameContext& frame) {
     const int width = int(std::ceil(mesh.width * density + phase.x)), height = int(std::ceil(mesh.height * density + phase.y));
     if (width <= 0 || height <= 0) return false;
-    if (texture_.width() < width || texture_.height() < height) {
-        texture_ = Texture::fromPixels(width, height, nullptr);
+    if (target_.width() < width || target_.height() < height) {
+        target_ = Texture::fromPixels(width, height, nullptr);
         if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.id(), 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
-        glViewport(0, 0, texture_.width(), texture_.height());
+        glViewport(0, 0, target_.width(), target_.height());
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         list_.clear();
         const Affine toTexture{density, 0, 0, density, mesh.width / 2 * density + phase.x,
                                mesh.height / 2 * density + phase.y};
         addPictureMesh(list_, mesh, toTexture, {}, frame.sprites);
-        const Painter::Counts counts = frame.painter->paint(list_, texture_.width(), texture_.height());
+        const Painter::Counts counts = frame.painter->paint(list_, target_.width(), target_.height());
         frame.offscreen.drawCalls += counts.drawCalls;
         frame.offscreen.quads += counts.quads;
         frame.offscreen.textureBinds += counts.textureBinds;
+        // Shown from a copy: Mesa's software rasteriser stalls every frame that samples a texture
+        // once drawn into (about as long as a whole frame), while a copy samples like any page.
+        pixels_.resize(size_t(width) * size_t(height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        texture_ = Texture::fromPremultiplied(width, height, pixels_.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     glViewport(0, 0, int(frame.framebufferWidth), int(frame.framebufferHeight));
     if (!complete) {
+        target_ = Texture();
         texture_ = Texture();
         return false;
     }

@@ -1,6 +1,9 @@
 #pragma once
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "content/PictureMesh.h"
 #include "platform/Color.h"
 #include "platform/UiLayout.h"
@@ -30,7 +33,9 @@ public:
 private:
     bool render(const content::PictureMesh& mesh, float density, platform::Vec3 phase, FrameContext& frame);
 
-    Texture texture_;
+    Texture target_;   // drawn into
+    Texture texture_;  // shown: its rows from the bottom up
+    std::vector<uint8_t> pixels_;
     GLuint framebuffer_ = 0;
     int index_ = -1;
     const content::PictureMesh* mesh_ = nullptr;

@@ -28,10 +28,7 @@ Texture& Texture::operator=(Texture&& o) noexcept {
     return *this;
 }
 
-Texture Texture::fromPixels(int width, int height, const uint8_t* rgba, bool wantMipmaps) {
-    Texture t;
-    t.width_ = width;
-    t.height_ = height;
+Texture Texture::fromPixels(int width, int height, const uint8_t* rgba, bool mipmaps) {
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
     if (rgba)
         for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -39,11 +36,22 @@ Texture Texture::fromPixels(int width, int height, const uint8_t* rgba, bool wan
             for (size_t k = 0; k < 3; ++k) pixels[i + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
             pixels[i + 3] = static_cast<uint8_t>(a);
         }
+    return upload(width, height, pixels.data(), mipmaps && rgba);
+}
+
+Texture Texture::fromPremultiplied(int width, int height, const uint8_t* rgba) {
+    return upload(width, height, rgba, false);
+}
+
+Texture Texture::upload(int width, int height, const uint8_t* pixels, bool wantMipmaps) {
+    Texture t;
+    t.width_ = width;
+    t.height_ = height;
     glGenTextures(1, &t.id_);
     glBindTexture(GL_TEXTURE_2D, t.id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const bool mipmaps = wantMipmaps && rgba && powerOfTwo(width) && powerOfTwo(height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const bool mipmaps = wantMipmaps && powerOfTwo(width) && powerOfTwo(height);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

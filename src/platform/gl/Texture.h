@@ -20,6 +20,8 @@ public:
     // texture transparent. Mipmaps (power-of-two sizes only, as WebGL 1 wants) keep art drawn much
     // smaller than its pixels from shimmering, at some cost in every draw that samples it.
     static Texture fromPixels(int width, int height, const uint8_t* rgba, bool mipmaps = false);
+    // Pixels already premultiplied, rows in the order given.
+    static Texture fromPremultiplied(int width, int height, const uint8_t* rgba);
     // False, with the reason in error, when the PNG cannot be read.
     static bool fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps = false);
 
@@ -31,6 +33,8 @@ public:
     int height() const { return height_; }
 
 private:
+    static Texture upload(int width, int height, const uint8_t* premultiplied, bool mipmaps);
+
     GLuint id_ = 0;
     int width_ = 0, height_ = 0;
 };
