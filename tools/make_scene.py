@@ -5,7 +5,7 @@ game reads only the JSON. The interface's look (sizes, faces, colours) comes fro
 import json
 from pathlib import Path
 
-from scene_ui import (FONTS, GOLD, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
+from scene_ui import (FONTS, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
                       label, rect, text)
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
