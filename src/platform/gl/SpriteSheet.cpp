@@ -12,13 +12,16 @@ bool SpriteSheet::load(const std::string& dir, std::string& error, bool missingP
     std::vector<Texture> pages;
     for (const auto& p : atlas.pages()) {
         Texture t;
+        // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
+        // interface's art is drawn near its own size.
+        const bool props = p.file.rfind("props", 0) == 0;
         if (missingPagesBlank && !std::filesystem::exists(dir + "/" + p.file)) {
             // Left without a texture of its own: its sprites draw from one transparent texel.
             if (blank_.id() == 0) blank_ = Texture::fromPixels(1, 1, nullptr);
             pages.push_back(Texture());
             continue;
         }
-        if (!Texture::fromPng(dir + "/" + p.file, t, error)) return false;
+        if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) return false;
         if (t.width() != p.width || t.height() != p.height) {
             error = dir + "/" + p.file + ": size differs from atlas.json";
             return false;
