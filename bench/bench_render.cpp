@@ -3,15 +3,15 @@
 #include <GLES2/gl2.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "OffscreenContext.h"
-#include "core/GAME.h"
 #include "platform/gl/DrawList.h"
 #include "platform/gl/Painter.h"
 #include "platform/gl/Renderer.h"
 #include "platform/gl/Texture.h"
-#include "runtime/HeadlessGame.h"
+#include "runtime/ScriptDriver.h"
 
 // Both drawn frames at 1334 x 750 on the same software GL, measured in one run: a whole frame during
 // play (frame step, drawing, glFinish) against a floor frame that only clears and draws one
@@ -53,18 +53,17 @@ static void BM_FloorFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A picture in play with the camera gliding after a flick now and then, as in the frame-step benchmark.
+// The first picture in free play, as a new player reaches it (the notice accepted, the guided find
+// made), with the camera gliding after a flick now and then.
 static void BM_DrawnPlayFrame(benchmark::State& state) {
     if (!context().ok()) return state.SkipWithError(context().error().c_str());
     gl::Renderer renderer(contentDir());
-    runtime::HeadlessGame game;
-    game.start();
-    game.frame(30);
-    game.game().setOrderedImage(1);
-    game.game().playImage(game.game().imageOrder[1]);
-    game.wait(1);
-    setShown(game.game().findWhatPopup, false);
-    game.game().startDelay = 0;
+    runtime::ScriptDriver driver{runtime::HeadlessGame::Options{}};
+    std::ostringstream out;
+    for (const char* line : {"start", "frame 30", "press ppAcceptButton", "wait 0.6", "press findPlayButton", "wait 2",
+                             "tapworld 2.84 2.5", "wait 4", "press tutorialContinueButton", "wait 0.3"})
+        driver.execute(line, out);
+    runtime::HeadlessGame& game = driver.game();
     int frame = 0;
     for (auto _ : state) {
         if (frame % 120 == 0) {

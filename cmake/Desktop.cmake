@@ -1,15 +1,15 @@
-# The desktop game: an SDL2 window with an OpenGL ES 2.0 context around the renderer. Without SDL2
-# or OpenGL ES the build stays headless and `quillory` says so when asked for a window.
+# The desktop game: an SDL2 window with an OpenGL ES 2.0 context around the renderer and the sound
+# player. Without SDL2 or OpenGL ES the build stays headless and `quillory` says so when asked for a window.
 find_package(SDL2 QUIET)
 pkg_check_modules(GLESV2 QUIET IMPORTED_TARGET glesv2)
-if(NOT SDL2_FOUND OR NOT GLESV2_FOUND OR NOT TARGET quillory_gl)
+if(NOT SDL2_FOUND OR NOT GLESV2_FOUND OR NOT TARGET quillory_gl OR NOT TARGET quillory_audio)
   message(STATUS "Desktop window: SDL2 or OpenGL ES 2 not found; building the headless game only")
   return()
 endif()
 
 file(GLOB QUILLORY_DESKTOP_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/app/desktop/*.cpp)
 add_library(quillory_sdl STATIC ${QUILLORY_DESKTOP_SOURCES})
-target_link_libraries(quillory_sdl PUBLIC quillory_game quillory_gl SDL2::SDL2 PkgConfig::GLESV2)
+target_link_libraries(quillory_sdl PUBLIC quillory_game quillory_gl quillory_audio SDL2::SDL2 PkgConfig::GLESV2)
 if(NOT DEFINED QUILLORY_CONTENT_DIR)
   target_compile_definitions(quillory_sdl PUBLIC QUILLORY_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
 endif()
@@ -28,4 +28,13 @@ if(QUILLORY_DESKTOP_TEST_SOURCES)
   add_test(NAME desktop_window
     COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/under-xvfb $<TARGET_FILE:quillory_desktop_tests>)
   set_tests_properties(desktop_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()
+
+# Start-up time and memory of the game in its window (scripts/bench runs them on a virtual display).
+if(QUILLORY_BENCH)
+  add_executable(quillory_window_bench bench/window/bench_window.cpp)
+  target_link_libraries(quillory_window_bench PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(quillory_window_bench PRIVATE QUILLORY_BINARY="$<TARGET_FILE:quillory>"
+    QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
+  add_dependencies(quillory_window_bench quillory)
 endif()

@@ -5,7 +5,7 @@
 if(NOT EMSCRIPTEN)
   file(GLOB QUILLORY_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/web/*.cpp)
   add_executable(quillory_web_tests ${QUILLORY_WEB_TEST_SOURCES}
-    src/platform/web/ContentPlan.cpp src/platform/web/WheelPinch.cpp src/platform/web/WebResources.cpp)
+    src/platform/web/ContentPlan.cpp src/platform/web/WheelPinch.cpp)
   target_link_libraries(quillory_web_tests PRIVATE quillory_game GTest::gtest GTest::gtest_main)
   gtest_discover_tests(quillory_web_tests DISCOVERY_TIMEOUT 60)
   return()
@@ -22,13 +22,7 @@ file(GLOB QUILLORY_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(quillory_web ${QUILLORY_WEB_SOURCES})
 set_target_properties(quillory_web PROPERTIES OUTPUT_NAME quillory SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY "${QUILLORY_WEB_SITE}")
-target_link_libraries(quillory_web PRIVATE quillory_game)
-if(TARGET quillory_gl)
-  target_link_libraries(quillory_web PRIVATE quillory_gl)
-else()
-  # Until the renderer is in the build, the desktop's stand-in that only clears the canvas.
-  target_include_directories(quillory_web PRIVATE src/platform/sdl/stub)
-endif()
+target_link_libraries(quillory_web PRIVATE quillory_game quillory_gl quillory_audio)
 target_compile_definitions(quillory_web PRIVATE QUILLORY_ASSETS_SITE_DIR="/assets")
 # Only .js and .wasm: the page is ours (web/). No ports, so nothing is downloaded at build time.
 target_link_options(quillory_web PRIVATE

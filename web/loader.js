@@ -50,6 +50,7 @@
         loading.classList.add("done");
         canvas.focus();
       },
+      onFailure(reason) { fail(reason); },
       onAbort() { fail("The game stopped. Reload the page to play again."); },
     }).then((m) => { page.module = m; }, () => fail("This browser cannot run the game."));
   };

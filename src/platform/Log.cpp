@@ -24,8 +24,8 @@ void RecordingLog::write(LogLevel level, std::string_view text) {
 std::vector<Log::Line> RecordingLog::take() {
     auto taken = lines_.take();
     if (taken.dropped > 0)
-        taken.items.insert(taken.items.begin(),
-                           Line{LogLevel::Warning, std::to_string(taken.dropped) + " earlier log lines were dropped for room"});
+        taken.items.insert(taken.items.begin(), Line{LogLevel::Warning, std::to_string(taken.dropped) +
+                                                                            " earlier log lines were dropped for room"});
     return std::move(taken.items);
 }
 

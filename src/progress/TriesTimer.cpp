@@ -74,7 +74,8 @@ void GAME::updateTriesTimer() {
         }
     }
 
-    if (platform::secondsSince(prefs->GetLong("sfat"), nowSeconds) > kSixteenHours && ads->adCount >= kFreeCoinAdverts) {
+    if (platform::secondsSince(prefs->GetLong("sfat"), nowSeconds) > kSixteenHours &&
+        ads->adCount >= kFreeCoinAdverts) {
         ads->adCount = 0;
         prefs->SetLong("sfat", nowSeconds);
         engine().log().info("sg19");

@@ -8,8 +8,9 @@ namespace runtime {
 
 GAME& buildGame(platform::Engine& engine, platform::NamedResources& resources, Zenthrop::PlayerPrefs& prefs,
                 const std::string& assetsDir,
-                const std::function<void(nlohmann::json&, nlohmann::json&)>& editScene) {
+                const std::function<void(nlohmann::json&, nlohmann::json&)>& editScene, const std::string& contentDir) {
     scene::SceneBuilder builder(engine);
+    builder.checkContentIn(contentDir);
     nlohmann::json sceneData = scene::readJsonFile(assetsDir + "/scene.json");
     nlohmann::json picturesData = scene::readJsonFile(assetsDir + "/pictures.json");
     if (editScene) editScene(sceneData, picturesData);

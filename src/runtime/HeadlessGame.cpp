@@ -68,7 +68,7 @@ void HeadlessGame::launch() {
         *analytics_, *haptics_, *dispatcher_});
     engine_->screen = {options_.width, options_.height};
 
-    game_ = &buildGame(*engine_, *resources_, *prefs_, options_.assetsDir, options_.editScene);
+    game_ = &buildGame(*engine_, *resources_, *prefs_, options_.assetsDir, options_.editScene, options_.contentDir);
     engine_->start();
 }
 

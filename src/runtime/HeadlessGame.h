@@ -38,6 +38,8 @@ public:
         platform::Culture culture = platform::Culture::invariant();
         // Changes the scene data before it is built (tests: scene values, broken scenes).
         std::function<void(nlohmann::json& scene, nlohmann::json& pictures)> editScene;
+        // Built content whose names the scene must find (a window draws from it); empty: not checked.
+        std::string contentDir;
     };
 
     explicit HeadlessGame(Options options);

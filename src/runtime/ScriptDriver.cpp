@@ -60,8 +60,8 @@ double number(const std::string& w, const char* what, double least, double most)
     }
     if (used == 0 || used != w.size()) throw ScriptError(std::string(what) + " '" + w + "' is not a number");
     if (!std::isfinite(v) || v < least || v > most)
-        throw ScriptError(std::string(what) + " '" + w + "' is out of range (" + plain(least) + " to " + plain(most) +
-                          ")");
+        throw ScriptError(std::string(what) + " '" + w + "' is out of range (" + plain(least) + " to " +
+                          plain(most) + ")");
     return v;
 }
 
@@ -71,7 +71,8 @@ int count(const std::string& w, const char* what, int most) {
     int v = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == w.data() + w.size() && v > most))
-        throw ScriptError(std::string(what) + " '" + w + "' is out of range (0 to " + std::to_string(most) + ")");
+        throw ScriptError(std::string(what) + " '" + w + "' is out of range (0 to " + std::to_string(most) +
+                          ")");
     if (ec != std::errc() || end != w.data() + w.size() || v < 0)
         throw ScriptError(std::string(what) + " '" + w + "' is not a whole number");
     return v;
@@ -81,7 +82,8 @@ int count(const std::string& w, const char* what, int most) {
 void requireClockRoom(HeadlessGame& g, double seconds) {
     const double after = double(g.clock().seconds()) + seconds;
     if (after < 0 || after > double(kLastClockSecond))
-        throw ScriptError("the wall clock would leave its range (0 to " + std::to_string(kLastClockSecond) + " s)");
+        throw ScriptError("the wall clock would leave its range (0 to " + std::to_string(kLastClockSecond) +
+                          " s)");
 }
 
 void expectArgs(const std::vector<std::string>& w, size_t least, size_t most, const char* usage) {
@@ -228,7 +230,8 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
         platform::GameObject& target = object(g, w[1]);
         // A player reaches only what is on screen; 'call' runs an operation directly.
         if (!target.activeInHierarchy())
-            throw ScriptError("object '" + w[1] + "' is not shown, so no player can press it (use 'call' for the operation)");
+            throw ScriptError("object '" + w[1] +
+                              "' is not shown, so no player can press it (use 'call' for the operation)");
         if (auto* button = target.get<platform::Button>())
             button->click();
         else if (auto* toggle = target.get<platform::Toggle>())

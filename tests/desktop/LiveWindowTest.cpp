@@ -7,7 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -55,7 +60,12 @@ protected:
     void open(const std::string& dataDir) {
         std::string program = QUILLORY_BINARY, flag = "--data-dir", dir = dataDir;
         char* argv[] = {program.data(), flag.data(), dir.data(), nullptr};
-        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+        log_ = dataDir + "/../" + std::filesystem::path(dataDir).filename().string() + ".log";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
         // The window is there once X knows it by name.
         for (int i = 0; i < 100 && window_.empty(); ++i) {
             sleepFor(0.1);
@@ -63,6 +73,16 @@ protected:
             while (!window_.empty() && window_.back() == '\n') window_.pop_back();
         }
         ASSERT_FALSE(window_.empty()) << "no window named Quillory appeared";
+    }
+    // Waits (up to a minute) for a line of the game's log: its frames are running.
+    void waitForLog(const std::string& text) {
+        for (int i = 0; i < 600; ++i) {
+            std::ifstream in(log_);
+            const std::string all((std::istreambuf_iterator<char>(in)), {});
+            if (all.find(text) != std::string::npos) return;
+            sleepFor(0.1);
+        }
+        FAIL() << "the game never logged '" << text << "'";
     }
     void click(Point p) {
         ASSERT_EQ(shell("xdotool mousemove --window " + window_ + " " + std::to_string(p.x) + " " +
@@ -80,7 +100,7 @@ protected:
     }
 
     pid_t pid_ = -1;
-    std::string window_;
+    std::string window_, log_;
 };
 
 TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLoads) {
@@ -99,13 +119,16 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
 
     const std::string data = window_test::freshFolder("live");
     open(data);
-    sleepFor(1);
+    // The adverts report ready through the frame loop: the game is drawing frames by then.
+    waitForLog("Ads Initialised");
+    // Seconds of margin for a busy machine, where software GL draws slowly.
+    sleepFor(2);
     click(accept);
-    sleepFor(1);
+    sleepFor(2);
     click(play);
-    sleepFor(3);
-    click(lantern);
     sleepFor(5);
+    click(lantern);
+    sleepFor(8);
     EXPECT_EQ(close(), 0);
 
     const auto loaded = window_test::play("start\nframe 30\nget found shown:pp shown:mainMenu\n",

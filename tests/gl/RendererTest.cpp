@@ -283,6 +283,22 @@ TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
         for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
         return worst;
     };
+    // How many pixels of a differ from every pixel of b around the same place (a pan may move the
+    // picture by up to half a pixel).
+    auto misplaced = [](const Frame& a, const Frame& b) {
+        int count = 0;
+        for (int y = 1; y + 1 < a.height; ++y)
+            for (int x = 1; x + 1 < a.width; ++x) {
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx) {
+                        const uint8_t *p = a.at(x, y), *q = b.at(x + dx, y + dy);
+                        near = std::abs(p[0] - q[0]) <= 3 && std::abs(p[1] - q[1]) <= 3 && std::abs(p[2] - q[2]) <= 3;
+                    }
+                count += !near;
+            }
+        return count;
+    };
     const Frame direct = draw();  // a zoom seen for the first time is drawn directly
     EXPECT_GT(renderer().stats().quads, 0);
     draw();
@@ -296,6 +312,54 @@ TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
     EXPECT_EQ(renderer().stats().drawCalls, 1);
     setScreen(1334, 750);  // a new renderer draws this view directly
     const Frame fresh = draw();
-    EXPECT_LE(difference(panned, fresh), 3);
+    EXPECT_EQ(misplaced(panned, fresh), 0);
     EXPECT_TRUE(fresh.dark(1330, 375));  // past the picture's right edge
+}
+
+// As the scene builds them: the pictures' root comes first, the picture objects are made last under
+// it. Sprites of the same order and (nearly) the same depth draw in the tree's order, over the picture.
+TEST_F(GlTest, ObjectsOfOneOrderAndDepthDrawInTreeOrderOverThePicture) {
+    platform::GameObject& root = engine().scene.create("pictures");
+    platform::GameObject& pen = engine().scene.create("pen");
+    pen.localPosition = {-1, 0, 1e-6f};
+    pen.add<platform::SpriteRenderer>().sprite = "test/red";
+    platform::GameObject& picture = engine().scene.create("images[0]", &root);
+    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    platform::GameObject& under = engine().scene.create("under");
+    under.localPosition = {1, 0, 0};
+    auto& hidden = under.add<platform::SpriteRenderer>();
+    hidden.sprite = "test/red";
+    hidden.sortingOrder = -1;  // a lower order stays under the picture
+    const Frame f = draw();
+    const float k = 750.f / 6;
+    EXPECT_TRUE(f.is(int(667 - k), 375, probe::red));
+    EXPECT_FALSE(f.is(int(667 + k), 375, probe::red));
+}
+
+TEST_F(GlTest, EachBurstSendsOutSparklesThatFadeWithinASecond) {
+    platform::GameObject& magic = engine().scene.create("magic");
+    magic.localPosition = {1, 1, 0};
+    magic.add<platform::ParticleBurst>();
+    magic.setActive(false);
+    auto lit = [](const Frame& f) {
+        int n = 0;
+        for (int y = 0; y < f.height; y += 2)
+            for (int x = 0; x < f.width; x += 2) n += !f.dark(x, y);
+        return n;
+    };
+    EXPECT_EQ(lit(draw()), 0);
+    magic.setActive(true);  // a burst
+    engine().time.advance(0.1f);
+    const Frame shower = draw();
+    EXPECT_GT(lit(shower), 20);
+    // Around the object's screen point, nowhere far from it.
+    const Vec3 at = camera().get<platform::Camera>()->worldToScreen({1, 1, 0});
+    for (int y = 0; y < shower.height; y += 2)
+        for (int x = 0; x < shower.width; x += 2) {
+            if (!shower.dark(x, y)) {
+                EXPECT_LT(std::hypot(float(x) - at.x, float(y) - at.y), 1.2f * 750 / 6) << x << "," << y;
+            }
+        }
+    engine().time.advance(1.0f);
+    EXPECT_EQ(lit(draw()), 0);
 }

@@ -36,7 +36,14 @@ TinyContent::TinyContent() {
  "sprites":{"test/red":{"page":0,"x":8,"y":8,"w":32,"h":32},
             "test/blue":{"page":0,"x":48,"y":8,"w":32,"h":32},
             "test/panel":{"page":0,"x":96,"y":8,"w":64,"h":64,"border":[16,16,16,16]},
-            "test/tall":{"page":0,"x":168,"y":8,"w":20,"h":40}}})";
+            "test/tall":{"page":0,"x":168,"y":8,"w":20,"h":40},
+            "props/marker":{"page":0,"x":168,"y":8,"w":20,"h":40}}})";
+    // Picture 0: a blue-to-green backdrop, a red disc on the left and a yellow marker prop on the right.
+    fs::create_directories(dir + "/pictures");
+    std::ofstream(dir + "/pictures/0.json") << R"({"width":10.68,"height":6,
+ "shapes":[{"kind":"rect","points":[-5.34,-3,5.34,3],"color":4294901760,"color2":4278255360},
+           {"kind":"ellipse","points":[-3,0.5,1,1],"color":4278190335}],
+ "props":[{"icon":"marker","x":3,"y":-1,"size":0.8}],"sets":[]})";
     fs::create_directory_symlink(text::FontSet::systemDir, dir + "/fonts");
 }
 

@@ -5,7 +5,8 @@
 // a few flat-coloured sprites, and the system's Quicksand as its fonts.
 //   "test/red", "test/blue": 32 x 32 solid, 100 pixels a unit, pivot in the middle
 //   "test/panel": 64 x 64, a 16-pixel blue border around a green middle, border [16,16,16,16]
-//   "test/tall": 20 x 40 solid yellow
+//   "test/tall", "props/marker": 20 x 40 solid yellow
+// and picture 0: a blue-to-green backdrop, a red disc at (-3, 0.5), the yellow marker at (3, -1).
 struct TinyContent {
     TinyContent();
     ~TinyContent();

@@ -17,7 +17,8 @@
 #endif
 #endif
 #ifdef QUILLORY_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (gcc installs no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {

@@ -1,14 +1,11 @@
-// The browser shell's parts that need no browser: the wheel's pinch, which content comes when, and
-// the names of on-demand pictures.
+// The browser shell's parts that need no browser: the wheel's pinch and which content comes when.
 #include <gtest/gtest.h>
 
 #include "platform/web/ContentPlan.h"
-#include "platform/web/WebResources.h"
 #include "platform/web/WheelPinch.h"
 
 using platform::Vec3;
 using platform::web::ContentPlan;
-using platform::web::WebResources;
 using platform::web::WheelPinch;
 
 namespace {
@@ -50,36 +47,18 @@ TEST(WheelPinch, TurnsDuringAPinchAddUpForTheNextAndLargeOnesAreCapped) {
     EXPECT_FLOAT_EQ((next[0].x + next[1].x) / 2, 10);
 }
 
-TEST(ContentPlan, MainMenuFirstPicturesOnlyWhenPlayed) {
+TEST(ContentPlan, MainMenuFirstThenSoundsMenuMusicFirstPicturesOnlyWhenPlayed) {
     const ContentPlan plan(
         "atlas/atlas.json\natlas/ui-0.png\natlas/props-0.png\natlas/props-1.png\natlas/thumbs-0.png\n"
         "fonts/Quicksand-Bold.ttf\nfonts/OFL.txt\npictures/4.json\npictures/14.json\nsounds/music/menu.wav\n"
         "sounds/music/play.wav\nsounds/sfx/click.wav\r\n\n");
     using V = std::vector<std::string>;
     EXPECT_EQ(plan.mainMenu(), (V{"content/atlas/atlas.json", "content/atlas/ui-0.png",
-                                  "content/fonts/Quicksand-Bold.ttf", "content/fonts/OFL.txt",
-                                  "content/sounds/music/menu.wav"}));
-    EXPECT_EQ(plan.background(), (V{"content/atlas/thumbs-0.png", "content/sounds/music/play.wav",
-                                    "content/sounds/sfx/click.wav"}));
+                                  "content/fonts/Quicksand-Bold.ttf", "content/fonts/OFL.txt"}));
+    EXPECT_EQ(plan.sounds(), (V{"content/sounds/music/menu.wav", "content/sounds/music/play.wav",
+                                "content/sounds/sfx/click.wav"}));
+    EXPECT_EQ(plan.background(), (V{"content/atlas/thumbs-0.png"}));
     EXPECT_EQ(plan.picture(4), (V{"content/atlas/props-0.png", "content/atlas/props-1.png",
                                   "content/pictures/4.json"}));
     EXPECT_EQ(plan.picture(1), (V{"content/atlas/props-0.png", "content/atlas/props-1.png"}));
-}
-
-TEST(WebResources, PictureNamesGiveTheirIndexAndOthersNone) {
-    const std::pair<const char*, int> cases[] = {
-        {"images/image1", 0}, {"images/image65", 64}, {"images/image0", -1}, {"images/image", -1},
-        {"images/image4x", -1}, {"images/image-3", -1}, {"sounds/image4", -1}, {"", -1}};
-    for (const auto& [name, index] : cases) EXPECT_EQ(WebResources::pictureIndexOf(name), index) << name;
-}
-
-TEST(WebResources, LoadingAPictureAsksForItsContentOnce) {
-    std::vector<int> wanted;
-    WebResources resources([&](int index) { wanted.push_back(index); });
-    resources.available = {"images/image5", "ui/other"};
-    EXPECT_TRUE(resources.load("images/image5"));
-    EXPECT_TRUE(resources.load("ui/other"));
-    EXPECT_FALSE(resources.load("images/image6"));
-    EXPECT_EQ(wanted, std::vector<int>{4});
-    EXPECT_TRUE(resources.held().count("images/image5"));
 }

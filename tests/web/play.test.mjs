@@ -1,7 +1,8 @@
 // The browser game end to end: serves the built site with scripts/web, opens it in Debian's headless
 // Chromium, accepts the privacy notice and plays the first picture through with pointer events at
 // the hidden objects' points on the page, reloads, and checks that the saved game holds the picture
-// done (read by the game in the page, and the stored file deciphered by the native game).
+// done (read by the game in the page, and the stored file deciphered by the native game); then
+// damages the stored save and checks that the game goes on from its last good copy.
 //
 //   node tests/web/play.test.mjs [--screenshot docs/browser-first-picture.png]
 //
@@ -101,6 +102,24 @@ async function playFirstPicture(page) {
   fail("the first picture was not completed");
 }
 
+// The page going out of sight is the app going to the background: no game frames run until it
+// shows again. Headless Chromium never hides a page, so the page is told it is hidden.
+async function goesToTheBackgroundAndBack(page) {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await page.evaluate(() => window.quillory.status());
+  await sleep(300);
+  const later = await page.evaluate(() => window.quillory.status());
+  if (!hidden.paused || later.frames !== hidden.frames) fail("a hidden page goes on running the game");
+  await setHidden(false);
+  await until(page, "the game to run again once the page shows",
+              (n) => !window.quillory.status().paused && window.quillory.status().frames > n, later.frames);
+}
+
 async function savedFileTotal(page, dataDir) {
   const text = await page.evaluate(() => new TextDecoder().decode(window.quillory.module.FS.readFile("/data/hr2x.txt")));
   writeFileSync(path.join(dataDir, "hr2x.txt"), text);
@@ -132,6 +151,7 @@ async function main() {
     await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
     const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
     if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
+    await goesToTheBackgroundAndBack(page);
 
     await playFirstPicture(page);
     const completed = await page.evaluate(() => window.quillory.pref("tic"));
@@ -145,9 +165,22 @@ async function main() {
     if (await shown(page, "pp")) fail("the privacy notice came back after a reload");
     const inFile = await savedFileTotal(page, dataDir);
     if (inFile !== null && !(inFile >= 1)) fail(`the stored file deciphers to ${inFile} pictures done`);
+
+    // A damaged save is put aside and the game goes on from its last good copy, as on the desktop.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const FS = window.quillory.module.FS;
+      FS.writeFile("/data/hr2x.txt", "not a saved game");
+      FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+    }));
+    await page.reload();
+    await until(page, "the first frame after a damaged save", () => window.quillory && window.quillory.firstFrameAt);
+    const fromCopy = await page.evaluate(() => window.quillory.pref("tic"));
+    if (!(fromCopy >= 1)) fail(`after a damaged save the game holds ${fromCopy} pictures done, not its last good copy's`);
+    const asideFiles = await page.evaluate(() => window.quillory.module.FS.readdir("/data").filter((f) => f.includes(".damaged-")));
+    if (asideFiles.length !== 1) fail(`the damaged save was not kept aside once (${asideFiles.join(", ")})`);
     if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
-    console.log(`ok: first picture played and kept over a reload (first frame ${firstFrame.toFixed(0)} ms` +
-                `${inFile === null ? "" : ", stored file deciphered"})`);
+    console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
+                `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
   } finally {
     if (context) await context.close();
     server.kill();

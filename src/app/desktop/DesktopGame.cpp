@@ -57,7 +57,7 @@ DesktopGame::DesktopGame(Options options)
     int w = 0, h = 0;
     shell_.window().drawableSize(w, h);
     engine_->screen = {std::max(1, w), std::max(1, h)};
-    runtime::buildGame(*engine_, resources_, *prefs_, options_.assetsDir);
+    runtime::buildGame(*engine_, resources_, *prefs_, options_.assetsDir, {}, options_.contentDir);
     engine_->start();
 }
 

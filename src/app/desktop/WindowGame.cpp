@@ -14,8 +14,15 @@ sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game, std
 }
 }  // namespace
 
+namespace {
+runtime::HeadlessGame::Options checkingContent(runtime::HeadlessGame::Options options, const std::string& contentDir) {
+    options.contentDir = contentDir;
+    return options;
+}
+}  // namespace
+
 WindowGame::WindowGame(Options options, std::string contentDir)
-    : HeadlessGame(options), shell_(shellOptions(options, std::move(contentDir))) {}
+    : HeadlessGame(checkingContent(options, contentDir)), shell_(shellOptions(options, std::move(contentDir))) {}
 
 sdl::PointerEvents WindowGame::events() {
     int w = 0, h = 0;

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -33,9 +34,12 @@ void AudioPlayer::update(const platform::Engine& engine) {
     if (!output_ || paused_) return;
     for (auto& [source, voice] : voices_) voice.seen = false;
     const float listener = std::clamp(engine.audio.volume, 0.f, 1.f);
+    // Every frame, since objects come and go; the exact type test keeps the walk over a few thousand
+    // components to a few microseconds (a sound source has no subclasses).
     for (const auto& object : engine.scene.objects())
         for (const auto& component : object->components())
-            if (const auto* source = dynamic_cast<const platform::AudioSource*>(component.get())) {
+            if (typeid(*component) == typeid(platform::AudioSource)) {
+                const auto* source = static_cast<const platform::AudioSource*>(component.get());
                 Voice& voice = voices_[source];
                 voice.seen = true;
                 mirror(*source, voice, listener);
@@ -56,8 +60,9 @@ void AudioPlayer::mirror(const platform::AudioSource& source, Voice& voice, floa
     voice.plays = source.plays;
     if (newPlay && source.isPlaying() && !voice.source) makeSource(voice);
     if (!voice.source) return;
-    alSourcef(voice.source, AL_GAIN, std::clamp(source.volume, 0.f, 1.f) * listenerVolume);
-    alSourcei(voice.source, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
+    const float gain = std::clamp(source.volume, 0.f, 1.f) * listenerVolume;
+    if (gain != voice.gain) alSourcef(voice.source, AL_GAIN, voice.gain = gain);
+    if (source.loop != voice.loop) alSourcei(voice.source, AL_LOOPING, (voice.loop = source.loop) ? AL_TRUE : AL_FALSE);
     if (newPlay && source.isPlaying()) {
         start(source, voice);
     } else if (!source.isPlaying()) {

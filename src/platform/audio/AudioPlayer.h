@@ -18,6 +18,9 @@ namespace audio {
 // play (its plays counter moved) starts the clip from the beginning, a source that stopped or whose
 // one-shot clip ran out stops, and the gain is the source's volume times the listener's. Without an
 // output device everything here does nothing.
+//
+// A window shell makes one after its engine, calls update() after each engine frame and pauseAll()
+// when the app goes to the background and comes back; clips load from "<soundsDir>/<clip>.wav".
 class AudioPlayer {
 public:
     // Opens the default output device.
@@ -39,6 +42,8 @@ private:
         unsigned source = 0;  // AL source, made at the first play
         int plays = 0;        // the AudioSource's counter when last seen
         std::string clip;     // the clip the AL source holds
+        float gain = 1;       // AL's defaults until set
+        bool loop = false;
         bool seen = false;
     };
     void mirror(const platform::AudioSource& source, Voice& voice, float listenerVolume);

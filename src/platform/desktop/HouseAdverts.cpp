@@ -90,8 +90,10 @@ private:
         cover.add<Image>().color = {0.08f, 0.06f, 0.12f, 0.92f};
 
         GameObject& card = element(scene, cover, "houseAdvertCard", {0, 0}, {900, 600});
-        card.add<Image>().color = {0.98f, 0.95f, 0.88f, 1};
-        GameObject& art = element(scene, card, "houseAdvertArt", {0, 60}, {720, 405});
+        auto& panel = card.add<Image>();
+        panel.sprite = "ui/panel";
+        panel.type = Image::Type::Sliced;
+        GameObject& art = element(scene, card, "houseAdvertArt", {0, 10}, {640, 360});
         auto& picture = art.add<Image>();
         picture.sprite = "thumbs/thumb1";
         picture.preserveAspect = true;
@@ -101,9 +103,10 @@ private:
         Text& timer = label(element(scene, card, "houseAdvertTimer", {0, -230}, {600, 60}), countdownText(kSeconds),
                             34, {0.25f, 0.16f, 0.32f, 1});
 
-        GameObject& close = element(scene, card, kCloseName, {410, 260}, {80, 80});
-        close.add<Image>().color = {0.25f, 0.16f, 0.32f, 1};
-        label(element(scene, close, "houseAdvertCloseLabel", {0, 0}, {80, 80}), "X", 40, {1, 1, 1, 1});
+        GameObject& close = element(scene, card, kCloseName, {420, 270}, {80, 80});
+        auto& cross = close.add<Image>();
+        cross.sprite = "ui/close";
+        cross.preserveAspect = true;
         auto& button = close.add<Button>();
         button.actionNames = {"houseAdvert.close"};
         std::weak_ptr<Advert> weak = weak_from_this();

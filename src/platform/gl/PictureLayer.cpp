@@ -51,36 +51,34 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
     const float density = m.a;
     const bool square = std::fabs(m.b) < 1e-4f * density && std::fabs(m.c) < 1e-4f * density &&
                         std::fabs(m.a - m.d) < 1e-4f * density && density > 0;
-    const float w = mesh.width * density, h = mesh.height * density;
+    const float w = mesh.width * density + 1, h = mesh.height * density + 1;
     const float screens = w * h / std::max(1.f, frame.framebufferWidth * frame.framebufferHeight);
     const bool cacheable = square && frame.painter && mesh.width > 0 && mesh.height > 0 && screens <= kMaxScreens &&
                            w <= float(kMaxSide) && h <= float(kMaxSide);
     const bool settled = density == lastDensity_;
     lastDensity_ = density;
     const bool cached = index == index_ && &mesh == mesh_ && density == density_ && texture_.id();
-    if (!cacheable || (!cached && !(settled && render(mesh, density, frame)))) {
+    // Drawn with the screen's pixel grid where the picture's corner falls now: a frame that stands
+    // still shows exactly what drawing directly would; a pan moves it by whole pixels.
+    const Vec3 corner = m.apply({-mesh.width / 2, -mesh.height / 2});
+    const Vec3 phase{corner.x - std::floor(corner.x), corner.y - std::floor(corner.y)};
+    if (!cacheable || (!cached && !(settled && render(mesh, density, phase, frame)))) {
         addPictureMesh(frame.list, mesh, m, tint, frame.sprites);
         return;
     }
     index_ = index;
     mesh_ = &mesh;
     density_ = density;
-    // Corners on whole pixels, so each screen pixel takes exactly one texel.
-    Vec3 c[4] = {m.apply({-mesh.width / 2, -mesh.height / 2}), m.apply({mesh.width / 2, -mesh.height / 2}),
-                 m.apply({mesh.width / 2, mesh.height / 2}), m.apply({-mesh.width / 2, mesh.height / 2})};
-    const float dx = std::round(c[0].x) - c[0].x, dy = std::round(c[0].y) - c[0].y;
-    const float pw = std::round(w), ph = std::round(h);
-    c[0] = {c[0].x + dx, c[0].y + dy};
-    c[1] = {c[0].x + pw, c[0].y};
-    c[2] = {c[0].x + pw, c[0].y + ph};
-    c[3] = {c[0].x, c[0].y + ph};
+    const float x0 = std::round(corner.x - phase_.x), y0 = std::round(corner.y - phase_.y);
+    const float pw = float(width_), ph = float(height_);
+    const Vec3 c[4] = {{x0, y0}, {x0 + pw, y0}, {x0 + pw, y0 + ph}, {x0, y0 + ph}};
     // The texture's first row is the picture's bottom.
     addQuad(frame.list, texture_.id(), {}, c, 0, ph / float(texture_.height()), pw / float(texture_.width()), 0,
             packColor(tint));
 }
 
-bool PictureLayer::render(const content::PictureMesh& mesh, float density, FrameContext& frame) {
-    const int width = int(std::round(mesh.width * density)), height = int(std::round(mesh.height * density));
+bool PictureLayer::render(const content::PictureMesh& mesh, float density, Vec3 phase, FrameContext& frame) {
+    const int width = int(std::ceil(mesh.width * density + phase.x)), height = int(std::ceil(mesh.height * density + phase.y));
     if (width <= 0 || height <= 0) return false;
     if (texture_.width() < width || texture_.height() < height) {
         texture_ = Texture::fromPixels(width, height, nullptr);
@@ -96,7 +94,8 @@ bool PictureLayer::render(const content::PictureMesh& mesh, float density, Frame
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         list_.clear();
-        const Affine toTexture{density, 0, 0, density, mesh.width / 2 * density, mesh.height / 2 * density};
+        const Affine toTexture{density, 0, 0, density, mesh.width / 2 * density + phase.x,
+                               mesh.height / 2 * density + phase.y};
         addPictureMesh(list_, mesh, toTexture, {}, frame.sprites);
         const Painter::Counts counts = frame.painter->paint(list_, texture_.width(), texture_.height());
         frame.offscreen.drawCalls += counts.drawCalls;
@@ -105,8 +104,14 @@ bool PictureLayer::render(const content::PictureMesh& mesh, float density, Frame
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     glViewport(0, 0, int(frame.framebufferWidth), int(frame.framebufferHeight));
-    if (!complete) texture_ = Texture();
-    return complete;
+    if (!complete) {
+        texture_ = Texture();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    phase_ = phase;
+    return true;
 }
 
 }  // namespace gl

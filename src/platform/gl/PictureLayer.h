@@ -28,13 +28,15 @@ public:
               const platform::Color& tint, FrameContext& frame);
 
 private:
-    bool render(const content::PictureMesh& mesh, float density, FrameContext& frame);
+    bool render(const content::PictureMesh& mesh, float density, platform::Vec3 phase, FrameContext& frame);
 
     Texture texture_;
     GLuint framebuffer_ = 0;
     int index_ = -1;
     const content::PictureMesh* mesh_ = nullptr;
     float density_ = 0, lastDensity_ = 0;
+    int width_ = 0, height_ = 0;  // of the picture in the texture
+    platform::Vec3 phase_;        // where the picture's corner fell inside its first pixel
     DrawList list_;
 };
 

@@ -32,11 +32,11 @@ struct Renderer::Parts {
     std::vector<std::pair<platform::LogLevel, std::string>> pendingLog;  // until an engine's log is at hand
 };
 
-Renderer::Renderer(std::string contentDir) : parts_(std::make_unique<Parts>(contentDir)) {
+Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std::make_unique<Parts>(contentDir)) {
     Parts& p = *parts_;
     if (!p.painter.ready()) p.pendingLog.push_back({platform::LogLevel::Error, "renderer: " + p.painter.error()});
     std::string error;
-    if (!p.sprites.load(contentDir + "/atlas", error))
+    if (!p.sprites.load(contentDir + "/atlas", error, missingPagesBlank))
         p.pendingLog.push_back({platform::LogLevel::Error, "renderer: no sprites: " + error});
     if (!p.fonts.load(contentDir + "/fonts", error)) {
         std::string fallback;

@@ -16,8 +16,9 @@ namespace gl {
 class Renderer {
 public:
     // Needs a current GL ES 2 context. Missing content is logged at the first draw; what is there
-    // still draws.
-    explicit Renderer(std::string contentDir);
+    // still draws. With missingPagesBlank, atlas pages not there yet are drawn blank without a word
+    // (the browser makes a new renderer once they arrive).
+    explicit Renderer(std::string contentDir, bool missingPagesBlank = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

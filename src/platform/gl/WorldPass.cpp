@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -39,40 +38,38 @@ int pictureIndex(const std::string& texture) {
 
 }  // namespace
 
-void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Particles& particles) {
-    const platform::GameObject* cameraObject = nullptr;
-    const platform::Camera* camera = nullptr;
-    items_.clear();
-    std::vector<std::pair<const platform::GameObject*, const platform::ParticleBurst*>> bursts;
-    size_t sequence = 0;
-    for (const auto& owned : engine.scene.objects()) {
-        const platform::GameObject& o = *owned;
-        for (const auto& c : o.components()) {
-            const std::type_info& type = typeid(*c);
-            if (type == typeid(platform::Camera)) {
-                if (!camera && o.activeInHierarchy()) {
-                    camera = static_cast<const platform::Camera*>(c.get());
-                    cameraObject = &o;
-                }
-                continue;
+// The shown objects in the scene's tree order (parents before children, siblings in order), the
+// interface canvas left to its own pass.
+void WorldPass::collect(const platform::GameObject& o) {
+    if (!o.activeSelf() || o.name == "canvas") return;
+    for (const auto& c : o.components()) {
+        const ComponentKind kind = kindOf(*c);
+        if (kind == ComponentKind::Camera) {
+            if (!camera_) {
+                camera_ = static_cast<const platform::Camera*>(c.get());
+                cameraObject_ = &o;
             }
-            int order = 0;
-            if (type == typeid(platform::SpriteRenderer))
-                order = static_cast<const platform::SpriteRenderer&>(*c).sortingOrder;
-            else if (type != typeid(platform::MeshRenderer) && type != typeid(platform::TrailRenderer) &&
-                     type != typeid(platform::ParticleBurst))
-                continue;
-            if (!o.activeInHierarchy()) continue;
-            if (type == typeid(platform::ParticleBurst)) {
-                // Bursts inside the interface belong to the interface pass.
-                bool inCanvas = false;
-                for (const platform::GameObject* p = &o; p && !inCanvas; p = p->parent()) inCanvas = p->name == "canvas";
-                if (!inCanvas) bursts.push_back({&o, static_cast<const platform::ParticleBurst*>(c.get())});
-                continue;
-            }
-            items_.push_back({order, o.position().z, sequence++, &o, c.get()});
+        } else if (kind == ComponentKind::Burst) {
+            bursts_.push_back({&o, static_cast<const platform::ParticleBurst*>(c.get())});
+        } else if (kind == ComponentKind::Sprite || kind == ComponentKind::Mesh || kind == ComponentKind::Trail) {
+            const int order = kind == ComponentKind::Sprite ? static_cast<const platform::SpriteRenderer&>(*c).sortingOrder : 0;
+            // Depths a hair apart are the same depth: the tree order decides.
+            const long depth = std::lround(o.position().z * 1000);
+            items_.push_back({order, depth, items_.size(), kind, &o, c.get()});
         }
     }
+    for (const platform::GameObject* child : o.children()) collect(*child);
+}
+
+void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Particles& particles) {
+    camera_ = nullptr;
+    cameraObject_ = nullptr;
+    items_.clear();
+    bursts_.clear();
+    for (const auto& o : engine.scene.objects())
+        if (!o->parent()) collect(*o);
+    const platform::Camera* camera = camera_;
+    const platform::GameObject* cameraObject = cameraObject_;
     if (!camera) return;
 
     const float width = float(engine.screen.width), height = float(engine.screen.height);
@@ -81,23 +78,22 @@ void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Partic
     const Vec3 eye = cameraObject->position();
     worldToFramebuffer_ = Affine{k, 0, 0, k, width / 2 - eye.x * k, height / 2 - eye.y * k}.then(frame.toFramebuffer);
 
-    // By sorting order, then farther first, then scene order.
+    // By sorting order, then farther first, then tree order.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
+        if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
     for (const Item& item : items_) {
-        const std::type_info& type = typeid(*item.component);
-        if (type == typeid(platform::MeshRenderer))
+        if (item.kind == ComponentKind::Mesh)
             drawMesh(item, frame);
-        else if (type == typeid(platform::SpriteRenderer))
+        else if (item.kind == ComponentKind::Sprite)
             drawSprite(item, frame);
         else
             drawTrail(item, frame);
     }
     const float now = engine.time.now();
-    for (auto [object, burst] : bursts) {
+    for (auto [object, burst] : bursts_) {
         particles.follow(*burst, object->position(), 1.f, now);
         particles.draw(frame, *burst, worldToFramebuffer_, now);
     }

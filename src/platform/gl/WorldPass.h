@@ -2,14 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/ComponentKind.h"
 #include "platform/gl/FrameContext.h"
 #include "platform/gl/PictureCache.h"
 #include "platform/gl/PictureLayer.h"
 
 namespace platform {
-class Engine;
+class Camera;
 class Component;
+class Engine;
 class GameObject;
+class ParticleBurst;
 }  // namespace platform
 
 namespace gl {
@@ -25,11 +28,13 @@ public:
 private:
     struct Item {
         int order = 0;
-        float z = 0;
+        long depth = 0;  // thousandths of a world unit
         size_t sequence = 0;
+        ComponentKind kind = ComponentKind::Other;
         const platform::GameObject* object = nullptr;
         const platform::Component* component = nullptr;
     };
+    void collect(const platform::GameObject& object);
     void drawMesh(const Item& item, FrameContext& frame);
     void drawSprite(const Item& item, FrameContext& frame);
     void drawTrail(const Item& item, FrameContext& frame);
@@ -38,6 +43,9 @@ private:
     PictureCache pictures_;
     PictureLayer layer_;
     std::vector<Item> items_;
+    std::vector<std::pair<const platform::GameObject*, const platform::ParticleBurst*>> bursts_;
+    const platform::Camera* camera_ = nullptr;
+    const platform::GameObject* cameraObject_ = nullptr;
     std::vector<Vertex> vertices_;
     platform::Affine worldToFramebuffer_;
 };

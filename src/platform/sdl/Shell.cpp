@@ -16,7 +16,10 @@ constexpr float kLift = -1;
 }  // namespace
 
 Shell::Shell(Options options)
-    : options_(std::move(options)), window_(options_.window), renderer_(options_.contentDir) {
+    : options_(std::move(options)),
+      window_(options_.window),
+      renderer_(options_.contentDir),
+      audio_(options_.contentDir + "/sounds", soundLog_) {
     window_.drawableSize(width_, height_);
     ratio_ = window_.pixelRatio();
 }
@@ -30,6 +33,7 @@ void Shell::setBackground(bool background) {
     background_ = background;
     backgroundChanged_ = true;
     ui_.cancel();
+    audio_.pauseAll(background);
 }
 
 bool Shell::takeBackgroundChange(bool& background) {
@@ -170,6 +174,7 @@ void Shell::beginFrame(platform::Engine& engine) {
 
 void Shell::endFrame(platform::Engine& engine, float deltaTime) {
     ui_.update(engine, deltaTime);
+    audio_.update(engine);
     renderer_.draw(engine, width_, height_);
     window_.swap();
 }

@@ -7,6 +7,8 @@
 
 #include "platform/UiInput.h"
 #include "platform/Vec3.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/desktop/ConsoleLog.h"
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/ControllerHaptics.h"
 #include "platform/sdl/PointerEvents.h"
@@ -20,7 +22,7 @@ class Engine;
 
 namespace sdl {
 
-// The desktop around the game: the window and its drawing, and the window's events turned into
+// The desktop around the game: the window, its drawing and sound, and the window's events turned into
 // the engine's input (mouse and fingers), the interface's presses and drags, zoom from the wheel,
 // the back and full-screen keys, and the app's trips to the background and its close.
 class Shell {
@@ -38,7 +40,7 @@ public:
 
     // Before a frame step: the screen size and the events waiting since the last frame.
     void beginFrame(platform::Engine& engine);
-    // After it: scroll views glide, then the frame is drawn and shown.
+    // After it: scroll views glide, the sounds follow the scene, then the frame is drawn and shown.
     void endFrame(platform::Engine& engine, float deltaTime);
     // Draws the engine's scene as it is now and writes it as a PNG of the window's size.
     bool shot(const platform::Engine& engine, const std::string& path);
@@ -68,6 +70,8 @@ private:
     Options options_;
     Window window_;
     gl::Renderer renderer_;
+    platform::desktop::ConsoleLog soundLog_;  // the player's own lines stay out of the game's log
+    audio::AudioPlayer audio_;
     ControllerHaptics haptics_;
     platform::UiInput ui_;
     int width_ = 0, height_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/web/ContentPlan.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace platform::web {
@@ -24,23 +25,27 @@ ContentPlan::ContentPlan(const std::string& fileList) {
 ContentPlan::Use ContentPlan::useOf(const std::string& file) {
     if (startsWith(file, "pictures/")) return Use::Picture;
     if (startsWith(file, "atlas/props")) return Use::Props;
-    if (file == "atlas/atlas.json" || startsWith(file, "atlas/ui") || startsWith(file, "fonts/") ||
-        startsWith(file, "sounds/music/menu."))
+    if (file == "atlas/atlas.json" || startsWith(file, "atlas/ui") || startsWith(file, "fonts/"))
         return Use::MainMenu;
+    if (startsWith(file, "sounds/")) return Use::Sound;
     return Use::Background;
 }
 
-std::vector<std::string> ContentPlan::mainMenu() const {
+std::vector<std::string> ContentPlan::of(Use use) const {
     std::vector<std::string> out;
     for (const auto& f : files_)
-        if (useOf(f) == Use::MainMenu) out.push_back(site(f));
+        if (useOf(f) == use) out.push_back(site(f));
     return out;
 }
 
-std::vector<std::string> ContentPlan::background() const {
-    std::vector<std::string> out;
-    for (const auto& f : files_)
-        if (useOf(f) == Use::Background) out.push_back(site(f));
+std::vector<std::string> ContentPlan::mainMenu() const { return of(Use::MainMenu); }
+
+std::vector<std::string> ContentPlan::background() const { return of(Use::Background); }
+
+std::vector<std::string> ContentPlan::sounds() const {
+    std::vector<std::string> out = of(Use::Sound);
+    std::stable_partition(out.begin(), out.end(),
+                          [](const std::string& f) { return startsWith(f, "content/sounds/music/menu."); });
     return out;
 }
 

@@ -30,6 +30,10 @@ EM_JS(void, quillory_page_ready, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+EM_JS(void, quillory_page_failed, (const char* reason), {
+    if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
+});
+
 std::optional<std::string> readWhole(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
@@ -49,10 +53,7 @@ WebApp::WebApp() : events_(kCanvas) {
     std::vector<std::string> first(std::begin(kAssets), std::end(kAssets));
     first.push_back(ContentPlan::kIndex);
     content_.fetch(first, [this](bool arrived) {
-        if (!arrived) {
-            log_.error("the game's data could not be fetched");
-            return;
-        }
+        if (!arrived) return fail("The game's data could not be fetched. Reload the page to try again.");
         plan_.emplace(readWhole(std::string("/") + ContentPlan::kIndex).value_or(""));
         content_.fetch(plan_->mainMenu(), [this](bool all) {
             if (!all) log_.warning("some of the main menu's content could not be fetched");
@@ -72,15 +73,13 @@ void WebApp::launch() {
     attributes.antialias = EM_FALSE;
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        log_.error("this browser gives the page no WebGL");
-        return;
-    }
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
+        return fail("This browser gives the page no WebGL, which the game draws with.");
 
     files_ = std::make_unique<WebFiles>(std::string(WebStorage::kDataDirectory));
     notifications_ = std::make_unique<FileNotifications>(*files_);
     random_ = std::make_unique<Random>(static_cast<uint32_t>(emscripten_get_now() * 1000.0));
-    resources_ = std::make_unique<WebResources>([this](int index) { pictureWanted(index); });
+    resources_ = std::make_unique<NamedResources>();
     device_ = std::make_unique<WebDevice>(log_, QUILLORY_VERSION);
     adverts_ = std::make_unique<desktop::HouseAdverts>(dispatcher_);
     social_ = std::make_unique<WebSocialNetwork>(dispatcher_, log_);
@@ -93,7 +92,7 @@ void WebApp::launch() {
     adverts_->attach(*engine_);
     events_.fitCanvas(width_, height_);
     engine_->screen = {width_, height_};
-    renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR);
+    renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
     game_ = &runtime::buildGame(*engine_, *resources_, *prefs_, QUILLORY_ASSETS_SITE_DIR);
     running_ = true;
     events_.onVisibility = [this](bool hidden) {
@@ -104,19 +103,30 @@ void WebApp::launch() {
     paused_ = events_.hidden();
     engine_->start();
     if (paused_) engine_->pause(true);
-    // The rest of the interface and the sounds come while the player looks at the menu.
-    content_.fetch(plan_->background(), [this](bool all) {
-        if (!all) log_.warning("some of the game's content could not be fetched");
+    // The sounds and the rest of the interface come while the player looks at the menu. The sound
+    // player starts once every clip is in, so none it is asked for is missing.
+    content_.fetch(plan_->sounds(), [this](bool all) {
+        if (!all) log_.warning("some of the game's sounds could not be fetched");
+        audio_ = std::make_unique<audio::AudioPlayer>(std::string(QUILLORY_CONTENT_DIR) + "/sounds", log_);
+        if (paused_) audio_->pauseAll(true);
     });
+    content_.fetch(plan_->background(), [this](bool all) { contentArrived(all, "the interface"); });
+}
+
+void WebApp::fail(const char* reason) {
+    failed_ = true;
+    log_.error(reason);
+    quillory_page_failed(reason);
 }
 
 void WebApp::frame() {
     const double now = emscripten_get_now();
+    if (failed_) return;
     if (!running_) {
         quillory_page_progress(menuContentIn_ ? 1.0 : content_.progress() * 0.99);
         if (!menuContentIn_ || !WebStorage::ready()) return;
         launch();
-        if (!running_) return;
+        if (failed_) return;
         lastFrame_ = now;
     }
     step(now);
@@ -129,6 +139,7 @@ void WebApp::setPaused(bool paused) {
     events_.forget();
     // The pause handler saves the game, as when a phone sends the app to the background.
     engine_->pause(paused);
+    if (audio_) audio_->pauseAll(paused);
 }
 
 void WebApp::step(double now) {
@@ -142,6 +153,15 @@ void WebApp::step(double now) {
     ui_.update(*engine_, dt);
     engine_->frame(dt);
     WebStorage::flush();
+    if (const int picture = shownPicture(); picture >= 0 && picture != wantedPicture_) {
+        wantedPicture_ = picture;
+        pictureWanted(picture);
+    }
+    if (audio_) audio_->update(*engine_);
+    if (rendererStale_) {
+        renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+        rendererStale_ = false;
+    }
     renderer_->draw(*engine_, width_, height_);
     frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
@@ -150,11 +170,23 @@ void WebApp::step(double now) {
     }
 }
 
+int WebApp::shownPicture() const {
+    for (size_t i = 0; i < game_->images.size(); ++i)
+        if (game_->images[i] && game_->images[i]->activeInHierarchy()) return int(i);
+    return -1;
+}
+
 void WebApp::pictureWanted(int index) {
     if (!plan_) return;
-    content_.fetch(plan_->picture(index), [this, index](bool all) {
-        if (!all) log_.warning("picture " + std::to_string(index) + ": some of its content could not be fetched");
-    });
+    const auto files = plan_->picture(index);
+    if (std::all_of(files.begin(), files.end(), [this](const std::string& f) { return content_.has(f); })) return;
+    content_.fetch(files,
+                   [this, index](bool all) { contentArrived(all, "picture " + std::to_string(index)); });
+}
+
+void WebApp::contentArrived(bool all, const std::string& what) {
+    if (!all) log_.warning(what + ": some of its content could not be fetched");
+    rendererStale_ = true;
 }
 
 double WebApp::pageX(float screenX) const { return double(screenX) / ratio_; }

@@ -12,13 +12,14 @@
 #include "platform/UiInput.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/ConsoleLog.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "platform/gl/Renderer.h"
 #include "platform/web/ContentFetch.h"
 #include "platform/web/ContentPlan.h"
 #include "platform/web/PageEvents.h"
 #include "platform/web/WebFiles.h"
-#include "platform/web/WebResources.h"
+#include "platform/Resources.h"
 #include "platform/web/WebServices.h"
 
 class GAME;
@@ -47,9 +48,17 @@ public:
 
 private:
     void launch();
+    // Stops for good and says why on the page.
+    void fail(const char* reason);
     void step(double now);
     void setPaused(bool paused);
+    // The picture on screen (-1: none); its content is fetched when it first shows, which is while
+    // its find-what popup is up.
+    int shownPicture() const;
     void pictureWanted(int index);
+    // Content that changes what is drawn arrived: the next frame draws with a new renderer, which
+    // reads the atlas pages and pictures as they now are.
+    void contentArrived(bool all, const std::string& what);
     // Page points: CSS pixels from the canvas's top-left.
     double pageX(float screenX) const;
     double pageY(float screenY) const;
@@ -61,11 +70,12 @@ private:
     PageEvents events_;
     ContentFetch content_;
     std::optional<ContentPlan> plan_;
-    bool storageAsked_ = false, menuContentIn_ = false, running_ = false, paused_ = false;
+    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false, rendererStale_ = false;
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
     double lastFrame_ = 0, firstFrameAt_ = 0;
     long frames_ = 0;
+    int wantedPicture_ = -1;
     // Milliseconds each of the last frames took to step and draw, for the page's measurements.
     std::array<double, 240> frameTimes_{};
 
@@ -77,7 +87,7 @@ private:
     std::unique_ptr<WebFiles> files_;
     std::unique_ptr<FileNotifications> notifications_;
     std::unique_ptr<Random> random_;
-    std::unique_ptr<WebResources> resources_;
+    std::unique_ptr<NamedResources> resources_;
     std::unique_ptr<WebDevice> device_;
     std::unique_ptr<platform::desktop::HouseAdverts> adverts_;
     std::unique_ptr<WebSocialNetwork> social_;
@@ -86,6 +96,7 @@ private:
     std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<gl::Renderer> renderer_;
+    std::unique_ptr<audio::AudioPlayer> audio_;  // once the sounds are in
     GAME* game_ = nullptr;
 };
 

@@ -1,0 +1,155 @@
+// The game in its window, on whatever display the benchmark runs on (scripts/bench uses a virtual X
+// server with Mesa's software GL): the time from starting the process to its first drawn main-menu
+// frame, and the resident memory over a long session of play.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+// The game playing a script from a pipe, its output read line by line.
+class Game {
+public:
+    explicit Game(const std::string& dataDir) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string program = QUILLORY_BINARY, dataFlag = "--data-dir", dir = dataDir, scriptFlag = "--script",
+                    stdinName = "-";
+        char* argv[] = {program.data(), dataFlag.data(), dir.data(), scriptFlag.data(), stdinName.data(), nullptr};
+        started_ = std::chrono::steady_clock::now();
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        toGame_ = fdopen(in[1], "w");
+        fromGame_ = fdopen(out[0], "r");
+    }
+    ~Game() {
+        if (toGame_) fclose(toGame_);
+        if (fromGame_) fclose(fromGame_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    bool ok() const { return pid_ > 0 && toGame_ && fromGame_; }
+    void send(const std::string& lines) {
+        fputs(lines.c_str(), toGame_);
+        fflush(toGame_);
+    }
+    // The next output line; empty at the end.
+    std::string line() {
+        char buffer[4096];
+        return fgets(buffer, sizeof buffer, fromGame_) ? std::string(buffer) : std::string();
+    }
+    double secondsSinceStart() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    }
+    // Resident size now, in megabytes.
+    double residentMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string key; status >> key;) {
+            if (key == "VmRSS:") {
+                double kb = 0;
+                status >> kb;
+                return kb / 1024;
+            }
+            status.ignore(1 << 12, '\n');
+        }
+        return 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* toGame_ = nullptr;
+    FILE* fromGame_ = nullptr;
+    std::chrono::steady_clock::time_point started_;
+};
+
+std::string freshFolder() {
+    auto path = std::filesystem::temp_directory_path() / ("quillory-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
+// A data folder whose player has taken the privacy notice, so the game opens on the main menu.
+std::string returningPlayer() {
+    const std::string dir = freshFolder();
+    Game g(dir);
+    g.send("start\nframe 30\npress ppAcceptButton\nwait 1\npause\n");
+    return dir;
+}
+
+void BM_StartToFirstMainMenuFrame(benchmark::State& state) {
+    const std::string dir = returningPlayer();
+    for (auto _ : state) {
+        Game g(dir);
+        if (!g.ok()) {
+            state.SkipWithError("cannot start the game");
+            return;
+        }
+        g.send("start\nframe\nget shown:mainMenu\n");
+        const std::string answer = g.line();
+        state.SetIterationTime(g.secondsSinceStart());
+        if (answer.find("\"shown:mainMenu\":true") == std::string::npos) {
+            state.SkipWithError(("the first frame is not the main menu: " + answer).c_str());
+            return;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartToFirstMainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Ten minutes of play in the first picture, drawn every frame: the picture found through, then play
+// on with pans, zooms and wrong taps. Resident size at the start of play, at the end and at its peak.
+void BM_ResidentMemoryOverTenMinutesOfPlay(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string dir = freshFolder();
+        Game g(dir);
+        std::ifstream example(std::string(QUILLORY_EXAMPLES_DIR) + "/first-picture.txt");
+        std::stringstream script;
+        script << example.rdbuf() << "get found\n";
+        g.send(script.str());
+        std::string line;
+        while (!(line = g.line()).empty() && line.find("{\"found\":5}") == std::string::npos) {
+        }
+        const double start = g.residentMegabytes();
+        double peak = start, end = start;
+        // A minute of app time per round: 600 frames of 0.1 s, with a pan, a zoom and a wrong tap.
+        for (int minute = 0; minute < 10; ++minute) {
+            g.send("down 600 300\nframe\nmove 700 350\nframe\nup\nwheel 667 375 1\nwheel 667 375 -1\n"
+                   "tapworld -1.5 -2.5\nframe 600 0.1\nget found\n");
+            if (g.line().empty()) {
+                state.SkipWithError("the game stopped");
+                return;
+            }
+            end = g.residentMegabytes();
+            peak = std::max(peak, end);
+        }
+        state.counters["rss_start_MB"] = start;
+        state.counters["rss_end_MB"] = end;
+        state.counters["rss_peak_MB"] = peak;
+        std::filesystem::remove_all(dir);
+    }
+}
+BENCHMARK(BM_ResidentMemoryOverTenMinutesOfPlay)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

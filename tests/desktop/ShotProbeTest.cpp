@@ -1,0 +1,201 @@
+// What the window draws, probed where faults would show, not matched against golden images: the
+// hidden objects are drawn where their colliders are, a shown popup covers the screen's centre, and
+// every shown text fits its box.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "core/GAME.h"
+#include "desktop/WindowRun.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "platform/text/FontSet.h"
+#include "platform/text/TextLayout.h"
+#include "runtime/ScriptDriver.h"
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // top row first
+    bool load(const std::string& path) {
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+        if (!data) return false;
+        rgba.assign(data, data + size_t(width) * size_t(height) * 4);
+        stbi_image_free(data);
+        return true;
+    }
+    // Pixel at (x, y) from the bottom-left, as the game counts screen points.
+    const unsigned char* at(int x, int y) const { return &rgba[(size_t(height - 1 - y) * size_t(width) + size_t(x)) * 4]; }
+};
+
+// Mean difference per channel (0..255) of two shots over a box around a screen point.
+double difference(const Picture& a, const Picture& b, int cx, int cy, int half) {
+    double sum = 0;
+    int n = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+        for (int x = cx - half; x <= cx + half; ++x, ++n)
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
+    return n ? sum / (3.0 * n) : 0;
+}
+
+int bin(const unsigned char* p) { return (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4); }
+
+// The colours making up a sprite of the built atlas: 4-bit bins holding at least 3% of its pixels.
+std::set<int> paletteOf(const std::string& sprite) {
+    const std::string dir = std::string(QUILLORY_CONTENT_DIR) + "/atlas";
+    std::ifstream in(dir + "/atlas.json");
+    const auto atlas = nlohmann::json::parse(in, nullptr, false);
+    if (atlas.is_discarded() || !atlas["sprites"].contains(sprite)) return {};
+    const auto& s = atlas["sprites"][sprite];
+    Picture page;
+    if (!page.load(dir + "/" + atlas["pages"][s["page"].get<int>()]["file"].get<std::string>())) return {};
+    std::map<int, int> counts;
+    int total = 0;
+    for (int y = s["y"].get<int>(); y < s["y"].get<int>() + s["h"].get<int>(); ++y)
+        for (int x = s["x"].get<int>(); x < s["x"].get<int>() + s["w"].get<int>(); ++x) {
+            const unsigned char* p = &page.rgba[(size_t(y) * size_t(page.width) + size_t(x)) * 4];
+            if (p[3] < 250) continue;
+            ++counts[bin(p)];
+            ++total;
+        }
+    std::set<int> palette;
+    for (auto [b, n] : counts)
+        if (n * 33 >= total) palette.insert(b);
+    return palette;
+}
+
+// Share of a box's pixels whose colour is one of the palette's.
+double shareOf(const Picture& shot, const std::set<int>& palette, int cx, int cy, int half) {
+    int in = 0, n = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+        for (int x = cx - half; x <= cx + half; ++x, ++n) in += palette.count(bin(shot.at(x, y))) ? 1 : 0;
+    return n ? double(in) / n : 0;
+}
+
+// Plays a script in the window, writing its shots into a fresh folder, and the same script (without
+// the shots) in this process, so the test knows where everything is on the screen.
+class ShotProbe : public ::testing::Test {
+protected:
+    void playBoth(const std::string& script) {
+        folder_ = window_test::freshFolder("shots");
+        std::string withShots, without;
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) {
+            if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+            if (line.rfind("shot ", 0) == 0) {
+                withShots += "shot " + folder_ + "/" + line.substr(5) + "\n";
+                continue;
+            }
+            withShots += line + "\n";
+            std::ostringstream ignored;
+            driver_.execute(line, ignored);
+        }
+        const auto run = window_test::play(withShots);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    Picture shot(const std::string& name) {
+        Picture p;
+        EXPECT_TRUE(p.load(folder_ + "/" + name)) << name;
+        return p;
+    }
+    runtime::HeadlessGame& game() { return driver_.game(); }
+    platform::Vec3 centreOf(const char* name) {
+        platform::UiLayout layout;
+        layout.compute(*game().engine().scene.find("canvas"), game().engine().screen);
+        const platform::UiRect* r = layout.rectOf(*game().engine().scene.find(name));
+        return r ? r->toScreen.apply(r->pivot) : platform::Vec3{};
+    }
+    // Every shown text of the interface, as the game holds it now, fits its box.
+    void expectTextsFit() {
+        text::FontSet fonts;
+        std::string error;
+        ASSERT_TRUE(fonts.load(std::string(QUILLORY_CONTENT_DIR) + "/fonts", error)) << error;
+        platform::UiLayout layout;
+        layout.compute(*game().engine().scene.find("canvas"), game().engine().screen);
+        const float s = layout.canvas().scale;
+        for (const platform::GameObject* o : layout.order()) {
+            const auto* t = o->get<platform::Text>();
+            if (!t || t->text.empty() || !o->activeInHierarchy()) continue;
+            const platform::UiRect& r = *layout.rectOf(*o);
+            const auto placed = text::layoutText(fonts.face(t->bold), t->text, {t->fontSize, t->align, t->valign, t->wrap, t->shrink},
+                                                 r.width / s, r.height / s);
+            EXPECT_TRUE(placed.fits) << o->name << " \"" << t->text << "\"";
+        }
+    }
+
+    runtime::ScriptDriver driver_{runtime::HeadlessGame::Options{}};
+    std::string folder_;
+};
+
+const char* kIntoThePicture = R"(start
+frame 30
+press ppAcceptButton
+wait 0.6
+shot findwhat.png
+hide findWhatPopup
+frame
+shot findwhat-hidden.png
+show findWhatPopup
+frame
+press findPlayButton
+wait 2
+tapworld 2.84 2.5
+wait 4
+press tutorialContinueButton
+wait 3
+shot play.png
+)";
+
+TEST_F(ShotProbe, TheFindWhatPopupCoversTheCentreAndTheLanternsAreDrawnWhereTheirCollidersAre) {
+    playBoth(kIntoThePicture);
+    const Picture popup = shot("findwhat.png"), hidden = shot("findwhat-hidden.png"), play = shot("play.png");
+    ASSERT_EQ(play.width, 1334);
+    ASSERT_EQ(play.height, 750);
+    EXPECT_GT(difference(popup, hidden, 667, 375, 60), 20) << "the popup is drawn over the screen's centre";
+
+    const std::set<int> lantern = paletteOf("objects/lantern");
+    ASSERT_FALSE(lantern.empty());
+    int probed = 0;
+    for (auto* s : game().engine().scene.findWithTag("Solution")) {
+        const platform::Vec3 p = game().game().mainCamera->worldToScreen(s->position());
+        // Out of sight, or under the top bar.
+        if (p.x < 20 || p.y < 20 || p.x > 1314 || p.y > 750 - 90) continue;
+        ++probed;
+        EXPECT_GT(shareOf(play, lantern, int(p.x), int(p.y), 6), 0.3)
+            << s->name << " at screen " << p.x << ", " << p.y << " shows no lantern colours";
+    }
+    EXPECT_GE(probed, 3);
+    expectTextsFit();
+}
+
+TEST_F(ShotProbe, TheCompletionPopupCoversTheCentreWithItsTextsInside) {
+    const auto example = [] {
+        std::ifstream in(std::string(QUILLORY_EXAMPLES_DIR) + "/first-picture.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    std::string script;
+    std::istringstream lines(example);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("get", 0) != 0 && line.rfind("solutions", 0) != 0) script += line + "\n";
+    playBoth(script + "shot done.png\nhide congrats\nframe\nshot done-hidden.png\nshow congrats\nframe\n");
+    ASSERT_TRUE(game().engine().scene.find("congrats")->activeInHierarchy());
+    const platform::Vec3 c = centreOf("congrats");
+    EXPECT_GT(difference(shot("done.png"), shot("done-hidden.png"), int(c.x), int(c.y), 60), 20);
+    expectTextsFit();
+}
+
+}  // namespace
