@@ -104,7 +104,7 @@ def panel(name, w, h, title, children, components=(), y=0, shade=True, sprite="u
     looks = []
     if shade:
         # Larger than any window, so it always covers the screen around the panel.
-        looks.append(obj(f"{name}Shade", [rect(0, -y, 6000, 4000), image("ui/white", color=[0.18, 0.09, 0.03, 0.5])]))
+        looks.append(obj(f"{name}Shade", [rect(0, -y, 6000, 4000), image("ui/white", color=[0.18, 0.09, 0.03, 0.62])]))
     looks.append(obj(f"{name}Face", [fill(), image(sprite, sliced=True)]))
     if title:
         looks.append(ribbon(f"{name}Ribbon", min(w - 40, 620), [words(f"{name}Title", title, fill(40, 10, 40, 14), 44,
@@ -208,7 +208,7 @@ def shop_popup():
             words(f"{name}Words", "Pack theme unlocked", fill(), 28, color=SOFT_INK)], active=False))
         y -= 70
     rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "10", "GAME.buyOneTry"))
-    rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 90, 44, "r"), 30, color=SOFT_INK),
+    rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
                              words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
     y -= 120
     for n, price in ((3, "30"), (6, "50"), (12, "90")):
@@ -225,10 +225,10 @@ def shop_popup():
                                   "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}], [
         obj("shopRectTransformRoot", [fill()], rows)])
     return panel("shop", 760, 560, "Shop", [
-        obj("shopScrollRect", [rect(0, -20, 700, 420), image("ui/well", sliced=True),
+        obj("shopScrollRect", [rect(0, -5, 700, 400), image("ui/well", sliced=True),
                                {"type": "ScrollView", "content": "./shopScroll", "horizontal": False,
                                 "vertical": True}], [content]),
-        obj("shopTotals", [rect(0, 30, 700, 50, "b")], [
+        obj("shopTotals", [rect(0, 18, 700, 50, "b")], [
             picture("shopHintsIcon", "ui/hint", rect(20, 0, 44, 44, "l")),
             words("shopHintsTotal", "", rect(70, 0, 120, 50, "l"), 30, align="left"),
             picture("shopTriesIcon", "ui/try", rect(220, 0, 44, 44, "l")),
@@ -350,7 +350,7 @@ def tries_popups():
             words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 160, 620, 60), 32, bold=False),
             obj("outOfAttemptsTries", [rect(0, 95, 400, 60)], [
                 picture("outOfAttemptsTriesIcon", "ui/try", rect(-60, 0, 50, 50)),
-                words("triesText2", "", rect(10, 0, 80, 56), 34),
+                words("triesText2", "", rect(20, 0, 100, 56), 34),
             ]),
             words("timerText2", "", rect(0, 40, 560, 50), 28, color=SOFT_INK),
             obj("buyTriesButton", [rect(0, -45, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
@@ -381,7 +381,7 @@ def tries_popups():
                 words("noTriesLeftWords", "A new try comes every hour.", rect(0, 90, 560, 60), 32, bold=False),
                 obj("noTriesLeftTries", [rect(0, 20, 400, 60)], [
                     picture("noTriesLeftTriesIcon", "ui/try", rect(-60, 0, 50, 50)),
-                    words("triesText", "", rect(10, 0, 80, 56), 34),
+                    words("triesText", "", rect(20, 0, 100, 56), 34),
                 ]),
                 words("timerText", "", rect(0, -50, 560, 60), 34, color=SOFT_INK),
                 components=[{"type": "Animator"},
@@ -558,7 +558,7 @@ def picture_cell(k, picture_data):
     ], slot
 
 
-TAB_X = [-340, -105, 130, 365]
+TAB_X = [-320, -95, 130, 355]
 
 
 def picture_list(picture_data):
@@ -602,7 +602,7 @@ def picture_list(picture_data):
     tabs = [("toggle1", "Pictures"), ("toggle3", "Packs"), ("toggle4", "Football"), ("toggle5", "Where's Rire?")]
     tab_objects = []
     for k, (name, caption) in enumerate(tabs):
-        tab_objects.append(obj(name, [rect(TAB_X[k], -14, 225, 76, "t", pivot=(0.5, 1)), image("ui/tab", sliced=True),
+        tab_objects.append(obj(name, [rect(TAB_X[k], -14, 215, 76, "t", pivot=(0.5, 1)), image("ui/tab", sliced=True),
                                       {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1",
                                        "graphic": f"./{name}On"}], [
             obj(f"{name}On", [fill(), image("ui/tab-on", sliced=True, catches=False)]),
@@ -639,9 +639,9 @@ def picture_list(picture_data):
             obj("manCityShortcutClose", [rect(24, -4, 40, 40, "tl", pivot=(0.5, 0.5)), image("ui/close"),
                                          button("GAME.checkMCButton")]),
         ]),
-        obj("listTries", [rect(118, -22, 96, 60, "tl", pivot=(0, 1))], [
-            picture("listTriesIcon", "ui/try", rect(0, 0, 44, 44, "l")),
-            words("triesText4", "", rect(46, 0, 50, 56, "l"), 34, align="left"),
+        obj("listTries", [rect(114, -22, 120, 60, "tl", pivot=(0, 1))], [
+            picture("listTriesIcon", "ui/try", rect(0, 0, 40, 40, "l")),
+            words("triesText4", "", rect(42, 0, 78, 56, "l"), 32, align="left"),
         ]),
     ], active=False)
 
@@ -725,7 +725,7 @@ def play_screen(picture_data):
         round_button("findInfoButton", "ui/info", bar_right(221, 50, 50), "GAME.activateFindInfo 1"),
         obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
-            obj("hintsBadge", [rect(2, 6, 36, 28, "br", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
+            obj("hintsBadge", [rect(-2, 6, 36, 28, "bl", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),
         ]),
         find_what_popup(),

@@ -40,6 +40,10 @@ bool Atlas::parse(const std::string& text, const std::string& path, std::string&
             }
             if (s.contains("border"))
                 for (int i = 0; i < 4; ++i) a.border[i] = s["border"].at(size_t(i)).get<int>();
+            if (!(a.pixelsPerUnit > 0)) {
+                error = path + ": sprite '" + name + "' needs a positive ppu";
+                return false;
+            }
             if (a.page < 0 || size_t(a.page) >= pages.size() || a.width <= 0 || a.height <= 0 || a.x < 0 || a.y < 0 ||
                 a.x + a.width > pages[size_t(a.page)].width || a.y + a.height > pages[size_t(a.page)].height) {
                 error = path + ": sprite '" + name + "' lies outside its page";

@@ -121,3 +121,28 @@ TEST(PictureMesh, ShapesUseTheWhiteTexelAndPropsTheirSprites) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtlasIndex, BadIndexesAreRefusedNamingTheSprite) {
+    const std::string page = R"({"pages":[{"file":"p.png","width":64,"height":64}],"sprites":{"s":)";
+    const struct {
+        const char* sprite;
+        const char* reason;
+    } cases[] = {
+        {R"({"page":0,"x":60,"y":0,"w":8,"h":8}})", "outside its page"},
+        {R"({"page":1,"x":0,"y":0,"w":8,"h":8}})", "outside its page"},
+        {R"({"page":0,"x":0,"y":0,"w":8,"h":8,"ppu":0}})", "positive ppu"},
+        {R"({"page":0,"x":0,"y":0}})", "w"},
+    };
+    for (const auto& c : cases) {
+        content::Atlas atlas;
+        std::string error;
+        ASSERT_TRUE(atlas.parse(page + R"({"page":0,"x":0,"y":0,"w":8,"h":8}}})", "good", error)) << error;
+        EXPECT_FALSE(atlas.parse(page + c.sprite + "}", "index", error)) << c.sprite;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(atlas.find("s"), nullptr) << "a refused index keeps the one loaded before";
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "Level.h"
@@ -124,7 +125,7 @@ TEST(SoundClips, OneShotsStartAndEndAtRest) {
 }
 
 TEST(SoundClips, TheSynthesiserMakesTheSameBytesAgain) {
-    const fs::path dir = fs::temp_directory_path() / "quillory-synth-again";
+    const fs::path dir = fs::temp_directory_path() / ("quillory-synth-again-" + std::to_string(getpid()));
     fs::remove_all(dir);
     const std::string command =
         std::string("'") + QUILLORY_SYNTH + "' '" + QUILLORY_ASSETS_DIR + "/scene.json' '" + dir.string() + "'";
@@ -152,7 +153,7 @@ TEST(SoundClips, TheSynthesiserRefusesAClipItCannotMakeAsTheSceneWantsIt) {
         {"music/menu", false, "clip music/menu is a one-shot in the scene but is made as a loop"},
         {"../outside", false, "../outside"},
     };
-    const fs::path dir = fs::temp_directory_path() / "quillory-synth-refusal";
+    const fs::path dir = fs::temp_directory_path() / ("quillory-synth-refusal-" + std::to_string(getpid()));
     for (const Refusal& r : cases) {
         SCOPED_TRACE(r.clip);
         fs::remove_all(dir);

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ TEST_F(Mirroring, ASourceWhoseObjectIsDestroyedFallsSilent) {
 TEST(SoundPlayer, AClipThatCannotBeLoadedIsLoggedOnceByNameAndTheOthersPlay) {
     BareEngine bare;
     Listening ears;
-    const auto dir = std::filesystem::temp_directory_path() / "quillory-sound-player";
+    const auto dir = std::filesystem::temp_directory_path() / ("quillory-sound-player-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sfx");
     std::filesystem::copy_file(std::string(QUILLORY_SOUNDS_DIR) + "/sfx/good.wav", dir / "sfx/good.wav");

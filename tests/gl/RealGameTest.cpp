@@ -15,9 +15,18 @@ std::string contentDir() {
     return QUILLORY_GL_CONTENT_DIR;
 }
 
+runtime::HeadlessGame::Options sized(int width, int height) {
+    runtime::HeadlessGame::Options o;
+    o.width = width;
+    o.height = height;
+    return o;
+}
+
 // The real game on the headless backend, drawn offscreen.
 class RealGame : public ::testing::Test {
 protected:
+    RealGame(int width = 1334, int height = 750) : context_(width, height), driver_(sized(width, height)) {}
+
     void run(const std::string& script) {
         std::istringstream lines(script);
         std::ostringstream out;
@@ -35,9 +44,9 @@ protected:
     }
     const gl::Renderer::Stats& stats() const { return renderer_.stats(); }
 
-    OffscreenContext context_{1334, 750};
+    OffscreenContext context_;
     gl::Renderer renderer_{contentDir()};
-    runtime::ScriptDriver driver_{runtime::HeadlessGame::Options{}};
+    runtime::ScriptDriver driver_;
 };
 
 int litPixels(const Frame& f) {
@@ -59,8 +68,10 @@ TEST_F(RealGame, TheMainMenuAndAPictureInPlayDrawInAFewDrawCalls) {
     run("press ppAcceptButton\nwait 0.6");
     draw("find-what");
     run("press findPlayButton\nwait 2");
-    draw("play");  // the picture settles into its layer
-    run("frame");
+    for (int settle = 0; settle < 2; ++settle) {  // the picture settles into its layer
+        draw("play");
+        run("frame");
+    }
     const Frame play = draw("play");
     EXPECT_GT(litPixels(play), 20000);
     EXPECT_LE(stats().drawCalls, 8);
@@ -71,3 +82,25 @@ TEST_F(RealGame, TheMainMenuAndAPictureInPlayDrawInAFewDrawCalls) {
     const Frame world = draw("play-world");
     EXPECT_TRUE(!world.dark(4, 4) && !world.dark(1329, 745) && !world.dark(667, 375));
 }
+
+// The same screens on a small 4:3 window and a wide one: the canvas scales to them and play stays
+// within the draw calls.
+class RealGameSized : public RealGame, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    RealGameSized() : RealGame(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(RealGameSized, DrawsTheNoticeAndPlay) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    run("start\nframe 30");
+    EXPECT_GT(litPixels(draw("main-menu-" + size)), 1000);
+    run("press ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2");
+    for (int settle = 0; settle < 2; ++settle) {  // the picture settles into its layer
+        draw("play-" + size);
+        run("frame");
+    }
+    draw("play-" + size);
+    EXPECT_LE(stats().drawCalls, 8);
+}
+INSTANTIATE_TEST_SUITE_P(Windows, RealGameSized, ::testing::Values(std::pair{1024, 768}, std::pair{2560, 1080}));

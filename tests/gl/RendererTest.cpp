@@ -335,3 +335,31 @@ TEST_F(GlTest, ObjectsOfOneOrderAndDepthDrawInTreeOrderOverThePicture) {
     EXPECT_TRUE(f.is(int(667 - k), 375, probe::red));
     EXPECT_FALSE(f.is(int(667 + k), 375, probe::red));
 }
+
+TEST_F(GlTest, EachBurstSendsOutSparklesThatFadeWithinASecond) {
+    platform::GameObject& magic = engine().scene.create("magic");
+    magic.localPosition = {1, 1, 0};
+    magic.add<platform::ParticleBurst>();
+    magic.setActive(false);
+    auto lit = [](const Frame& f) {
+        int n = 0;
+        for (int y = 0; y < f.height; y += 2)
+            for (int x = 0; x < f.width; x += 2) n += !f.dark(x, y);
+        return n;
+    };
+    EXPECT_EQ(lit(draw()), 0);
+    magic.setActive(true);  // a burst
+    engine().time.advance(0.1f);
+    const Frame shower = draw();
+    EXPECT_GT(lit(shower), 20);
+    // Around the object's screen point, nowhere far from it.
+    const Vec3 at = camera().get<platform::Camera>()->worldToScreen({1, 1, 0});
+    for (int y = 0; y < shower.height; y += 2)
+        for (int x = 0; x < shower.width; x += 2) {
+            if (!shower.dark(x, y)) {
+                EXPECT_LT(std::hypot(float(x) - at.x, float(y) - at.y), 1.2f * 750 / 6) << x << "," << y;
+            }
+        }
+    engine().time.advance(1.0f);
+    EXPECT_EQ(lit(draw()), 0);
+}

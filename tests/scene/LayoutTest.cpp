@@ -13,11 +13,8 @@
 #include "platform/UiLayout.h"
 #include "support/PlayFixture.h"
 
-#if __has_include("platform/text/TextLayout.h")
 #include "platform/text/FontSet.h"
 #include "platform/text/TextLayout.h"
-#define QUILLORY_MEASURES_TEXT 1
-#endif
 
 namespace {
 
@@ -30,7 +27,7 @@ const platform::Screen kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}};
 // Texts the game writes at run time, at their longest.
 const std::map<std::string, std::string> kLongest = {
     {"foundText", "Found: 10/10"}, {"findText", "x10"}, {"coinsTotal", "99999"}, {"hintsText", "99"},
-    {"touchesText", "7"}, {"triesText", "7"}, {"triesText2", "7"}, {"triesText3", "7"}, {"triesText4", "7"},
+    {"touchesText", "7"}, {"triesText", "7/7"}, {"triesText2", "7/7"}, {"triesText3", "7/7"}, {"triesText4", "7/7"},
     {"timerText", "+1 free in 00:59:59"}, {"timerText2", "+1 free in 00:59:59"},
     {"timerText3", "+1 free in 00:59:59"}, {"levelText", "Level 65"}, {"findInfoLevel", "Level 65"},
     {"levelTextPause", "64. Lighthouse Keep"}, {"levelTextPause2", "64. Lighthouse Keep"},
@@ -111,10 +108,8 @@ protected:
         PlayFixture::SetUp();
         canvas = &object("canvas");
         remember(*canvas);
-#ifdef QUILLORY_MEASURES_TEXT
         std::string error;
         ASSERT_TRUE(fonts.load(text::FontSet::systemDir, error)) << error;
-#endif
     }
 
     // Hides every screen and popup, then shows the view's: its root with all it holds except the
@@ -183,9 +178,7 @@ protected:
 
     GameObject* canvas = nullptr;
     std::vector<std::pair<GameObject*, bool>> initial;  // the flags the scene starts with
-#ifdef QUILLORY_MEASURES_TEXT
     text::FontSet fonts;
-#endif
 };
 
 // Shown elements lie inside the window. A shade is meant to reach past it; an element wholly outside
@@ -311,7 +304,6 @@ TEST_F(Layout, DISABLED_WritesEachView) {
     }
 }
 
-#ifdef QUILLORY_MEASURES_TEXT
 // Every shown text fits its box, the texts the game writes at run time at their longest.
 TEST_F(Layout, EveryTextFitsItsBox) {
     for (const auto& screen : kScreens)
@@ -337,6 +329,5 @@ TEST_F(Layout, EveryTextFitsItsBox) {
             }
         }
 }
-#endif
 
 }  // namespace

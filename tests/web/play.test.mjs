@@ -102,6 +102,24 @@ async function playFirstPicture(page) {
   fail("the first picture was not completed");
 }
 
+// The page going out of sight is the app going to the background: no game frames run until it
+// shows again. Headless Chromium never hides a page, so the page is told it is hidden.
+async function goesToTheBackgroundAndBack(page) {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await page.evaluate(() => window.quillory.status());
+  await sleep(300);
+  const later = await page.evaluate(() => window.quillory.status());
+  if (!hidden.paused || later.frames !== hidden.frames) fail("a hidden page goes on running the game");
+  await setHidden(false);
+  await until(page, "the game to run again once the page shows",
+              (n) => !window.quillory.status().paused && window.quillory.status().frames > n, later.frames);
+}
+
 async function savedFileTotal(page, dataDir) {
   const text = await page.evaluate(() => new TextDecoder().decode(window.quillory.module.FS.readFile("/data/hr2x.txt")));
   writeFileSync(path.join(dataDir, "hr2x.txt"), text);
@@ -133,6 +151,7 @@ async function main() {
     await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
     const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
     if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
+    await goesToTheBackgroundAndBack(page);
 
     await playFirstPicture(page);
     const completed = await page.evaluate(() => window.quillory.pref("tic"));

@@ -179,7 +179,10 @@ int main(int argc, char** argv) {
         else if (flag == "--ui") o.ui = value;
         else if (flag == "--pictures") o.pictures = value;
         else if (flag == "--out") o.out = value;
-        else return fail("unknown option " + flag), 2;
+        else {
+            fail("unknown option " + flag);
+            return 2;
+        }
     }
     if (o.icons.empty() || o.out.empty()) {
         std::fprintf(stderr, "usage: quillory_atlas --icons FILE --ui DIR --pictures DIR --out DIR\n");

@@ -16,7 +16,7 @@ void glide(Track& track, const Glide& g) {
         // Harmonics by the recurrence sin((k+1)x) = 2 cos x sin kx - sin (k-1)x.
         const double s1 = std::sin(phase), c1 = std::cos(phase);
         double prev = 0, cur = s1, sum = 0;
-        for (int k = 1; k <= g.harmonics && k * f0 < 9000; ++k) {
+        for (int k = 1; k <= g.harmonics && k * f0 < kTopPartial; ++k) {
             sum += cur / std::pow(double(k), g.tilt);
             const double nextValue = 2 * c1 * cur - prev;
             prev = cur;

@@ -1,10 +1,7 @@
 #include "Instruments.h"
 
-
 namespace synth {
 namespace {
-
-constexpr double kTopPartial = 9000;  // nothing brighter: no harsh highs
 
 // A sine by rotation, cheaper than calling sin each sample.
 class Phasor {
@@ -43,7 +40,7 @@ void additive(Track& track, const Note& note, const Envelope& env, std::initiali
     }
     const auto level = env.levels(note.held);
     for (size_t i = 0; i < n; ++i) tone[i] *= note.velocity * level[i];
-    track.mix(tone, samplesOf(note.start), 1.0);
+    track.mix(tone, samplesOf(note.start));
 }
 
 void bell(Track& track, const Note& note) {
@@ -58,7 +55,7 @@ void bell(Track& track, const Note& note) {
         tone[i] *= note.velocity * std::sin(kTau * f * t + (index + 0.12) * modulator.next());
         index *= indexFall;
     }
-    track.mix(tone, samplesOf(note.start), 1.0);
+    track.mix(tone, samplesOf(note.start));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace synth {
 
 constexpr int kRate = 44100;
 constexpr double kTau = 2 * std::numbers::pi;
+constexpr double kTopPartial = 9000;  // Hz: no tone has partials above this, so nothing sounds harsh
 
 // A mono buffer. A looping one wraps writes past its end round to its start, so a note or an echo
 // that rings over the seam carries on at the beginning, as it would on the next time round.
@@ -27,15 +28,16 @@ struct Track {
             s[size_t(i)] += v;
         }
     }
-    void mix(const std::vector<double>& other, long offset, double gain) {
+    // Adds a rendered part from sample `offset` on.
+    void mix(const std::vector<double>& other, long offset) {
         const long n = long(s.size());
         long at = circular ? ((offset % n) + n) % n : offset;
         for (double v : other) {
-            if (at >= 0 && at < n) s[size_t(at)] += gain * v;
+            if (at >= 0 && at < n) s[size_t(at)] += v;
             if (++at == n && circular) at = 0;
         }
     }
-    void mix(const Track& other, long offset, double gain) { mix(other.s, offset, gain); }
+    void mix(const Track& other, long offset) { mix(other.s, offset); }
 };
 
 inline long samplesOf(double seconds) { return std::lround(seconds * kRate); }
@@ -122,19 +124,8 @@ private:
 struct Envelope {
     double attack = 0.005, decay = 0.3, sustain = 0, release = 0.08;
 
-    // Level at t seconds after the onset of a note held for `held` seconds.
-    double at(double t, double held) const {
-        if (t < 0) return 0;
-        auto level = [&](double u) {
-            if (u < attack) return u / attack;
-            return sustain + (1 - sustain) * std::exp(-(u - attack) / decay);
-        };
-        if (t < held) return level(t);
-        const double r = t - held;
-        return r >= release ? 0 : level(held) * (1 - r / release);
-    }
     double length(double held) const { return held + release; }
-    // at() for every sample of the note, the same values without an exp each.
+    // The level at every sample of a note held for `held` seconds, from its onset to the end of its release.
     std::vector<double> levels(double held) const {
         std::vector<double> out(size_t(std::lround(length(held) * kRate)));
         const double fall = std::exp(-1.0 / (decay * kRate));

@@ -95,7 +95,7 @@ Track bark(double seconds) {
             const double rough = v * (1 + 0.35 * noise.white());
             v = soft(low.bandPass(rough) + 0.5 * high.bandPass(rough));
         }
-        t.mix(one, samplesOf(0.01 + 0.32 * b), 1.0);
+        t.mix(one, samplesOf(0.01 + 0.32 * b));
     }
     reverberate(t, 0.1, 0.5);
     fadeEnds(t, 0.004);
@@ -146,7 +146,7 @@ Track whistles(double seconds) {
             trill += kTau * 28 / kRate;
             one.s[i] = one.s[i] * (0.75 + 0.25 * std::sin(trill)) + 0.2 * env * soft(breath.bandPass(noise.white()));
         }
-        t.mix(one, samplesOf(blast[0]), 1.0);
+        t.mix(one, samplesOf(blast[0]));
     }
     reverberate(t, 0.25, 1.2);
     fadeEnds(t, 0.004);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/Ui.h"
+#include "platform/gl/ComponentKind.h"
 #include "platform/gl/Particles.h"
 
 namespace gl {
@@ -30,13 +30,15 @@ struct Parts {
 Parts partsOf(const platform::GameObject& o) {
     Parts p;
     for (const auto& c : o.components()) {
-        const std::type_info& t = typeid(*c);
-        if (t == typeid(platform::Image)) p.image = static_cast<const platform::Image*>(c.get());
-        else if (t == typeid(platform::Text)) p.text = static_cast<const platform::Text*>(c.get());
-        else if (t == typeid(platform::Button)) p.button = static_cast<const platform::Button*>(c.get());
-        else if (t == typeid(platform::Toggle)) p.toggle = static_cast<const platform::Toggle*>(c.get());
-        else if (t == typeid(platform::ScrollView)) p.scroll = static_cast<const platform::ScrollView*>(c.get());
-        else if (t == typeid(platform::ParticleBurst)) p.burst = static_cast<const platform::ParticleBurst*>(c.get());
+        switch (kindOf(*c)) {
+            case ComponentKind::Image: p.image = static_cast<const platform::Image*>(c.get()); break;
+            case ComponentKind::Text: p.text = static_cast<const platform::Text*>(c.get()); break;
+            case ComponentKind::Button: p.button = static_cast<const platform::Button*>(c.get()); break;
+            case ComponentKind::Toggle: p.toggle = static_cast<const platform::Toggle*>(c.get()); break;
+            case ComponentKind::Scroll: p.scroll = static_cast<const platform::ScrollView*>(c.get()); break;
+            case ComponentKind::Burst: p.burst = static_cast<const platform::ParticleBurst*>(c.get()); break;
+            default: break;
+        }
     }
     return p;
 }
@@ -83,21 +85,23 @@ void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, Gl
     }
 
     const float scale = layout_.canvas().scale, now = engine.time.now();
-    states_.clear();
+    // The order lists parents before their children, each subtree in one run: the states of an
+    // element's ancestors are the stack below it.
+    stack_.clear();
     for (size_t i = 0; i < order.size(); ++i) {
         const platform::GameObject& o = *order[i];
+        while (!stack_.empty() && stack_.back().first != o.parent()) stack_.pop_back();
         Inherited st;
-        if (&o != canvas)
-            if (auto it = states_.find(o.parent()); it != states_.end()) {
-                st = it->second;
-                if (st.clippedChild == &o) st.clip = st.clip.intersect(st.childClip);
-                st.clippedChild = nullptr;
-            }
+        if (!stack_.empty()) {
+            st = stack_.back().second;
+            if (st.clippedChild == &o) st.clip = st.clip.intersect(st.childClip);
+            st.clippedChild = nullptr;
+        }
         st.shown = st.shown && o.activeSelf() && !offGraphics.count(&o);
         const platform::UiRect* rect = layout_.rectOf(o);
         if (!st.shown || !rect) {
             st.shown = false;
-            states_[&o] = st;
+            stack_.push_back({&o, st});
             continue;
         }
         const Parts& p = parts[i];
@@ -119,7 +123,7 @@ void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, Gl
             particles.follow(*p.burst, rect->pivot, 60 * scale, now);
             particles.draw(frame, *p.burst, toFramebuffer, now);
         }
-        states_[&o] = st;
+        stack_.push_back({&o, st});
     }
 }
 

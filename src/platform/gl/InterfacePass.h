@@ -45,7 +45,7 @@ private:
     const text::TextLayout& laidOut(const text::Font& font, const platform::Text& label, float width, float height);
 
     platform::UiLayout layout_;
-    std::unordered_map<const platform::GameObject*, Inherited> states_;
+    std::vector<std::pair<const platform::GameObject*, Inherited>> stack_;
     std::unordered_map<std::string, text::TextLayout> texts_;
     std::vector<Vertex> quads_;
 };

@@ -1,8 +1,6 @@
 #include "platform/gl/SpriteSheet.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
 
 #include "platform/gl/DrawList.h"
 
@@ -14,13 +12,16 @@ bool SpriteSheet::load(const std::string& dir, std::string& error, bool missingP
     std::vector<Texture> pages;
     for (const auto& p : atlas.pages()) {
         Texture t;
+        // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
+        // interface's art is drawn near its own size.
+        const bool props = p.file.rfind("props", 0) == 0;
         if (missingPagesBlank && !std::filesystem::exists(dir + "/" + p.file)) {
-            t = Texture::fromPixels(p.width, p.height, nullptr);
-            const std::vector<uint8_t> white(4 * 4 * 4, 255);
-            t.update(0, 0, 4, 4, white.data());
-        } else if (!Texture::fromPng(dir + "/" + p.file, t, error)) {
-            return false;
+            // Left without a texture of its own: its sprites draw from one transparent texel.
+            if (blank_.id() == 0) blank_ = Texture::fromPixels(1, 1, nullptr);
+            pages.push_back(Texture());
+            continue;
         }
+        if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) return false;
         if (t.width() != p.width || t.height() != p.height) {
             error = dir + "/" + p.file + ": size differs from atlas.json";
             return false;
@@ -38,19 +39,25 @@ bool SpriteSheet::find(const std::string& name, SpriteImage& out) const {
     const content::AtlasSprite* s = atlas_.find(name);
     if (!s || size_t(s->page) >= pages_.size()) return false;
     const Texture& t = pages_[size_t(s->page)];
+    if (t.id() == 0) {
+        out = {blank_.id(), 0, 0, 1, 1, s};
+        return true;
+    }
     const float w = float(t.width()), h = float(t.height());
     out = {t.id(), float(s->x) / w, float(s->y) / h, float(s->x + s->width) / w, float(s->y + s->height) / h, s};
     return true;
 }
 
 const SpriteImage* SpriteSheet::pageImage(int page) const {
-    return page >= 0 && size_t(page) < pageImages_.size() ? &pageImages_[size_t(page)] : nullptr;
+    const bool drawn = page >= 0 && size_t(page) < pageImages_.size() && pageImages_[size_t(page)].texture != 0;
+    return drawn ? &pageImages_[size_t(page)] : nullptr;
 }
 
 void SpriteSheet::registerWhiteTexels(DrawList& list) const {
     for (const auto& t : pages_)
-        list.setWhiteTexel(t.id(), (float(content::Atlas::whiteX) + 0.5f) / float(t.width()),
-                           (float(content::Atlas::whiteY) + 0.5f) / float(t.height()));
+        if (t.id() != 0)
+            list.setWhiteTexel(t.id(), (float(content::Atlas::whiteX) + 0.5f) / float(t.width()),
+                               (float(content::Atlas::whiteY) + 0.5f) / float(t.height()));
 }
 
 }  // namespace gl

@@ -21,12 +21,11 @@ class SpriteSheet {
 public:
     // Reads atlas.json and every page of an atlas folder; false, with the reason in error, when any
     // part is missing (the sheet then stays empty). With missingPagesBlank a page whose file is not
-    // there (the browser fetches pages as they are needed) is a blank page with its white block, so
-    // everything else draws.
+    // there (the browser fetches pages as they are needed) draws nothing and everything else draws.
     bool load(const std::string& atlasDir, std::string& error, bool missingPagesBlank = false);
     // False when the atlas has no sprite of that name.
     bool find(const std::string& name, SpriteImage& out) const;
-    const SpriteImage* pageImage(int page) const;  // the whole page
+    const SpriteImage* pageImage(int page) const;  // the whole page; nullptr for one left blank
     bool empty() const { return pages_.empty(); }
     const content::Atlas& atlas() const { return atlas_; }
     // Tells the draw list where each page's white texel is.
@@ -34,7 +33,8 @@ public:
 
 private:
     content::Atlas atlas_;
-    std::vector<Texture> pages_;
+    std::vector<Texture> pages_;  // no texture for a page left blank
+    Texture blank_;                // one transparent texel, for the pages left blank
     std::vector<SpriteImage> pageImages_;
 };
 

@@ -28,7 +28,7 @@ Texture& Texture::operator=(Texture&& o) noexcept {
     return *this;
 }
 
-Texture Texture::fromPixels(int width, int height, const uint8_t* rgba) {
+Texture Texture::fromPixels(int width, int height, const uint8_t* rgba, bool wantMipmaps) {
     Texture t;
     t.width_ = width;
     t.height_ = height;
@@ -43,8 +43,7 @@ Texture Texture::fromPixels(int width, int height, const uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, t.id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // Mipmaps keep zoomed-out pictures from shimmering; WebGL 1 allows them on power-of-two sizes only.
-    const bool mipmaps = rgba && powerOfTwo(width) && powerOfTwo(height);
+    const bool mipmaps = wantMipmaps && rgba && powerOfTwo(width) && powerOfTwo(height);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -53,14 +52,14 @@ Texture Texture::fromPixels(int width, int height, const uint8_t* rgba) {
     return t;
 }
 
-bool Texture::fromPng(const std::string& path, Texture& out, std::string& error) {
+bool Texture::fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
         error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot read");
         return false;
     }
-    out = fromPixels(w, h, data);
+    out = fromPixels(w, h, data, mipmaps);
     stbi_image_free(data);
     return true;
 }

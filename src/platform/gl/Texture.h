@@ -17,10 +17,11 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // rgba: width x height straight-alpha pixels, top row first; premultiplied here. Null leaves the
-    // texture transparent.
-    static Texture fromPixels(int width, int height, const uint8_t* rgba);
+    // texture transparent. Mipmaps (power-of-two sizes only, as WebGL 1 wants) keep art drawn much
+    // smaller than its pixels from shimmering, at some cost in every draw that samples it.
+    static Texture fromPixels(int width, int height, const uint8_t* rgba, bool mipmaps = false);
     // False, with the reason in error, when the PNG cannot be read.
-    static bool fromPng(const std::string& path, Texture& out, std::string& error);
+    static bool fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps = false);
 
     // Replaces a region with premultiplied pixels, top row first.
     void update(int x, int y, int width, int height, const uint8_t* premultipliedRgba) const;

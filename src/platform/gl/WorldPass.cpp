@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -44,21 +43,19 @@ int pictureIndex(const std::string& texture) {
 void WorldPass::collect(const platform::GameObject& o) {
     if (!o.activeSelf() || o.name == "canvas") return;
     for (const auto& c : o.components()) {
-        const std::type_info& type = typeid(*c);
-        if (type == typeid(platform::Camera)) {
+        const ComponentKind kind = kindOf(*c);
+        if (kind == ComponentKind::Camera) {
             if (!camera_) {
                 camera_ = static_cast<const platform::Camera*>(c.get());
                 cameraObject_ = &o;
             }
-        } else if (type == typeid(platform::ParticleBurst)) {
+        } else if (kind == ComponentKind::Burst) {
             bursts_.push_back({&o, static_cast<const platform::ParticleBurst*>(c.get())});
-        } else if (type == typeid(platform::SpriteRenderer) || type == typeid(platform::MeshRenderer) ||
-                   type == typeid(platform::TrailRenderer)) {
-            const int order = type == typeid(platform::SpriteRenderer)
-                                  ? static_cast<const platform::SpriteRenderer&>(*c).sortingOrder : 0;
+        } else if (kind == ComponentKind::Sprite || kind == ComponentKind::Mesh || kind == ComponentKind::Trail) {
+            const int order = kind == ComponentKind::Sprite ? static_cast<const platform::SpriteRenderer&>(*c).sortingOrder : 0;
             // Depths a hair apart are the same depth: the tree order decides.
             const long depth = std::lround(o.position().z * 1000);
-            items_.push_back({order, depth, items_.size(), &o, c.get()});
+            items_.push_back({order, depth, items_.size(), kind, &o, c.get()});
         }
     }
     for (const platform::GameObject* child : o.children()) collect(*child);
@@ -88,10 +85,9 @@ void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Partic
         return a.sequence < b.sequence;
     });
     for (const Item& item : items_) {
-        const std::type_info& type = typeid(*item.component);
-        if (type == typeid(platform::MeshRenderer))
+        if (item.kind == ComponentKind::Mesh)
             drawMesh(item, frame);
-        else if (type == typeid(platform::SpriteRenderer))
+        else if (item.kind == ComponentKind::Sprite)
             drawSprite(item, frame);
         else
             drawTrail(item, frame);

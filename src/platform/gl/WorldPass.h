@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/ComponentKind.h"
 #include "platform/gl/FrameContext.h"
 #include "platform/gl/PictureCache.h"
 #include "platform/gl/PictureLayer.h"
@@ -29,6 +30,7 @@ private:
         int order = 0;
         long depth = 0;  // thousandths of a world unit
         size_t sequence = 0;
+        ComponentKind kind = ComponentKind::Other;
         const platform::GameObject* object = nullptr;
         const platform::Component* component = nullptr;
     };
