@@ -30,7 +30,7 @@ TEST(DrawList, JoinsEarlierDrawsOnlyPastPiecesItDoesNotOverlap) {
     EXPECT_EQ(list.draws()[1].indices.size(), 12u);
 }
 
-TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsAndBarriersSplit) {
+TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsSplit) {
     gl::DrawList list;
     list.setWhiteTexel(kPageB, 0.25f, 0.75f);
     list.setDefaultTexture(kPageA);
@@ -44,14 +44,26 @@ TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsAndBarriersSplit
     clip.width = clip.height = 200;
     square(list, kPageB, 70, 70, clip);  // another scissor: another draw
     EXPECT_EQ(list.draws().size(), 2u);
-    list.barrier();
-    square(list, kPageB, 300, 300);  // would join the first draw, but not across the barrier
-    EXPECT_EQ(list.draws().size(), 3u);
+    square(list, kPageB, 300, 300);  // clear of the clipped draw: joins the first
+    EXPECT_EQ(list.draws().size(), 2u);
     // Nothing to draw: empty, clipped away, or degenerate.
     gl::Clip nowhere;
     nowhere.on = true;
     square(list, kPageA, 0, 0, nowhere);
     const gl::Vertex flat[4] = {{0, 0}, {10, 0}, {10, 0}, {0, 0}};
     list.quads(kPageA, {}, flat, 1);
+    EXPECT_EQ(list.draws().size(), 2u);
+}
+
+// A text's glyphs block only where they are: an image in the gap between two glyphs, later in the
+// order, still joins the draw before the text.
+TEST(DrawList, EachQuadOfAPieceBlocksOnlyItsOwnArea) {
+    gl::DrawList list;
+    square(list, kPageA, 0, 0);
+    const gl::Vertex glyphs[8] = {{100, 0}, {110, 0}, {110, 10}, {100, 10}, {130, 0}, {140, 0}, {140, 10}, {130, 10}};
+    list.quads(kPageB, {}, glyphs, 2);
+    square(list, kPageA, 115, 0);  // between the glyphs
+    EXPECT_EQ(list.draws().size(), 2u);
+    square(list, kPageA, 135, 5);  // over the second glyph
     EXPECT_EQ(list.draws().size(), 3u);
 }

@@ -76,6 +76,11 @@ TEST_F(RealGame, TheMainMenuAndAPictureInPlayDrawInAFewDrawCalls) {
     EXPECT_GT(litPixels(play), 20000);
     EXPECT_LE(stats().drawCalls, 8);
     EXPECT_GT(stats().quads, 10);
+    // The guided find: the pencil circles the lantern, leaving its trail.
+    run("tapworld 2.84 2.5\nwait 1");
+    draw("pencil");
+    EXPECT_LE(stats().drawCalls, 8);
+
     // Without the interface the picture covers the whole window (drawn from the built atlas).
     if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
     run("hide canvas");

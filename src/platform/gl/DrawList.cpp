@@ -23,10 +23,7 @@ void Box::add(const Box& o) {
     y1 = std::max(y1, o.y1);
 }
 
-void DrawList::clear() {
-    draws_.clear();
-    barrier_ = 0;
-}
+void DrawList::clear() { draws_.clear(); }
 
 namespace {
 Box boundsOf(const Vertex* v, size_t n, const Clip& clip) {
@@ -42,15 +39,18 @@ Box boundsOf(const Vertex* v, size_t n, const Clip& clip) {
 }
 }  // namespace
 
+bool Box::empty() const { return x1 <= x0 || y1 <= y0; }
+
 // The draw a piece can join, or draws_.size() for a new one at the end.
-size_t DrawList::target(unsigned texture, const Clip& clip, const Box& box, size_t vertexCount) const {
-    for (size_t i = draws_.size(); i-- > barrier_;) {
+size_t DrawList::target(unsigned texture, const Clip& clip, size_t vertexCount) const {
+    for (size_t i = draws_.size(); i-- > 0;) {
         const Draw& d = draws_[i];
         const bool textureFits = texture == anyTexture ? white_.count(d.texture) > 0 : d.texture == texture;
         if (textureFits && d.clip == clip && d.vertices.size() + vertexCount <= maxVertices) return i;
-        if (d.bounds.overlaps(box))
+        if (d.bounds.overlaps(pieceBounds_))
             for (const Box& b : d.boxes)
-                if (b.overlaps(box)) return draws_.size();
+                for (const Box& p : pieceBoxes_)
+                    if (b.overlaps(p)) return draws_.size();
     }
     return draws_.size();
 }
@@ -59,14 +59,39 @@ void DrawList::add(unsigned texture, const Clip& clip, const Vertex* vertices, s
                    const uint16_t* indices, size_t indexCount) {
     if (vertexCount == 0 || indexCount == 0 || vertexCount > maxVertices) return;
     if (clip.on && (clip.width <= 0 || clip.height <= 0)) return;
-    const Box box = boundsOf(vertices, vertexCount, clip);
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
-    size_t at = target(texture, clip, box, vertexCount);
+    pieceBoxes_.assign(1, boundsOf(vertices, vertexCount, clip));
+    if (pieceBoxes_[0].empty()) return;
+    insert(texture, clip, vertices, vertexCount, indices, indexCount);
+}
+
+void DrawList::quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount) {
+    if (quadCount == 0 || quadCount * 4 > maxVertices) return;
+    if (clip.on && (clip.width <= 0 || clip.height <= 0)) return;
+    // Each quad keeps its own box, so a text's glyphs block only what they cover, not their whole line.
+    pieceBoxes_.clear();
+    for (size_t q = 0; q < quadCount; ++q)
+        if (const Box b = boundsOf(corners + q * 4, 4, clip); !b.empty()) pieceBoxes_.push_back(b);
+    if (pieceBoxes_.empty()) return;
+    if (quadIndices_.size() < quadCount * 6) {
+        quadIndices_.clear();
+        for (size_t q = 0; q < quadCount; ++q) {
+            const auto b = static_cast<uint16_t>(q * 4);
+            for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(static_cast<uint16_t>(b + k));
+        }
+    }
+    insert(texture, clip, corners, quadCount * 4, quadIndices_.data(), quadCount * 6);
+}
+
+void DrawList::insert(unsigned texture, const Clip& clip, const Vertex* vertices, size_t vertexCount,
+                      const uint16_t* indices, size_t indexCount) {
+    pieceBounds_ = pieceBoxes_[0];
+    for (const Box& b : pieceBoxes_) pieceBounds_.add(b);
+    const size_t at = target(texture, clip, vertexCount);
     if (at == draws_.size()) {
         Draw d;
         d.texture = texture == anyTexture ? defaultTexture_ : texture;
         d.clip = clip;
-        d.bounds = box;
+        d.bounds = pieceBounds_;
         draws_.push_back(std::move(d));
     }
     Draw& d = draws_[at];
@@ -82,20 +107,8 @@ void DrawList::add(unsigned texture, const Clip& clip, const Vertex* vertices, s
         }
     }
     for (size_t i = 0; i < indexCount; ++i) d.indices.push_back(static_cast<uint16_t>(base + indices[i]));
-    d.boxes.push_back(box);
-    d.bounds.add(box);
-}
-
-void DrawList::quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount) {
-    if (quadCount == 0 || quadCount * 4 > maxVertices) return;
-    if (quadIndices_.size() < quadCount * 6) {
-        quadIndices_.clear();
-        for (size_t q = 0; q < quadCount; ++q) {
-            const auto b = static_cast<uint16_t>(q * 4);
-            for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(static_cast<uint16_t>(b + k));
-        }
-    }
-    add(texture, clip, corners, quadCount * 4, quadIndices_.data(), quadCount * 6);
+    d.boxes.insert(d.boxes.end(), pieceBoxes_.begin(), pieceBoxes_.end());
+    d.bounds.add(pieceBounds_);
 }
 
 }  // namespace gl

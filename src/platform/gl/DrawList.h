@@ -25,6 +25,7 @@ struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     void add(const Box& o);
+    bool empty() const;
 };
 
 // The frame's triangles grouped into draws. A new piece joins the latest draw with its texture and
@@ -49,8 +50,6 @@ public:
     void setWhiteTexel(unsigned texture, float u, float v) { white_[texture] = {u, v}; }
     // The texture plain colours use when no draw can take them.
     void setDefaultTexture(unsigned texture) { defaultTexture_ = texture; }
-    // Pieces added later never move before this point.
-    void barrier() { barrier_ = draws_.size(); }
 
     // Adds one piece: triangles given by indices into its own vertices. With anyTexture the
     // vertices' texture coordinates are replaced by a white texel.
@@ -62,13 +61,16 @@ public:
     const std::vector<Draw>& draws() const { return draws_; }
 
 private:
-    size_t target(unsigned texture, const Clip& clip, const Box& box, size_t vertexCount) const;
+    size_t target(unsigned texture, const Clip& clip, size_t vertexCount) const;
+    void insert(unsigned texture, const Clip& clip, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                size_t indexCount);
 
     std::vector<Draw> draws_;
     std::vector<uint16_t> quadIndices_;
+    std::vector<Box> pieceBoxes_;  // of the piece being added
+    Box pieceBounds_;
     std::unordered_map<unsigned, std::pair<float, float>> white_;
     unsigned defaultTexture_ = 0;
-    size_t barrier_ = 0;
 };
 
 }  // namespace gl

@@ -76,7 +76,6 @@ void Renderer::draw(const platform::Engine& engine, int width, int height) {
     FrameContext frame{p.list, p.sprites, log, p.reportedSprites, platform::Affine{sx, 0, 0, sy, 0, 0},
                        float(width), float(height), &p.painter, {}};
     p.world.draw(engine, frame, p.particles);
-    p.list.barrier();
     p.interface.draw(engine, frame, p.glyphs, p.fonts, p.particles);
     p.particles.endFrame();
 
