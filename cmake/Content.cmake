@@ -58,9 +58,9 @@ add_custom_target(contact-sheets
   COMMAND quillory_sheets --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
           --out "${CMAKE_BINARY_DIR}/contact-sheets"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
-  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255 -strip
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"
-  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1000x> -colors 255
+  COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/interface.png" -resize 1000x> -colors 255 -strip
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
   DEPENDS quillory_sheets content_atlas
   COMMENT "Writing the contact sheets"

@@ -5,7 +5,7 @@ game reads only the JSON. The interface's look (sizes, faces, colours) comes fro
 import json
 from pathlib import Path
 
-from scene_ui import (FONTS, GOLD, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
+from scene_ui import (FONTS, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
                       label, rect, text)
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
@@ -606,7 +606,7 @@ def picture_list(picture_data):
                                       {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1",
                                        "graphic": f"./{name}On"}], [
             obj(f"{name}On", [fill(), image("ui/tab-on", sliced=True, catches=False)]),
-            label(name, caption, 32, color=INK),
+            label(name, caption, 29, color=INK),
         ], active=name != "toggle4"))
     return obj("thumbNails", [fill(), image("ui/list-background")], [
         obj("thumbnailView", [fill(0, 0, 0, 100), {"type": "ScrollView", "content": "./thumbnailScroll",

@@ -4,6 +4,7 @@ that names, for every interface sprite of the scene, its drawing (or its Fluent 
 its size in pixels and, for 9-sliced shapes, the border kept unscaled. The atlas build rasterises
 and packs what the table names. Edit the drawings here and run it again."""
 import json
+import math
 from pathlib import Path
 
 UI = Path(__file__).resolve().parent.parent / "assets" / "ui"
@@ -127,7 +128,6 @@ def rays():
     defs = ('<radialGradient id="fadeRays" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff6c8" '
             'stop-opacity="0.95"/><stop offset="0.6" stop-color="#ffe07a" stop-opacity="0.45"/>'
             '<stop offset="1" stop-color="#ffd04a" stop-opacity="0"/></radialGradient>')
-    import math
     paths = []
     for k in range(16):
         a0, a1 = (k - 0.22) * math.pi / 8, (k + 0.22) * math.pi / 8

@@ -5,7 +5,6 @@ reference pixels of a 1334 x 750 screen. make_scene.py builds the screens and po
 INK = [0.36, 0.22, 0.12, 1]
 SOFT_INK = [0.55, 0.38, 0.24, 1]
 WHITE = [1, 1, 1, 1]
-GOLD = [1, 0.78, 0.2, 1]
 SHADOW = [0.36, 0.18, 0.05, 0.55]
 
 FONTS = {"regular": "Quicksand-Medium", "bold": "Quicksand-Bold"}

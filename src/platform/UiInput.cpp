@@ -37,15 +37,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Moves a scroll view's positions by a screen-pixel offset of its content, within both ends.
-void scrollBy(ScrollView& view, Vec3 range, float scale, Vec3 delta) {
-    if (!view.enabled) return;
-    if (view.horizontal && range.x > 0)
-        view.horizontalPosition = std::clamp(view.horizontalPosition - delta.x / scale / range.x, 0.f, 1.f);
-    if (view.vertical && range.y > 0)
-        view.verticalPosition = std::clamp(view.verticalPosition - delta.y / scale / range.y, 0.f, 1.f);
-}
-
 }  // namespace
 
 const UiLayout* UiInput::layout(Engine& engine) {
@@ -111,7 +102,7 @@ void UiInput::drag(Engine& engine, Vec3 position) {
     const UiLayout* l = layout(engine);
     if (!l) return;
     const Vec3 delta = position - last_;
-    scrollBy(*pressed_.scroll, l->scrollRange(pressed_.scroll->gameObject()), l->canvas().scale, delta);
+    l->scrollBy(pressed_.scroll->gameObject(), delta);
     moved_ = moved_ + delta;
 }
 
@@ -163,7 +154,8 @@ void UiInput::update(Engine& engine, float deltaTime) {
         }
         if (!l && !(l = layout(engine))) return;
         const float scale = l->canvas().scale;
-        scrollBy(*view, l->scrollRange(*o), scale, view->velocity * (deltaTime * scale));
+        const Vec3 moved = l->scrollBy(*o, view->velocity * (deltaTime * scale));
+        if (moved.length() == 0) view->velocity = {};  // at an end
         view->velocity = view->velocity * std::pow(kDecelerationRate, deltaTime);
         if (view->velocity.length() < kStopSpeed) view->velocity = {};
     }

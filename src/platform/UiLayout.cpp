@@ -53,12 +53,36 @@ void UiLayout::compute(const GameObject& canvas, const Screen& screen) {
     UiRect root;
     root.width = float(screen.width);
     root.height = float(screen.height);
-    place(canvas, root, {});
+    place(canvas, root);
 }
 
 const UiRect* UiLayout::rectOf(const GameObject& object) const {
     auto it = rects_.find(&object);
     return it == rects_.end() ? nullptr : &it->second;
+}
+
+Vec3 UiLayout::scrollBy(GameObject& scrollView, Vec3 delta) const {
+    auto* view = scrollView.get<ScrollView>();
+    const UiRect* viewport = rectOf(scrollView);
+    auto* content = view && view->content ? view->content->get<RectTransform>() : nullptr;
+    const UiRect* placed = content ? rectOf(*view->content) : nullptr;
+    if (!viewport || !placed || !view->enabled) return {};
+    // The content always covers the viewport along a way it scrolls: its left edge between the
+    // viewport's left edge and the range to the left, its bottom edge likewise.
+    const Vec3 range = scrollRange(scrollView) * canvas_.scale;
+    Vec3 moved;
+    if (view->horizontal && range.x > 0) {
+        const float x = std::clamp(placed->x + delta.x, viewport->x - range.x, viewport->x);
+        moved.x = x - placed->x;
+        view->horizontalPosition = (viewport->x - x) / range.x;
+    }
+    if (view->vertical && range.y > 0) {
+        const float y = std::clamp(placed->y + delta.y, viewport->y - range.y, viewport->y);
+        moved.y = y - placed->y;
+        view->verticalPosition = (viewport->y - y) / range.y;
+    }
+    content->anchoredPosition += moved / canvas_.scale;
+    return moved;
 }
 
 Vec3 UiLayout::scrollRange(const GameObject& scrollView) const {
@@ -72,8 +96,9 @@ Vec3 UiLayout::scrollRange(const GameObject& scrollView) const {
 
 // Anchors pick a part of the parent's rect, the size adds to it, and the anchored position places the
 // pivot relative to the anchors' own pivot point: the usual canvas rules, in reference pixels scaled
-// to the screen.
-void UiLayout::place(const GameObject& o, const UiRect& parent, Vec3 offset) {
+// to the screen. A scroll view's content is placed the same way: its anchored position is where it is
+// scrolled to.
+void UiLayout::place(const GameObject& o, const UiRect& parent) {
     UiRect r;
     const float s = canvas_.scale;
     Vec3 pivot{0.5f, 0.5f};
@@ -83,13 +108,13 @@ void UiLayout::place(const GameObject& o, const UiRect& parent, Vec3 offset) {
         r.width = (ax1 - ax0) + t->sizeDelta.x * s;
         r.height = (ay1 - ay0) + t->sizeDelta.y * s;
         pivot = t->pivot;
-        const float px = ax0 + (ax1 - ax0) * t->pivot.x + t->anchoredPosition.x * s + offset.x;
-        const float py = ay0 + (ay1 - ay0) * t->pivot.y + t->anchoredPosition.y * s + offset.y;
+        const float px = ax0 + (ax1 - ax0) * t->pivot.x + t->anchoredPosition.x * s;
+        const float py = ay0 + (ay1 - ay0) * t->pivot.y + t->anchoredPosition.y * s;
         r.x = px - r.width * t->pivot.x;
         r.y = py - r.height * t->pivot.y;
     } else {
-        r.x = parent.x + offset.x;
-        r.y = parent.y + offset.y;
+        r.x = parent.x;
+        r.y = parent.y;
         r.width = parent.width;
         r.height = parent.height;
     }
@@ -106,24 +131,7 @@ void UiLayout::place(const GameObject& o, const UiRect& parent, Vec3 offset) {
     rects_[&o] = r;
     order_.push_back(&o);
 
-    const auto* scroll = o.get<ScrollView>();
-    for (const GameObject* child : o.children()) {
-        Vec3 childOffset;
-        if (scroll && child == scroll->content) {
-            // The content goes first to learn its size, then again where the positions put it.
-            place(*child, r, {});
-            const UiRect& c = rects_[child];
-            const float rangeX = std::max(0.f, c.width - r.width), rangeY = std::max(0.f, c.height - r.height);
-            Vec3 contentOffset{(r.x - c.x) - rangeX * std::clamp(scroll->horizontalPosition, 0.f, 1.f),
-                             (r.y - c.y) - rangeY * std::clamp(scroll->verticalPosition, 0.f, 1.f)};
-            if (!scroll->horizontal) contentOffset.x = 0;
-            if (!scroll->vertical) contentOffset.y = 0;
-            // Drop what the first pass recorded for the content's tree.
-            order_.erase(std::find(order_.begin(), order_.end(), child), order_.end());
-            childOffset = contentOffset;
-        }
-        place(*child, r, childOffset);
-    }
+    for (const GameObject* child : o.children()) place(*child, r);
 }
 
 }  // namespace platform

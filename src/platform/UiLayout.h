@@ -41,7 +41,8 @@ struct UiRect {
 };
 
 // Lays out every element under the canvas root for a screen size. Objects without a rect transform
-// fill their parent. A scroll view's content is moved by the scroll view's positions.
+// fill their parent. A scroll view's content sits where its anchored position puts it, which is what
+// scrolling changes.
 class UiLayout {
 public:
     void compute(const GameObject& canvas, const Screen& screen);
@@ -53,9 +54,13 @@ public:
 
     // How far a scroll view's content can move, in reference pixels (0 when it fits the viewport).
     Vec3 scrollRange(const GameObject& scrollView) const;
+    // Moves a scroll view's content by up to delta screen pixels along the ways it scrolls, keeping
+    // the viewport covered, and updates its positions (0..1). Returns the move made, in screen pixels;
+    // nothing moves while the view is not enabled. The layout is stale after a move.
+    Vec3 scrollBy(GameObject& scrollView, Vec3 delta) const;
 
 private:
-    void place(const GameObject& o, const UiRect& parent, Vec3 offset);
+    void place(const GameObject& o, const UiRect& parent);
 
     CanvasScale canvas_;
     std::unordered_map<const GameObject*, UiRect> rects_;

@@ -182,7 +182,7 @@ TEST_F(GlTest, ScrollViewContentIsClippedToItsViewport) {
     content.get<platform::RectTransform>()->pivot = {0, 0.5f};
     content.add<platform::Image>().color = {1, 0, 0, 1};
     scroll.content = &content;
-    scroll.horizontalPosition = 0.5f;
+    content.get<platform::RectTransform>()->anchoredPosition = {-400, 0};  // scrolled halfway
     const Frame f = draw();
     const PixelRect r = layoutRect(engine(), canvas(), view);
     EXPECT_TRUE(f.is(r.x0 + 2, (r.y0 + r.y1) / 2, probe::red));

@@ -85,24 +85,31 @@ TEST_F(UiLayoutTest, ScaleAndAngleActAboutThePivotAndReachTheChildren) {
     EXPECT_NEAR(c[2].y, 375 + 100, 1e-3);
 }
 
-TEST_F(UiLayoutTest, ScrollPositionsMoveTheContentAcrossItsRange) {
+TEST_F(UiLayoutTest, ScrollingMovesTheContentWithinItsRangeAndKeepsThePositions) {
     GameObject& view = element("view", canvas, {1000, 300});
     GameObject& content = element("content", view, {3000, 300}, {0, 0}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
     GameObject& item = element("item", content, {100, 100}, {50, 0}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
     auto& scroll = view.add<platform::ScrollView>();
     scroll.content = &content;
     UiLayout layout;
-    for (float position : {0.f, 0.5f, 1.f}) {
-        scroll.horizontalPosition = position;
-        layout.compute(canvas, Screen{1334, 750});
-        EXPECT_FLOAT_EQ(layout.rectOf(content)->x, 167 - 2000 * position);
-        EXPECT_FLOAT_EQ(layout.rectOf(item)->x, 167 - 2000 * position + 50);
-        EXPECT_FLOAT_EQ(layout.scrollRange(view).x, 2000);
+    // Screen 2x the reference: screen pixels are twice the reference pixels.
+    struct Step { float drag, contentX, position; };
+    for (Step s : {Step{-1000, -500, 0.25f}, Step{-10000, -2000, 1}, Step{3000, -500, 0.25f}, Step{5000, 0, 0}}) {
+        layout.compute(canvas, Screen{2668, 1500});
+        layout.scrollBy(view, {s.drag, 123, 0});
+        EXPECT_FLOAT_EQ(content.get<RectTransform>()->anchoredPosition.x, s.contentX) << s.drag;
+        EXPECT_FLOAT_EQ(content.get<RectTransform>()->anchoredPosition.y, 0) << "it does not scroll that way";
+        EXPECT_FLOAT_EQ(scroll.horizontalPosition, s.position) << s.drag;
+        layout.compute(canvas, Screen{2668, 1500});
+        EXPECT_FLOAT_EQ(layout.rectOf(item)->x, 2 * (167 + s.contentX + 50)) << "children move with it";
     }
-    // The content and its children appear once in the drawing order, after the viewport.
-    const auto& order = layout.order();
-    EXPECT_EQ(std::count(order.begin(), order.end(), &content), 1);
-    EXPECT_EQ(std::count(order.begin(), order.end(), &item), 1);
+    EXPECT_FLOAT_EQ(layout.scrollRange(view).x, 2000);
+    // What the game sets stands: the content is where its anchored position puts it.
+    content.get<RectTransform>()->anchoredPosition.x = -1500;
+    layout.compute(canvas, Screen{1334, 750});
+    EXPECT_FLOAT_EQ(layout.rectOf(content)->x, 167 - 1500);
+    scroll.enabled = false;
+    EXPECT_EQ(layout.scrollBy(view, {-100, 0, 0}).x, 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Measures the browser game in headless Chromium, for the notes (nothing here passes or fails):
 // the bytes fetched before the first main-menu frame, each compressed with gzip as a server would
 // send it; the time from navigation to that frame; and the median time a frame takes to step and
-// draw during play. With --desktop it also times the desktop build playing the same frames under
-// Xvfb, in the same run.
+// draw during play. With --desktop it also runs the desktop build's render benchmark on the same
+// picture, in the same run (build/quillory_bench).
 //
 //   node tests/web/measure.mjs [--desktop]
 import { spawn, spawnSync } from "node:child_process";
@@ -17,7 +17,6 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const viewport = { width: 1334, height: 750 };
 const playFrames = 600;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function measureBrowser() {
   const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
@@ -69,24 +68,14 @@ async function measureBrowser() {
   }
 }
 
-// The desktop game playing the same frames in its window (the script driver on the real window):
-// the cost of the extra frames is the difference between two runs.
+// The desktop build's renderer on the same first picture in play (the render benchmark: a frame
+// step and its drawing, finished, on Mesa's software GL), median of its repetitions.
 function measureDesktop() {
-  const intro = "start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 3\n";
-  const run = (script) => {
-    const runs = [];
-    for (let i = 0; i < 3; ++i) {
-      const t = process.hrtime.bigint();
-      const r = spawnSync("xvfb-run", ["-a", "-s", "-screen 0 1334x750x24", path.join(root, "build/quillory"), "--script", "-"],
-                          { input: script, encoding: "utf8" });
-      if (r.status !== 0) throw new Error(`desktop run failed: ${r.stderr}`);
-      runs.push(Number(process.hrtime.bigint() - t) / 1e6);
-    }
-    return median(runs);
-  };
-  const base = run(intro);
-  const played = run(intro + `frame ${playFrames}\n`);
-  return (played - base) / playFrames;
+  const r = spawnSync(path.join(root, "build/quillory_bench"), ["--benchmark_filter=BM_DrawnPlayFrame"],
+                      { encoding: "utf8", env: { ...process.env, LIBGL_ALWAYS_SOFTWARE: "1" } });
+  const m = r.stdout.match(/BM_DrawnPlayFrame\S*_median\s+(\d+) us\s+(\d+) us/);
+  if (!m) throw new Error(`the render benchmark gave no median: ${r.stderr || r.stdout}`);
+  return { wall: Number(m[1]) / 1000, cpu: Number(m[2]) / 1000 };
 }
 
 const browser = await measureBrowser();
@@ -96,5 +85,8 @@ console.log(`before the first main-menu frame: ${browser.files} files, ${(browse
 console.log(`first frame: ${browser.firstFrame.toFixed(0)} ms from navigation`);
 console.log(`during play: a frame steps and draws in ${browser.frameMs.toFixed(2)} ms (median of the last 240); ` +
             `frames arrive every ${browser.interval.toFixed(2)} ms`);
-if (process.argv.includes("--desktop"))
-  console.log(`desktop build, same frames under Xvfb: ${measureDesktop().toFixed(2)} ms a frame`);
+if (process.argv.includes("--desktop")) {
+  const d = measureDesktop();
+  console.log(`desktop build, same picture: a frame steps, draws and finishes in ${d.wall.toFixed(2)} ms ` +
+              `(${d.cpu.toFixed(2)} ms of it on the game's thread)`);
+}

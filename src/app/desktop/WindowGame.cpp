@@ -12,9 +12,7 @@ sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game, std
     o.focusPauses = false;  // the script says when the app leaves
     return o;
 }
-}  // namespace
 
-namespace {
 runtime::HeadlessGame::Options checkingContent(runtime::HeadlessGame::Options options, const std::string& contentDir) {
     options.contentDir = contentDir;
     return options;

@@ -35,6 +35,7 @@ std::string countdownText(float left) { return "Reward in " + std::to_string(int
 class HouseAdverts::Countdown : public Cloneable<Countdown, Behaviour> {
 public:
     std::function<void()> onOver;
+    std::shared_ptr<RewardedAd> advert;  // the card on screen holds its advert; the scene owns both
     Text* text = nullptr;
     float left = kSeconds;
 
@@ -58,7 +59,6 @@ public:
     void destroy() override {
         destroyed_ = true;
         removeCard();
-        auto self = std::move(keepAlive_);  // may be the last hold on this advert: let it go last
     }
 
     void show(std::function<void()> onEarned) override {
@@ -119,15 +119,14 @@ private:
         countdown.onOver = [weak, onEarned = std::move(onEarned)] {
             if (auto self = weak.lock()) self->finish(onEarned);
         };
+        countdown.advert = shared_from_this();
         card_ = &cover;
-        keepAlive_ = shared_from_this();  // the card on screen holds its advert
     }
 
     // Takes the card down; the reward (if earned) comes before the close event, as from a network.
     void finish(const std::function<void()>& onEarned) {
         if (!card_ || destroyed_) return;
-        removeCard();
-        auto self = std::move(keepAlive_);
+        removeCard();  // the card goes at the end of the frame, and lets go of the advert then
         if (onEarned) onEarned();
         fullScreenContentClosed.fire();
     }
@@ -141,7 +140,6 @@ private:
 
     HouseAdverts& sdk_;
     GameObject* card_ = nullptr;
-    std::shared_ptr<Advert> keepAlive_;
     bool shown_ = false, destroyed_ = false;
 };
 
