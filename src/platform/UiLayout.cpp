@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Ui.h"
 
 namespace platform {
@@ -50,6 +51,7 @@ void UiLayout::compute(const GameObject& canvas, const Screen& screen) {
     canvas_ = CanvasScale::of(screen);
     rects_.clear();
     order_.clear();
+    rects_.reserve(canvas.scene().objects().size());
     UiRect root;
     root.width = float(screen.width);
     root.height = float(screen.height);
@@ -99,6 +101,8 @@ Vec3 UiLayout::scrollRange(const GameObject& scrollView) const {
 // to the screen. A scroll view's content is placed the same way: its anchored position is where it is
 // scrolled to.
 void UiLayout::place(const GameObject& o, const UiRect& parent) {
+    // Nothing hidden is drawn or pressed, and most of the interface is hidden at any time.
+    if (!o.activeSelf()) return;
     UiRect r;
     const float s = canvas_.scale;
     Vec3 pivot{0.5f, 0.5f};

@@ -40,16 +40,16 @@ struct UiRect {
     void corners(Vec3 out[4]) const;
 };
 
-// Lays out every element under the canvas root for a screen size. Objects without a rect transform
+// Lays out every shown element under the canvas root for a screen size. Objects without a rect transform
 // fill their parent. A scroll view's content sits where its anchored position puts it, which is what
 // scrolling changes.
 class UiLayout {
 public:
     void compute(const GameObject& canvas, const Screen& screen);
     const CanvasScale& canvas() const { return canvas_; }
-    // nullptr for objects that were not laid out (not under the canvas).
+    // nullptr for objects that were not laid out (not under the canvas, or hidden in the hierarchy).
     const UiRect* rectOf(const GameObject& object) const;
-    // The elements in drawing order (parents before children, in scene order), shown or not.
+    // The shown elements in drawing order (parents before children, in scene order).
     const std::vector<const GameObject*>& order() const { return order_; }
 
     // How far a scroll view's content can move, in reference pixels (0 when it fits the viewport).

@@ -65,6 +65,12 @@ TEST_F(UiLayoutTest, AnchorsPivotsAndSizesPlaceElementsLikeACanvas) {
     EXPECT_FLOAT_EQ(p->y, 750 - 400);
     EXPECT_TRUE(p->contains({1334, 750}));
     EXPECT_FALSE(p->contains({100, 100}));
+    // A hidden element and everything under it are left out.
+    bar.setActive(false);
+    layout.compute(canvas, Screen{2668, 1500});
+    EXPECT_EQ(layout.rectOf(bar), nullptr);
+    EXPECT_EQ(layout.rectOf(button), nullptr);
+    EXPECT_NE(layout.rectOf(popup), nullptr);
 }
 
 TEST_F(UiLayoutTest, ScaleAndAngleActAboutThePivotAndReachTheChildren) {
