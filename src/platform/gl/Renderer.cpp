@@ -54,6 +54,7 @@ void Renderer::draw(const platform::Engine& engine, int width, int height) {
     platform::Log& log = engine.log();
     for (const auto& [level, line] : p.pendingLog) log.write(level, line);
     p.pendingLog.clear();
+    for (const std::string& error : p.sprites.takeErrors()) log.error("renderer: atlas page not drawn: " + error);
     p.stats = {};
     if (width <= 0 || height <= 0) {
         log.warning("renderer: nothing drawn into a framebuffer of " + std::to_string(width) + "x" + std::to_string(height));
@@ -67,7 +68,7 @@ void Renderer::draw(const platform::Engine& engine, int width, int height) {
     p.list.clear();
     p.sprites.registerWhiteTexels(p.list);
     p.glyphs.registerWhiteTexel(p.list);
-    const SpriteImage* firstPage = p.sprites.pageImage(0);
+    const SpriteImage* firstPage = p.sprites.firstLoadedPage();
     p.list.setDefaultTexture(firstPage ? firstPage->texture : p.glyphs.texture());
 
     // The engine's screen may be measured in other pixels than the framebuffer (high-density displays).

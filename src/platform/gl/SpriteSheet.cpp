@@ -1,6 +1,7 @@
 #include "platform/gl/SpriteSheet.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/gl/DrawList.h"
 
@@ -9,55 +10,84 @@ namespace gl {
 bool SpriteSheet::load(const std::string& dir, std::string& error, bool missingPagesBlank) {
     content::Atlas atlas;
     if (!atlas.load(dir + "/atlas.json", error)) return false;
-    std::vector<Texture> pages;
+    std::vector<Page> pages;
     for (const auto& p : atlas.pages()) {
-        Texture t;
-        // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
-        // interface's art is drawn near its own size.
-        const bool props = p.file.rfind("props", 0) == 0;
-        if (missingPagesBlank && !std::filesystem::exists(dir + "/" + p.file)) {
+        Page page;
+        page.path = dir + "/" + p.file;
+        if (!std::filesystem::exists(page.path)) {
+            if (!missingPagesBlank) {
+                error = page.path + ": missing";
+                return false;
+            }
             // Left without a texture of its own: its sprites draw from one transparent texel.
+            page.blank = true;
             if (blank_.id() == 0) blank_ = Texture::fromPixels(1, 1, nullptr);
-            pages.push_back(Texture());
-            continue;
         }
-        if (!Texture::fromPng(dir + "/" + p.file, t, error, props)) return false;
-        if (t.width() != p.width || t.height() != p.height) {
-            error = dir + "/" + p.file + ": size differs from atlas.json";
-            return false;
-        }
-        pages.push_back(std::move(t));
+        pages.push_back(std::move(page));
     }
     atlas_ = std::move(atlas);
     pages_ = std::move(pages);
-    pageImages_.clear();
-    for (const auto& t : pages_) pageImages_.push_back({t.id(), 0, 0, 1, 1, nullptr});
     return true;
+}
+
+// Pages are decoded and uploaded the first time a sprite on them is drawn: the main menu needs the
+// interface's pages only, and a page of props can wait until a picture is played.
+const Texture* SpriteSheet::page(int index) const {
+    if (index < 0 || size_t(index) >= pages_.size()) return nullptr;
+    Page& p = pages_[size_t(index)];
+    if (p.blank) return nullptr;
+    if (p.texture.id() == 0) {
+        // Props are rasterised for the closest zoom and drawn far smaller when zoomed out; the
+        // interface's art is drawn near its own size.
+        const auto& info = atlas_.pages()[size_t(index)];
+        const bool props = info.file.rfind("props", 0) == 0;
+        std::string error;
+        if (!Texture::fromPng(p.path, p.texture, error, props)) {
+            errors_.push_back(error);
+        } else if (p.texture.width() != info.width || p.texture.height() != info.height) {
+            errors_.push_back(p.path + ": size differs from atlas.json");
+            p.texture = Texture();
+        }
+        if (p.texture.id() == 0) {
+            p.blank = true;
+            if (blank_.id() == 0) blank_ = Texture::fromPixels(1, 1, nullptr);
+            return nullptr;
+        }
+        p.image = {p.texture.id(), 0, 0, 1, 1, nullptr};
+    }
+    return &p.texture;
 }
 
 bool SpriteSheet::find(const std::string& name, SpriteImage& out) const {
     const content::AtlasSprite* s = atlas_.find(name);
     if (!s || size_t(s->page) >= pages_.size()) return false;
-    const Texture& t = pages_[size_t(s->page)];
-    if (t.id() == 0) {
+    const Texture* t = page(s->page);
+    if (!t) {
         out = {blank_.id(), 0, 0, 1, 1, s};
         return true;
     }
-    const float w = float(t.width()), h = float(t.height());
-    out = {t.id(), float(s->x) / w, float(s->y) / h, float(s->x + s->width) / w, float(s->y + s->height) / h, s};
+    const float w = float(t->width()), h = float(t->height());
+    out = {t->id(), float(s->x) / w, float(s->y) / h, float(s->x + s->width) / w, float(s->y + s->height) / h, s};
     return true;
 }
 
-const SpriteImage* SpriteSheet::pageImage(int page) const {
-    const bool drawn = page >= 0 && size_t(page) < pageImages_.size() && pageImages_[size_t(page)].texture != 0;
-    return drawn ? &pageImages_[size_t(page)] : nullptr;
+const SpriteImage* SpriteSheet::pageImage(int index) const {
+    return page(index) ? &pages_[size_t(index)].image : nullptr;
 }
 
+const SpriteImage* SpriteSheet::firstLoadedPage() const {
+    for (const Page& p : pages_)
+        if (p.texture.id() != 0) return &p.image;
+    return nullptr;
+}
+
+std::vector<std::string> SpriteSheet::takeErrors() { return std::exchange(errors_, {}); }
+
 void SpriteSheet::registerWhiteTexels(DrawList& list) const {
-    for (const auto& t : pages_)
-        if (t.id() != 0)
-            list.setWhiteTexel(t.id(), (float(content::Atlas::whiteX) + 0.5f) / float(t.width()),
-                               (float(content::Atlas::whiteY) + 0.5f) / float(t.height()));
+    for (const Page& p : pages_)
+        if (p.texture.id() != 0)
+            list.setWhiteTexel(p.texture.id(), (float(content::Atlas::whiteX) + 0.5f) / float(p.texture.width()),
+                               (float(content::Atlas::whiteY) + 0.5f) / float(p.texture.height()));
 }
 
 }  // namespace gl
