@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/GAME.h"
+#include "PlayFlick.h"
 #include "runtime/HeadlessGame.h"
 
 // The whole frame step of the scene during play: a picture shown and the camera gliding after a flick.
@@ -16,14 +17,7 @@ static void BM_PlayFrame(benchmark::State& state) {
     game.game().startDelay = 0;
     int frame = 0;
     for (auto _ : state) {
-        if (frame % 120 == 0) {
-            game.down(600, 400);
-            game.frame();
-            game.move(500, 380);
-            game.frame();
-            game.up();
-        }
-        game.frame();
+        playFrameWithFlicks(game, frame);
         ++frame;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/gl/Painter.h"
 #include "platform/gl/Renderer.h"
 #include "platform/gl/Texture.h"
+#include "PlayFlick.h"
 #include "runtime/ScriptDriver.h"
 
 // Both drawn frames at 1334 x 750 on the same software GL, measured in one run: a whole frame during
@@ -66,14 +67,7 @@ static void BM_DrawnPlayFrame(benchmark::State& state) {
     runtime::HeadlessGame& game = driver.game();
     int frame = 0;
     for (auto _ : state) {
-        if (frame % 120 == 0) {
-            game.down(600, 400);
-            game.frame();
-            game.move(500, 380);
-            game.frame();
-            game.up();
-        }
-        game.frame();
+        playFrameWithFlicks(game, frame);
         renderer.draw(game.engine(), kWidth, kHeight);
         glFinish();
         ++frame;

@@ -1,22 +1,16 @@
 #include "content/Atlas.h"
 
-#include <fstream>
+#include "content/TextFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace content {
 
 using nlohmann::json;
 
 bool Atlas::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    std::string text;
+    return readTextFile(path, text, error) && parse(text, path, error);
 }
 
 bool Atlas::parse(const std::string& text, const std::string& path, std::string& error) {

@@ -1,9 +1,9 @@
 #include "content/Composition.h"
 
+#include "content/TextFile.h"
+
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace content {
 
@@ -110,14 +110,9 @@ bool parseComposition(const std::string& text, Composition& out, std::string& er
 }
 
 bool loadComposition(const std::string& path, Composition& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!parseComposition(text.str(), out, error)) {
+    std::string text;
+    if (!readTextFile(path, text, error)) return false;
+    if (!parseComposition(text, out, error)) {
         error = path + ": " + error;
         return false;
     }
