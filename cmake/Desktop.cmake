@@ -14,6 +14,12 @@ if(NOT DEFINED QUILLORY_CONTENT_DIR)
   target_compile_definitions(quillory_sdl PUBLIC QUILLORY_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
 endif()
 target_link_libraries(quillory PRIVATE quillory_sdl)
+# The window draws and plays the built content, so building the game builds it too.
+foreach(content content_atlas quillory_sounds)
+  if(TARGET ${content})
+    add_dependencies(quillory ${content})
+  endif()
+endforeach()
 target_compile_definitions(quillory PRIVATE QUILLORY_DESKTOP)
 
 # The window's own tests run the game under a virtual X server with Mesa's software GL.
