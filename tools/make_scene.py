@@ -917,8 +917,9 @@ def scene():
         obj("cross", [{"type": "MeshRenderer", "texture": "ui/cross"}, behaviour("CrossFadeOut")],
             active=False, tag="FixedCircle"),
         obj("pencil", [behaviour("PencilControl", pencil="./pencilSprite", pencilSound="pencilSound")], [
-            obj("pencilSprite", [{"type": "SpriteRenderer", "sprite": "themes/pencil-game-0"}], position=[0.1, 0.1, 0]),
+            # The shadow first, so the pencil draws over it.
             obj("pencilShadow", [{"type": "SpriteRenderer", "sprite": "ui/pencil-shadow"}], position=[0.1, -0.1, 0]),
+            obj("pencilSprite", [{"type": "SpriteRenderer", "sprite": "themes/pencil-game-0"}], position=[0.1, 0.1, 0]),
             obj("magicParts", [{"type": "ParticleBurst"}], active=False),
         ], active=False),
         obj("trails", [], listed("trails", MAX_FINDS, lambda n, k: obj(n, [{"type": "TrailRenderer"}], active=False))),
