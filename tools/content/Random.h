@@ -1,21 +1,17 @@
 #pragma once
+#include "../SplitMix64.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tools {
 
-// A small seeded generator (SplitMix64) with its own number conversions, so the same seed gives the
+// A small seeded generator with its own number conversions, so the same seed gives the
 // same pictures with every compiler and library.
 class Random {
 public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
+    explicit Random(uint64_t seed) : bits_(seed) {}
+    uint64_t next() { return bits_.next(); }
     // Uniform in [lo, hi).
     float uniform(float lo, float hi) { return lo + (hi - lo) * float(double(next() >> 11) / 9007199254740992.0); }
     // Uniform in [0, n).
@@ -25,7 +21,7 @@ public:
     const T& pick(const std::vector<T>& list) { return list[below(list.size())]; }
 
 private:
-    uint64_t state_;
+    SplitMix64 bits_;
 };
 
 }  // namespace tools

@@ -1,4 +1,5 @@
 #pragma once
+#include "../SplitMix64.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -43,22 +44,17 @@ struct Track {
 inline long samplesOf(double seconds) { return std::lround(seconds * kRate); }
 inline double hz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12); }
 
-// Deterministic on every platform (no library distributions): splitmix64.
+// Deterministic on every platform (no library distributions).
 class Noise {
 public:
-    explicit Noise(uint64_t seed) : state_(seed) {}
-    uint64_t next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
+    explicit Noise(uint64_t seed) : bits_(seed) {}
+    uint64_t next() { return bits_.next(); }
     double uniform() { return double(next() >> 11) / double(1ull << 53); }  // [0, 1)
     double white() { return 2 * uniform() - 1; }                           // [-1, 1)
     int below(int n) { return int(next() % uint64_t(n)); }
 
 private:
-    uint64_t state_;
+    SplitMix64 bits_;
 };
 
 // Band-pass / low-pass state-variable filter (Chamberlin form, stable for f < rate/6).
