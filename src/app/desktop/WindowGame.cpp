@@ -28,22 +28,10 @@ sdl::PointerEvents WindowGame::events() {
     return sdl::PointerEvents(shell_.window().id(), w, h, shell_.window().pixelRatio());
 }
 
-void WindowGame::restart() {
-    shell_.forgetPresses();
-    HeadlessGame::restart();
-}
-
-void WindowGame::frame(int count, float dt) {
-    if (paused()) {
-        HeadlessGame::frame(count, dt);
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        shell_.beginFrame(engine());
-        if (shell_.closeRequested()) throw std::runtime_error("the window was closed");
-        HeadlessGame::frame(1, dt);
-        shell_.endFrame(engine(), dt);
-    }
+void WindowGame::step(float dt) {
+    const auto gathered = shell_.gather(engine());
+    if (shell_.closeRequested()) throw std::runtime_error("the window was closed");
+    app().frame(dt, gathered, &shell_);
 }
 
 void WindowGame::down(float x, float y) {
@@ -83,7 +71,7 @@ void WindowGame::wheel(float x, float y, float steps) {
     e.wheel(pointer_, steps);
     // The zoom plays as a pinch over the next frames; the command returns when it is done.
     frame();
-    while (shell_.zooming()) frame();
+    while (app().pointer().busy()) frame();
 }
 
 void WindowGame::key(const std::string& name) {
