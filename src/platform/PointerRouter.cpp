@@ -78,6 +78,7 @@ void PointerRouter::primaryCancel() {
 void PointerRouter::wheel(Vec3 at, float notches) {
     // Zooming while a pointer is down would mix the wheel's fingers with a real press.
     if (notches == 0 || primaryHeld_ || mouseHeld_ || !fingers_.empty()) return;
+    notches = std::clamp(notches, -kMostNotches, kMostNotches);
     if (spreads_.empty()) {
         pinchCentre_ = at;
         spreads_ = {kPinchStart, kLift};

@@ -41,6 +41,8 @@ public:
     static constexpr float kPinchStart = 400;
     static constexpr float kPixelsPerNotch = 100;
     static constexpr float kSmallestSpread = 20;
+    // One wheel event zooms at most this many notches (a page-sized turn would leap).
+    static constexpr float kMostNotches = 3;
     // Notches a trackpad pinch makes for a change of one screen diagonal.
     static constexpr float kNotchesPerDiagonal = 10;
     // Events waiting beyond this many are dropped (and said so): a stalled game does not hoard them.

@@ -68,6 +68,8 @@ public:
     void tap(float x, float y);
     void tapWorld(float x, float y);
     virtual void pinch(float x, float y, float from, float to);
+    // Hands any pointer or key event to the next frame, as a shell does.
+    void send(const platform::PointerEvent& event) { pending_.push_back(event); }
     // The app goes to the background / comes back. While in the background frames and waits run
     // nothing and only move the wall clock, as on a device.
     void pause();
@@ -103,9 +105,6 @@ public:
 protected:
     // One frame of the app; a window backend gathers its own events and draws.
     virtual void step(float dt);
-    // Hands a pointer event to the next frame.
-    void send(const platform::PointerEvent& event) { pending_.push_back(event); }
-
 private:
     void launch();
     void shutdown();

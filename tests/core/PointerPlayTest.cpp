@@ -1,0 +1,95 @@
+// Taps, clicks, touches and keys as the shells hand them over, through the real frame loop: what
+// finds an object, what costs a try, what pans and zooms.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/PointerEvent.h"
+#include "support/PlayFixture.h"
+
+using platform::Key;
+using platform::PointerEvent;
+using platform::Vec3;
+using E = PointerEvent;
+
+namespace {
+
+constexpr int kPosition = 6;  // no dog hint or character tutorial
+constexpr int64_t kMouse = PointerEvent::kMouse;
+
+class PointerPlay : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        app.prefs().SetBool("tuttriesdone", true);
+        playPicture(kPosition);
+    }
+    Vec3 firstObject() { return screenOf(objectPositions().at(0)); }
+    Vec3 camera() { return game().mainCamera->gameObject().position(); }
+    void send(std::vector<PointerEvent> events) {
+        for (const auto& e : events) app.send(e);
+    }
+};
+
+E doubleClickPress(Vec3 at) {
+    E e = E::press(kMouse, at);
+    e.clicks = 2;
+    return e;
+}
+
+struct TapCase {
+    const char* name;
+    // The events of one frame, at the first object's screen point; the mouse rests far away.
+    std::function<std::vector<E>(Vec3 object, Vec3 away)> events;
+};
+
+const TapCase kTaps[] = {
+    {"a mouse click inside one frame", [](Vec3 o, Vec3) { return std::vector{E::press(kMouse, o), E::release(kMouse, o)}; }},
+    {"a finger tap inside one frame while the mouse lies elsewhere",
+     [](Vec3 o, Vec3 away) { return std::vector{E::move(kMouse, away), E::press(4, o), E::release(4, o), E::move(kMouse, away)}; }},
+    {"a double-click on the object",
+     [](Vec3 o, Vec3) {
+         return std::vector{E::press(kMouse, o), E::release(kMouse, o), doubleClickPress(o), E::release(kMouse, o)};
+     }},
+};
+
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickTaps : public PointerPlay, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(QuickTaps, FindTheObjectOnceAndCostNothing) {
+    const int found = game().found, attempts = game().totalAttempts;
+    send(GetParam().events(firstObject(), {20, 20}));
+    app.wait(4.5f);  // the pencil circles the object, then it is counted
+    EXPECT_EQ(game().found, found + 1);
+    EXPECT_EQ(game().totalAttempts, attempts) << "a try was charged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuickTaps, ::testing::ValuesIn(kTaps),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(PointerPlay, ArrowKeysPanWhileHeldAndZoomKeysZoomAboutTheMiddle) {
+    const Vec3 start = camera();
+    send({E::keyDown(Key::PanRight), E::keyDown(Key::PanUp)});
+    app.frame(10);
+    const Vec3 moved = camera();
+    EXPECT_GT(moved.x, start.x);
+    EXPECT_GT(moved.y, start.y);
+    send({E::keyUp(Key::PanRight), E::keyUp(Key::PanUp)});
+    app.wait(1);
+    const Vec3 rest = camera();
+    app.frame(10);
+    EXPECT_EQ(camera(), rest) << "the pan keys were let go";
+
+    const float size = game().mainCamera->orthographicSize;
+    send({E::keyDown(Key::ZoomIn)});
+    app.frame(5);
+    EXPECT_LT(game().mainCamera->orthographicSize, size);
+    const float closer = game().mainCamera->orthographicSize;
+    send({E::keyDown(Key::ZoomOut)});
+    app.frame(5);
+    EXPECT_GT(game().mainCamera->orthographicSize, closer);
+}
+
+}  // namespace
