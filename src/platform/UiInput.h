@@ -25,8 +25,8 @@ public:
     void cancel();
     // Once a frame: flinging scroll views glide and slow down.
     void update(Engine& engine, float deltaTime);
-    // The back key: clicks the close button of the topmost popup, else opens the settings when their
-    // button can be reached. Says whether it did anything.
+    // The back key: clicks the topmost reachable button the scene marks as a way out, else the one
+    // marked as opening the settings. Says whether it did anything.
     bool back(Engine& engine);
 
     // What a press at that point would act on (nullptr: nothing, or a blocker).

@@ -227,7 +227,14 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
         } else if (type == "Text") {
             readText(o.add<platform::Text>(), c, where);
         } else if (type == "Button") {
-            o.add<platform::Button>();
+            auto& b = o.add<platform::Button>();
+            const std::string back = c.value("back", "");
+            if (back == "close")
+                b.back = platform::Button::Back::Closes;
+            else if (back == "settings")
+                b.back = platform::Button::Back::OpensSettings;
+            else if (!back.empty())
+                problem(where + ": unknown back key use '" + back + "' (close or settings)");
             actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
         } else if (type == "Toggle") {
             o.add<platform::Toggle>().isOn = c.value("isOn", false);

@@ -67,7 +67,7 @@ TEST_P(QuickTaps, FindTheObjectOnceAndCostNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, QuickTaps, ::testing::ValuesIn(kTaps),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& kind) { return std::to_string(kind.index); });
 
 TEST_F(PointerPlay, ArrowKeysPanWhileHeldAndZoomKeysZoomAboutTheMiddle) {
     const Vec3 start = camera();
