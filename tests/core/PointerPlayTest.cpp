@@ -93,3 +93,28 @@ TEST_F(PointerPlay, ArrowKeysPanWhileHeldAndZoomKeysZoomAboutTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new player's first tap, by touch as on a phone: the tutorial's lantern lies under the play bar's
+// band, and the finger lifts in the same frame it landed while the mouse never moved from the corner.
+class FirstTouch : public PlayFixture {};
+
+TEST_F(FirstTouch, TheTutorialsLanternIsFoundWhereTheFingerLifts) {
+    app.frame(30);
+    for (const char* button : {"ppAcceptButton", "findPlayButton"}) {
+        object(button).get<platform::Button>()->click();
+        app.wait(2);
+    }
+    ASSERT_TRUE(game().initialTutorialActive);
+    const Vec3 lantern = screenOf({2.84f, 2.5f, 0});
+    ASSERT_GT(lantern.y, float(engine().screen.height) - 70) << "the lantern is expected under the play bar";
+    app.send(E::move(kMouse, {1, 1}));
+    app.send(E::press(11, lantern));
+    app.send(E::release(11, lantern));
+    app.wait(4);
+    EXPECT_EQ(game().found, 1);
+    EXPECT_TRUE(shown("tutorialContinue"));
+}
+
+}  // namespace

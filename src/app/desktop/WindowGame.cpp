@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game, std::string contentDir) {
     sdl::Shell::Options o;
@@ -68,7 +71,9 @@ void WindowGame::wheel(float x, float y, float steps) {
     pointer_ = {x, y, 0};
     const sdl::PointerEvents e = events();
     e.mouseMove(pointer_);
-    e.wheel(pointer_, steps);
+    // One notch an event at most, as a wheel turns: the game zooms a single event by a few notches only.
+    const int turns = std::max(1, int(std::ceil(std::fabs(steps))));
+    for (int i = 0; i < turns; ++i) e.wheel(pointer_, steps / float(turns));
     // The zoom plays as a pinch over the next frames; the command returns when it is done.
     frame();
     while (app().pointer().busy()) frame();
