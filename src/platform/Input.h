@@ -32,7 +32,6 @@ public:
     };
     // The router's side.
     void publish(Frame frame) { frame_ = std::move(frame); }
-    const Frame& frame() const { return frame_; }
 
 private:
     Frame frame_;
