@@ -80,10 +80,16 @@ void WindowGame::wheel(float x, float y, float steps) {
 }
 
 void WindowGame::key(const std::string& name) {
-    if (name == "escape")
+    if (name == "escape") {
         events().key(SDLK_ESCAPE);
-    else if (name == "f11")
+    } else if (name == "f11") {
         events().key(SDLK_F11);
-    else
-        throw runtime::ScriptError("key: unknown key '" + name + "' (escape or f11)");
+    } else if (name == "plus" || name == "minus") {
+        // A zoom key plays as a wheel notch about the middle; the command returns when it is done.
+        events().key(name == "plus" ? SDLK_PLUS : SDLK_MINUS);
+        frame();
+        while (app().pointer().busy()) frame();
+    } else {
+        throw runtime::ScriptError("key: unknown key '" + name + "' (escape, f11, plus or minus)");
+    }
 }
