@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/UiLayout.h"
 #include "platform/Vec3.h"
 
@@ -46,8 +48,13 @@ private:
     Target pressed_;
     bool held_ = false, dragging_ = false;
     Vec3 start_, last_, moved_;  // screen pixels; moved_ since the last update
-    ScrollView* gliding_ = nullptr;
-    const GameObject* glidingObject_ = nullptr;
+    // Views flung by a drag, still gliding: only these move between presses, so a frame with
+    // nothing gliding costs nothing.
+    struct Glide {
+        ScrollView* view;
+        const GameObject* object;
+    };
+    std::vector<Glide> gliding_;
 };
 
 }  // namespace platform
