@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/PointerEvent.h"
+#include "platform/UiLayout.h"
 #include "support/PlayFixture.h"
 
 using platform::Key;
@@ -115,6 +116,27 @@ TEST_F(FirstTouch, TheTutorialsLanternIsFoundWhereTheFingerLifts) {
     app.wait(4);
     EXPECT_EQ(game().found, 1);
     EXPECT_TRUE(shown("tutorialContinue"));
+}
+
+}  // namespace
+
+namespace {
+
+// The driver's `tap` goes the way a player's does: onto the interface's buttons too.
+class DriverTap : public PlayFixture {};
+
+TEST_F(DriverTap, ATapOnAButtonPressesItAsInTheWindow) {
+    app.frame(30);
+    ASSERT_TRUE(shown("pp"));
+    platform::UiLayout layout;
+    layout.compute(object("canvas"), engine().screen);
+    const platform::UiRect* accept = layout.rectOf(object("ppAcceptButton"));
+    ASSERT_NE(accept, nullptr);
+    const Vec3 centre = accept->toScreen.apply(accept->pivot);
+    app.tap(centre.x, centre.y);
+    app.wait(0.6f);
+    EXPECT_FALSE(shown("pp"));
+    EXPECT_TRUE(shown("findWhatPopup"));
 }
 
 }  // namespace
