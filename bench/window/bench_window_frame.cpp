@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/gl/DrawList.h"
+#include "platform/draw/DrawList.h"
 #include "platform/gl/Painter.h"
 #include "platform/gl/Texture.h"
 #include "platform/sdl/PointerEvents.h"
@@ -108,13 +108,13 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 % 251);
     const gl::Texture texture = gl::Texture::fromPixels(w, h, pixels.data());
     gl::Painter painter;
-    gl::DrawList list;
+    draw::DrawList list;
     auto floorFrame = [&] {
         glViewport(0, 0, w, h);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         list.clear();
-        const gl::Vertex quad[4] = {{0, 0, 0, 1}, {float(w), 0, 1, 1}, {float(w), float(h), 1, 0}, {0, float(h), 0, 0}};
+        const draw::Vertex quad[4] = {{0, 0, 0, 1}, {float(w), 0, 1, 1}, {float(w), float(h), 1, 0}, {0, float(h), 0, 0}};
         list.quads(texture.id(), {}, quad, 1);
         painter.paint(list, w, h);
         play.shell.window().swap();

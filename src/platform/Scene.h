@@ -46,6 +46,8 @@ public:
     const std::vector<TrailRenderer*>& trails() const { return trails_; }
     // Known as they are added, so a frame's scrolling need not look through every object.
     const std::vector<ScrollView*>& scrollViews() const { return scrollViews_; }
+    // The interface's root (the first object given a Canvas); nullptr when none.
+    GameObject* canvas() const { return canvas_; }
 
 private:
     friend class GameObject;
@@ -60,6 +62,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<TrailRenderer*> trails_;
     std::vector<ScrollView*> scrollViews_;
+    GameObject* canvas_ = nullptr;
     Behaviour* first_ = nullptr;
     bool anyDestroyPending_ = false;
 };

@@ -273,11 +273,18 @@ TEST_F(GlTest, AnUnknownSpriteDrawsNothingAndIsLoggedOnce) {
     EXPECT_EQ(lines, 1);
 }
 
+// A mesh showing picture `index`, as the scene builder makes them.
+static void showPicture(platform::GameObject& o, int index) {
+    auto& mesh = o.add<platform::MeshRenderer>();
+    mesh.mainTexture = "images/image" + std::to_string(index + 1);
+    mesh.picture = index;
+}
+
 // The picture is drawn once into a texture and shown from it while the zoom stays: it must look the
 // same as drawn directly, also after the camera pans, and take one draw call.
 TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
     platform::GameObject& picture = engine().scene.create("images[0]");
-    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    showPicture(picture, 0);
     auto difference = [](const Frame& a, const Frame& b) {
         int worst = 0;
         for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
@@ -324,7 +331,7 @@ TEST_F(GlTest, ObjectsOfOneOrderAndDepthDrawInTreeOrderOverThePicture) {
     pen.localPosition = {-1, 0, 1e-6f};
     pen.add<platform::SpriteRenderer>().sprite = "test/red";
     platform::GameObject& picture = engine().scene.create("images[0]", &root);
-    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    showPicture(picture, 0);
     platform::GameObject& under = engine().scene.create("under");
     under.localPosition = {1, 0, 0};
     auto& hidden = under.add<platform::SpriteRenderer>();
