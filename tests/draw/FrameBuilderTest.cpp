@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/Camera.h"
 #include "platform/Ui.h"
 #include "runtime/ScriptDriver.h"
 
@@ -72,6 +73,9 @@ TEST_F(DrawData, TheSameSceneGivesTheSameDataFromAFreshBuilderOrAKeptOne) {
     const Snapshot kept = build();
     EXPECT_TRUE(kept == build()) << "building again changes nothing";
     EXPECT_FALSE(kept.draws.empty());
+    draw::NullPainter painter;
+    const draw::Painter::Counts counts = painter.paint(builder.build(driver.game().engine(), 1334, 750));
+    EXPECT_LE(counts.drawCalls, 8) << "play is a handful of draws, the picture one quad of its layer";
 
     // A builder made now, and two seconds of play built by both: sparkles a builder saw begin have
     // died out, and what the kept one reuses must be what the fresh one makes.
@@ -119,6 +123,42 @@ TEST_F(DrawData, AHiddenPopupContributesNothing) {
         run(std::string("hide ") + popup);
         EXPECT_TRUE(build() == without);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A pinch that spreads a little every frame: the layer is shown scaled, never drawn again, and once
+// the fingers lift and the zoom stands still it is drawn once at the new zoom.
+TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOnce) {
+    runtime::HeadlessGame& game = driver.game();
+    const auto* camera = game.engine().scene.find("mainCamera")->get<platform::Camera>();
+    build();
+    build();
+    const float size = camera->orthographicSize;
+    auto layerQuads = [](const draw::DrawData& d) {
+        int n = 0;
+        for (const auto& x : d.list.draws()) n += x.texture == draw::kPictureLayer ? int(x.indices.size() / 6) : 0;
+        return n;
+    };
+    int renders = 0;
+    for (int i = 0; i <= 30; ++i) {
+        const float spread = 300.f + 6.f * float(i);
+        game.engine().input.setTouches({{667 - spread / 2, 375, 0}, {667 + spread / 2, 375, 0}});
+        game.frame();
+        const draw::DrawData& d = builder.build(game.engine(), 1334, 750);
+        renders += d.layer.wanted;
+        EXPECT_EQ(layerQuads(d), 1) << "frame " << i;
+    }
+    EXPECT_LT(camera->orthographicSize, size * 0.9f) << "the pinch zoomed in";
+    EXPECT_EQ(renders, 0);
+    game.engine().input.setTouches({});
+    for (int i = 0; i < 10; ++i) {
+        game.frame();
+        renders += builder.build(game.engine(), 1334, 750).layer.wanted;
+    }
+    EXPECT_EQ(renders, 1);
 }
 
 }  // namespace

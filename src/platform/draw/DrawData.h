@@ -48,13 +48,14 @@ public:
     bool layers() const override { return true; }
     Counts paint(const DrawData& data) override {
         Counts c;
-        for (const DrawList* list : {&data.layer.list, &data.list}) {
-            if (list == &data.layer.list && !data.layer.wanted) continue;
-            for (const auto& d : list->draws()) {
+        auto count = [&c](const DrawList& list) {
+            for (const auto& d : list.draws()) {
                 ++c.drawCalls;
                 c.quads += int(d.indices.size() / 6);
             }
-        }
+        };
+        if (data.layer.wanted) count(data.layer.list);
+        count(data.list);
         return c;
     }
 };
