@@ -156,8 +156,8 @@ void InterfacePass::drawImage(const platform::Image& image, const platform::UiRe
     const uint32_t rgba = packColor(c);
     ++drawn_;
     Look look{image.sprite, {x, y, w, h, toFramebuffer.a, toFramebuffer.b, toFramebuffer.c, toFramebuffer.d,
-                             toFramebuffer.tx, toFramebuffer.ty, fill, layout_.canvas().scale},
-              int(rgba) ^ (int(image.type) << 1), {}};
+                             toFramebuffer.tx, toFramebuffer.ty, fill, layout_.canvas().scale, float(image.type)},
+              int(rgba)};
     Piece* piece = nullptr;
     if (!reuse(images_, &image, std::move(look), piece)) {
         emit(*piece, st.clip, frame);
@@ -244,7 +244,7 @@ void InterfacePass::drawText(const platform::Text& label, const platform::UiRect
     Look look{label.text, {rect.x, rect.y, rect.width, rect.height, toFramebuffer.a, toFramebuffer.b, toFramebuffer.c,
                            toFramebuffer.d, toFramebuffer.tx, toFramebuffer.ty, label.fontSize, scale,
                            float(glyphs.generation())},
-              int(rgba), {}};
+              int(rgba)};
     look.numbers[13] = float(int(label.align) | int(label.valign) << 2 | int(label.bold) << 4 | int(label.wrap) << 5 |
                              int(label.shrink) << 6);
     Piece* piece = nullptr;

@@ -53,7 +53,6 @@ private:
         std::string words;  // the sprite's name or the text
         std::array<float, 16> numbers{};
         int flags = 0;
-        Clip clip;
         bool operator==(const Look&) const = default;
     };
     struct Piece {
