@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -69,10 +70,7 @@ void UiInput::down(Engine& engine, Vec3 position) {
     start_ = last_ = position;
     moved_ = {};
     if (pressed_.button && pressed_.button->interactable) pressed_.button->pressed = true;
-    if (pressed_.scroll) {
-        pressed_.scroll->velocity = {};
-        std::erase_if(gliding_, [&](const Glide& g) { return g.view == pressed_.scroll; });
-    }
+    if (pressed_.scroll) pressed_.scroll->velocity = {};
 }
 
 void UiInput::move(Engine& engine, Vec3 position) {
@@ -113,11 +111,7 @@ void UiInput::up(Engine& engine, Vec3 position) {
     if (press.button) press.button->pressed = false;
     held_ = dragging_ = false;
     pressed_ = {};
-    if (wasDrag) {
-        // The scroll view keeps the speed the last moves gave it.
-        gliding_.push_back({press.scroll, &press.scroll->gameObject()});
-        return;
-    }
+    if (wasDrag) return;  // the scroll view keeps the speed the last moves gave it
     const Target release = hit(engine, position);
     if (press.button && release.button == press.button && press.button->interactable) {
         press.button->click();
@@ -144,26 +138,20 @@ void UiInput::update(Engine& engine, float deltaTime) {
         moved_ = {};
         return;
     }
-    if (gliding_.empty()) return;
-    const UiLayout* l = layout(engine);
-    if (!l) return;
-    const float scale = l->canvas().scale;
-    for (auto it = gliding_.begin(); it != gliding_.end();) {
-        // The view's object may be gone; only then is the view itself not touched.
-        if (!alive(engine, it->object)) {
-            it = gliding_.erase(it);
+    const UiLayout* l = nullptr;
+    for (ScrollView* view : engine.scene.scrollViews()) {
+        if (view->velocity.length() == 0) continue;
+        GameObject* o = &view->gameObject();
+        if (!view->enabled || !o->activeInHierarchy()) {
+            view->velocity = {};
             continue;
         }
-        ScrollView& view = *it->view;
-        if (view.enabled && it->object->activeInHierarchy()) {
-            const Vec3 moved = l->scrollBy(view.gameObject(), view.velocity * (deltaTime * scale));
-            if (moved.length() == 0) view.velocity = {};  // at an end
-            view.velocity = view.velocity * std::pow(kDecelerationRate, deltaTime);
-            if (view.velocity.length() < kStopSpeed) view.velocity = {};
-        } else {
-            view.velocity = {};
-        }
-        it = view.velocity.length() == 0 ? gliding_.erase(it) : it + 1;
+        if (!l && !(l = layout(engine))) return;
+        const float scale = l->canvas().scale;
+        const Vec3 moved = l->scrollBy(*o, view->velocity * (deltaTime * scale));
+        if (moved.length() == 0) view->velocity = {};  // at an end
+        view->velocity = view->velocity * std::pow(kDecelerationRate, deltaTime);
+        if (view->velocity.length() < kStopSpeed) view->velocity = {};
     }
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "platform/UiLayout.h"
 #include "platform/Vec3.h"
 
@@ -48,13 +46,6 @@ private:
     Target pressed_;
     bool held_ = false, dragging_ = false;
     Vec3 start_, last_, moved_;  // screen pixels; moved_ since the last update
-    // Views flung by a drag, still gliding: only these move between presses, so a frame with
-    // nothing gliding costs nothing.
-    struct Glide {
-        ScrollView* view;
-        const GameObject* object;
-    };
-    std::vector<Glide> gliding_;
 };
 
 }  // namespace platform

@@ -162,7 +162,7 @@ void WebApp::present(Engine& engine, float) {
     }
     if (audio_) audio_->update(engine);
     if (rendererStale_) {
-        renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+        renderer_->contentArrived();
         rendererStale_ = false;
     }
     renderer_->draw(engine, width_, height_);
