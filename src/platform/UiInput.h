@@ -10,12 +10,12 @@ class GameObject;
 class ScrollView;
 class Toggle;
 
-// The interface's side of the pointer, shared by the window backends: a press on a button shows its
-// pressed look and clicks on release over the same button, a switch flips, a scroll view follows a
-// drag and glides on after it. What the pointer lands on is the topmost shown element that catches
-// it (an image with raycastTarget, or a button, switch or scroll view); the handler is the nearest
-// one of that element and its parents. Positions are screen pixels, origin bottom-left. The game
-// still reads the raw pointer through Input; this only drives the interface.
+// The interface's side of the pointer, fed by the pointer router on every backend: a press on a
+// button shows its pressed look and clicks on release over the same button, a switch flips, a scroll
+// view follows a drag and glides on after it. What the pointer lands on is the topmost shown element
+// that catches it (an image with raycastTarget, or a button, switch or scroll view); the handler is
+// the nearest one of that element and its parents. Positions are screen pixels, origin bottom-left.
+// The game still reads the pointer through Input; this only drives the interface.
 class UiInput {
 public:
     void down(Engine& engine, Vec3 position);
