@@ -13,7 +13,8 @@ PrefsStorage::PrefsStorage(platform::Files& files, const platform::Culture& cult
       fileName_(files.dataDirectory() + "/CHS.txt"),
       secureFileName_(files.dataDirectory() + "/hr2x.txt") {}
 
-PrefsStorage::Loaded PrefsStorage::load() {
+PrefsStorage::Loaded PrefsStorage::load(const TableCheck& check) {
+    check_ = check;
     Loaded loaded;
     if (loadSaveFile(secureFileName_, true, LoadOutcome::Loaded, loaded)) return loaded;
     if (loadSaveFile(fileName_, false, LoadOutcome::Legacy, loaded)) return loaded;
@@ -65,7 +66,8 @@ std::string PrefsStorage::read(const std::string& path, bool enciphered, PrefsTa
     if (input.empty()) return {};
     auto result = Deserialize(withoutTrailingLineFeed(input), culture_, log_);
     table = std::move(result.table);
-    return result.failure;
+    if (!result.failure.empty() || !check_) return result.failure;
+    return check_(table);
 }
 
 void PrefsStorage::keepAside(const std::string& path, const std::string& why, LoadReport& report) {

@@ -57,7 +57,8 @@ void adjustLoadedFields(GAME& g) {
 void GAME::loadGame() {
     platform::Log& log = engine().log();
     prefs->DeleteAll();
-    const bool saved = prefs->loadGameFromDevice();
+    // A file whose marker an edit changed is kept aside like a damaged one, not played over as "no game".
+    const bool saved = prefs->loadGameFromDevice(saved_game::markerProblem);
     reportDamagedSave(log, prefs->lastLoad());
     if (!saved) {
         startFirstRun(*this);

@@ -257,6 +257,11 @@ const DamagedCase kDamaged[] = {
     {"BrokenEntry", [] { return encipher("SG : 256791 : System.Int32 ; dt : 77"); }},
     {"DuplicateKey", [] { return encipher("SG : 256791 : System.Int32 ; dt : 5 : System.Int32 ; dt : 6 : System.Int32"); }},
     {"UnparsableValue", [] { return encipher("SG : 256791 : System.Int32 ; dt : lots : System.Int32"); }},
+    // An edited marker: the file parses, but the game cannot take it as its save.
+    {"MarkerAsLong", [] { return encipher("SG : 256791 : System.Int64 ; dt : 9 : System.Int32 ; dn0 : 1 : System.Int32"); }},
+    {"MarkerAsText", [] { return encipher("SG : 256791 : System.String ; dt : 9 : System.Int32"); }},
+    {"MarkerAsBool", [] { return encipher("SG : True : System.Boolean ; dt : 9 : System.Int32"); }},
+    {"MarkerOfAnotherValue", [] { return encipher("SG : 256790 : System.Int32 ; dt : 9 : System.Int32"); }},
 };
 
 class DamagedSaveTest : public SavedGameTest, public ::testing::WithParamInterface<std::tuple<DamagedCase, bool>> {};
@@ -268,6 +273,7 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
     if (withGoodCopy) writeSave(good);  // the second save keeps the first as the last good copy
     const std::string damaged = damage.bytes();
     writeBytes(saveFile(), damaged);
+    const std::string goodCopy = readBytes(saveFile() + ".bak");
 
     app.start();
     EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
@@ -281,10 +287,12 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
         expectFirstRunState();
     }
 
-    // The next save writes a new file beside the kept one, and the next start reads it.
+    // The next save writes a new file beside the kept one and leaves the last good copy alone; the
+    // next start reads the new file.
     game().coins = 41;
     game().saveGame();
     EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
+    EXPECT_EQ(readBytes(saveFile() + ".bak"), goodCopy);
     app.restart();
     EXPECT_EQ(game().coins, 41);
     EXPECT_FALSE(exists("hr2x.txt.damaged-2"));
