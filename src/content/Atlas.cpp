@@ -1,6 +1,7 @@
 #include "content/Atlas.h"
 
 #include "content/TextFile.h"
+#include "platform/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,13 @@ bool Atlas::load(const std::string& path, std::string& error) {
 }
 
 bool Atlas::parse(const std::string& text, const std::string& path, std::string& error) {
+    const auto parsed = platform::parseBoundedJson(text, platform::kContentLimits, error);
+    if (!parsed) {
+        error = path + ": " + error;
+        return false;
+    }
     try {
-        const json data = json::parse(text);
+        const json& data = *parsed;
         std::vector<AtlasPage> pages;
         for (const auto& p : data.at("pages"))
             pages.push_back({p.at("file").get<std::string>(), p.at("width").get<int>(), p.at("height").get<int>()});

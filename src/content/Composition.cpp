@@ -1,6 +1,7 @@
 #include "content/Composition.h"
 
 #include "content/TextFile.h"
+#include "platform/BoundedJson.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -52,8 +53,10 @@ std::string serialiseComposition(const Composition& c) {
 }
 
 bool parseComposition(const std::string& text, Composition& out, std::string& error) {
+    const auto parsed = platform::parseBoundedJson(text, platform::kContentLimits, error);
+    if (!parsed) return false;
     try {
-        const json j = json::parse(text);
+        const json& j = *parsed;
         Composition c;
         c.title = j.value("title", "");
         c.object = j.value("object", "");

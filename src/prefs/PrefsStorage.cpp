@@ -1,5 +1,6 @@
 #include "prefs/PrefsStorage.h"
 
+#include "platform/KeepAside.h"
 #include "prefs/PrefsText.h"
 
 namespace Zenthrop {
@@ -71,14 +72,12 @@ std::string PrefsStorage::read(const std::string& path, bool enciphered, PrefsTa
 }
 
 void PrefsStorage::keepAside(const std::string& path, const std::string& why, LoadReport& report) {
-    std::string aside;
-    for (int n = 1; aside.empty() || files_.exists(aside); ++n) aside = path + ".damaged-" + std::to_string(n);
-    if (!files_.rename(path, aside)) {
+    const std::string aside = platform::keepAside(files_, path);
+    if (aside.empty()) {
         log_.error("PlayerPrefs: " + path + " does not load (" + why + ") and could not be kept aside");
         unmovedDamagedFile_ = path;
         return;
     }
-    files_.syncDirectory(platform::Files::parentDirectory(path));
     log_.error("PlayerPrefs: " + path + " does not load (" + why + "); kept as " + aside);
     report.keptAside.push_back(aside);
 }

@@ -1,10 +1,11 @@
 #include "scene/SceneBuilder.h"
 
-#include <fstream>
 #include <list>
 #include <sstream>
 
+#include "content/TextFile.h"
 #include "core/GAME.h"
+#include "platform/BoundedJson.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Log.h"
@@ -102,13 +103,11 @@ namespace {
 }  // namespace
 
 json readJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SceneError({"cannot read " + path});
-    try {
-        return json::parse(in);
-    } catch (const json::exception& e) {
-        throw SceneError({path + ": " + e.what()});
-    }
+    std::string text, why;
+    if (!content::readTextFile(path, text, why)) throw SceneError({why});
+    auto parsed = platform::parseBoundedJson(text, platform::kContentLimits, why);
+    if (!parsed) throw SceneError({path + ": " + why});
+    return std::move(*parsed);
 }
 
 SceneError::SceneError(std::vector<std::string> list)

@@ -45,7 +45,7 @@ DesktopGame::DesktopGame(Options options)
       device_(files_, browser_, QUILLORY_VERSION),
       random_(options_.seed ? *options_.seed : std::random_device{}()),
       adverts_(dispatcher_),
-      notifications_(files_),
+      notifications_(files_, log_),
       social_(dispatcher_, browser_),
       analytics_(files_.dataDirectory() + "/" + platform::FileAnalytics::kFileName),
       shell_(shellOptions(options_)) {

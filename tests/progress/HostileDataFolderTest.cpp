@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/FileNotifications.h"
+#include "prefs/PrefsCipher.h"
+#include "progress/CraftedSaveFixture.h"
+
+namespace {
+
+std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file of the data folder as a hostile or unlucky player could leave it, beside a saved game.
+struct HostileFile {
+    const char* name;
+    const char* file;  // in the data folder
+    std::function<std::string()> bytes;
+    const char* logged;  // part of the line that names the file
+    friend void PrintTo(const HostileFile& f, std::ostream* os) { *os << f.name; }
+};
+
+std::string nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+std::string encipher(const std::string& plain) {
+    return Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Encrypt(plain);
+}
+
+const HostileFile kHostile[] = {
+    {"MarkerOfTheWrongKind", "hr2x.txt",
+     [] { return encipher("SG : 256791 : System.Int64 ; PP : True : System.Boolean ; dt : 1 : System.Int32"); },
+     "does not load (its save marker SG holds System.Int64, not System.Int32)"},
+    {"MarkerAsText", "hr2x.txt",
+     [] { return encipher("SG : 256791 : System.String ; PP : True : System.Boolean ; dt : 1 : System.Int32"); },
+     "does not load (its save marker SG holds System.String, not System.Int32)"},
+    {"DeeplyNestedReminders", platform::FileNotifications::kFileName, [] { return nested(100000); },
+     "cannot be taken (it nests deeper than 32 levels)"},
+    {"HugeReminders", platform::FileNotifications::kFileName,
+     [] { return R"({"scheduled": [], "pad": ")" + std::string(3 << 20, ' ') + R"("})"; },
+     "cannot be taken (it is larger than 1048576 bytes)"},
+    {"RemindersOfTheWrongKinds", platform::FileNotifications::kFileName,
+     [] { return std::string(R"({"channels": {"id": 5}, "scheduled": [{"id": [1]}], "nextId": "x"})"); },
+     "cannot be taken ("},
+};
+
+class HostileDataFolder : public CraftedSaveFixture, public ::testing::WithParamInterface<HostileFile> {
+protected:
+    // Every line a script printed.
+    std::vector<nlohmann::json> run(const std::string& script) {
+        runtime::HeadlessGame::Options options;
+        options.dataDir = dir;
+        options.clockSeconds = kNow;
+        runtime::ScriptDriver driver(options);
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        EXPECT_EQ(driver.run(in, out, err), 0) << err.str();
+        std::vector<nlohmann::json> lines;
+        std::istringstream printed(out.str());
+        for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+}  // namespace
+
+// The game starts and plays on each, keeps the last good progress through a save and the next start,
+// keeps the file aside as it was, and names it in the log.
+TEST_P(HostileDataFolder, NeitherCrashesNorLosesProgressAndNamesTheFile) {
+    const HostileFile& hostile = GetParam();
+    auto progress = [](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 77), p.SetInt("dn0", 1), p.SetInt("tic", 1); };
+    writeSave(progress);
+    writeSave(progress);  // the first becomes the last good copy
+    const std::string path = dir + "/" + hostile.file;
+    const std::string bytes = hostile.bytes();
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    const auto lines = run("start\nframe 10\nget coins totalImagesCompleted shown:pp\npause\nresume\nframe\nlog\n");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], (nlohmann::json{{"coins", 77}, {"totalImagesCompleted", 1}, {"shown:pp", false}}));
+    bool named = false;
+    for (const auto& line : lines)
+        if (line.contains("log")) {
+            const std::string text = line["log"];
+            named |= text.find(path) != std::string::npos && text.find(hostile.logged) != std::string::npos;
+        }
+    EXPECT_TRUE(named) << "a log line names " << path << " and says " << hostile.logged;
+    EXPECT_EQ(readBytes(path + ".damaged-1"), bytes);
+
+    // Saved on the pause: the next start plays the same progress, and keeps nothing else aside.
+    const auto again = run("start\nframe\nget coins totalImagesCompleted pref:dn0\n");
+    EXPECT_EQ(again.back(), (nlohmann::json{{"coins", 77}, {"totalImagesCompleted", 1}, {"pref:dn0", 1}}));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileDataFolder, ::testing::ValuesIn(kHostile),
+                         [](const auto& test) { return std::string(test.param.name); });
