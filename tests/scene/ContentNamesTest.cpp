@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/text/FontSet.h"
 #include "scene/ContentNames.h"
 #include "scene/SceneBuilder.h"
 #include "support/BareEngine.h"
@@ -43,8 +44,9 @@ struct FakeContent {
                 std::ofstream(dir / "sounds" / (c + ".wav")) << "RIFF";
             }
         fs::create_directories(dir / "fonts");
+        // Fonts are read before they are taken, so each is a real one.
         for (const auto& f : names.fonts)
-            if (f != noFont) std::ofstream(dir / "fonts" / (f + ".ttf")) << "font";
+            if (f != noFont) fs::copy_file(std::string(text::FontSet::systemDir) + "/Quicksand-Bold.ttf", dir / "fonts" / (f + ".ttf"));
     }
     ~FakeContent() { fs::remove_all(dir); }
 };
@@ -88,6 +90,24 @@ TEST(ContentNames, ALoadWithContentFailsNamingEachMissingName) {
         const std::string all = e.what();
         for (const char* name : {"'ui/lens-shine'", "'sfx/bark'", "'Quicksand-Bold'"})
             EXPECT_NE(all.find(name), std::string::npos) << name << " in " << all;
+    }
+}
+
+// A font cut short stops the load with its file named, before the renderer could read past its end.
+TEST(ContentNames, ADamagedFontFailsTheLoadNamingTheFile) {
+    const auto names = sceneNames();
+    FakeContent content("quillory-content-cut-font", names, "", "", "");
+    const fs::path cut = content.dir / "fonts" / (names.fonts.front() + ".ttf");
+    fs::resize_file(cut, 16000);
+    BareEngine bare;
+    scene::SceneBuilder builder(bare.engine);
+    builder.checkContentIn(content.dir.string());
+    try {
+        builder.build(readAsset("scene.json"), readAsset("pictures.json"));
+        FAIL() << "a cut font was accepted";
+    } catch (const scene::SceneError& e) {
+        ASSERT_EQ(e.problems.size(), 1u) << e.what();
+        EXPECT_NE(e.problems[0].find(cut.string() + ": a damaged font"), std::string::npos) << e.what();
     }
 }
 
