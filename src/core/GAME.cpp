@@ -246,6 +246,5 @@ void GAME::chargeWrongTap() {
         mark.setActive(true);
         if (totalAttempts == 0) gameOverPending = nowTime + 0.2f;
     }
-    if (share)
-        engine().services.analytics.design("UseTry:" + levelLabel(playNumber()));
+    analytics().design("UseTry:" + levelLabel(playNumber()));
 }

@@ -12,6 +12,7 @@
 #include "platform/Saturating.h"
 #include "platform/Ui.h"
 #include "platform/Vec3.h"
+#include "services/ConsentedAnalytics.h"
 
 namespace Zenthrop {
 class PlayerPrefs;
@@ -420,6 +421,8 @@ public:
     static int completionSlot(int playPosition) {
         return playPosition <= 51 ? playPosition : platform::saturatingAdd(playPosition, 1);
     }
+    // Where every analytics event goes: to the service while the player shares play data, else nowhere.
+    services::ConsentedAnalytics analytics() const;
     // The play position counted from 1, as the analytics and labels name it.
     int playNumber() const { return platform::saturatingAdd(orderedImage, 1); }
     // "Level 0N" for N up to 9, else "Level N".
@@ -436,7 +439,7 @@ private:
     void showLevelName();
     void showRewardLabel();
     void placeCameraAtStart();
-    void reportLevelStart(bool balanceNeedsConsent);
+    void reportLevelStart();
     // Level completion and loss.
     void completePicture();
     void reportCompletion();
