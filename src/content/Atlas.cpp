@@ -3,6 +3,7 @@
 #include "content/TextFile.h"
 #include "platform/BoundedJson.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace content {
@@ -44,8 +45,10 @@ bool Atlas::parse(const std::string& text, const std::string& path, std::string&
                 error = path + ": sprite '" + name + "' needs a positive ppu";
                 return false;
             }
+            // In 64 bits: a corner near the int maximum must not wrap round into the page.
             if (a.page < 0 || size_t(a.page) >= pages.size() || a.width <= 0 || a.height <= 0 || a.x < 0 || a.y < 0 ||
-                a.x + a.width > pages[size_t(a.page)].width || a.y + a.height > pages[size_t(a.page)].height) {
+                int64_t(a.x) + a.width > pages[size_t(a.page)].width ||
+                int64_t(a.y) + a.height > pages[size_t(a.page)].height) {
                 error = path + ": sprite '" + name + "' lies outside its page";
                 return false;
             }
