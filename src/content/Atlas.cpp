@@ -3,8 +3,13 @@
 #include "content/TextFile.h"
 #include "platform/BoundedJson.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace content {
 
@@ -61,6 +66,43 @@ bool Atlas::parse(const std::string& text, const std::string& path, std::string&
         error = path + ": " + e.what();
         return false;
     }
+}
+
+namespace {
+
+// The width and height a PNG file's header gives; false when the file is missing or is no PNG.
+bool pngSize(const std::string& path, int64_t& width, int64_t& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+        std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+        return false;
+    auto u32 = [&](int at) {
+        return int64_t(head[at]) << 24 | int64_t(head[at + 1]) << 16 | int64_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    width = u32(16);
+    height = u32(20);
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> Atlas::pageProblems(const std::string& atlasDir) const {
+    std::vector<std::string> problems;
+    for (const AtlasPage& page : pages_) {
+        const std::string path = atlasDir + "/" + page.file;
+        int64_t width = 0, height = 0;
+        if (!std::filesystem::exists(path))
+            problems.push_back(path + ": missing");
+        else if (!pngSize(path, width, height))
+            problems.push_back(path + ": not a PNG image");
+        else if (width != page.width || height != page.height)
+            problems.push_back(path + ": " + std::to_string(width) + "x" + std::to_string(height) + ", not the " +
+                               std::to_string(page.width) + "x" + std::to_string(page.height) + " of atlas.json");
+    }
+    return problems;
 }
 
 const AtlasSprite* Atlas::find(const std::string& name) const {

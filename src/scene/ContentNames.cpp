@@ -61,6 +61,7 @@ std::vector<std::string> ContentNames::missingIn(const std::string& contentDir) 
     if (!atlas.load(contentDir + "/atlas/atlas.json", error)) {
         problems.push_back("content: " + error);
     } else {
+        for (const std::string& problem : atlas.pageProblems(contentDir + "/atlas")) problems.push_back("content: " + problem);
         for (const auto& name : sprites)
             if (!atlas.find(name)) problems.push_back("content: no sprite '" + name + "' in the atlas");
     }
