@@ -31,14 +31,18 @@ bool Font::loadFile(const std::string& path, std::string& error) {
         error = "cannot read " + path;
         return false;
     }
+    return loadData({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path, error);
+}
+
+bool Font::loadData(std::vector<unsigned char> data, const std::string& name, std::string& error) {
     auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face->data = std::move(data);
     if (const std::string why = fontProblem(face->data.data(), face->data.size()); !why.empty()) {
-        error = path + ": a damaged font (" + why + ")";
+        error = name + ": a damaged font (" + why + ")";
         return false;
     }
     if (!stbtt_InitFont(&face->info, face->data.data(), 0)) {
-        error = path + ": not a TrueType font";
+        error = name + ": not a TrueType font";
         return false;
     }
     face->glyphCount = face->info.numGlyphs;

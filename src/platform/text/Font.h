@@ -27,6 +27,8 @@ public:
     // False, with the reason in error, when the file cannot be read, is not a font, or is a damaged one
     // (any table or offset outside the file).
     bool loadFile(const std::string& path, std::string& error);
+    // The same from the file's bytes; `name` names the file in error.
+    bool loadData(std::vector<unsigned char> data, const std::string& name, std::string& error);
     bool loaded() const;
 
     float ascent(float size) const;   // above the baseline, positive
