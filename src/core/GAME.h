@@ -239,6 +239,8 @@ public:
     // --- Settings and privacy ---
     platform::Toggle *soundToggle = nullptr, *vibrationToggle = nullptr, *ptoggle = nullptr;
     platform::GameObject *pp = nullptr, *info = nullptr;
+    // Says that progress cannot be saved, from a failed save until one succeeds.
+    platform::GameObject* saveFailedNotice = nullptr;
 
     // --- Social network ---
     platform::Image *fbPhoto = nullptr, *fbFriendPhoto = nullptr;
@@ -335,6 +337,8 @@ public:
     // Saved game.
     void loadGame();
     void saveGame();
+    // Shows or hides the notice of a failed save after a write of the store.
+    void showSaveOutcome(bool saved);
 
     // Sections, themes and thumbnails.
     void setTheme(int v);

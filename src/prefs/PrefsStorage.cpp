@@ -92,7 +92,7 @@ bool PrefsStorage::save(const PrefsTable& table, bool enciphered, bool logged) {
     const std::string& target = enciphered ? secureFileName_ : fileName_;
     const std::string& other = enciphered ? fileName_ : secureFileName_;
     if (!files_.replaceDurably(target, enciphered ? cipher_.Encrypt(text) : text, backupPathFor(target))) {
-        const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + fileName_;
+        const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + target;
         logged ? log_.error(failure) : log_.warning(failure);
         return false;
     }

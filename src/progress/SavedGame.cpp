@@ -96,8 +96,12 @@ void GAME::loadGame() {
 
 void GAME::saveGame() {
     saved_game::putFields(*this, *prefs);
-    if (prefs->saveGameOnDevice())
+    const bool saved = prefs->saveGameOnDevice();
+    if (saved)
         engine().log().info("save game");
     else
         engine().log().error("save game failed; the last save on the device is kept");
+    showSaveOutcome(saved);
 }
+
+void GAME::showSaveOutcome(bool saved) { setShown(saveFailedNotice, !saved); }

@@ -507,4 +507,34 @@ TEST_F(SavedGameTest, FailedWriteIsLoggedAndKeepsThePreviousSave) {
     EXPECT_EQ(game().coins, 20);
 }
 
+// A save that fails shows the player a notice, which stays through play until a save succeeds; the
+// log names the file that could not be written.
+TEST_F(SavedGameTest, AFailedSaveShowsANoticeUntilASaveSucceeds) {
+    app.start();
+    game().saveGame();
+    app.frame();
+    platform::GameObject* notice = app.engine().scene.find("saveFailedNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->activeInHierarchy());
+
+    std::filesystem::create_directory(saveFile() + ".tmp");  // the next write cannot make its file
+    app.log().take();
+    game().soundToggle->set(false);  // the sound switch saves, as the player flips it
+    app.frame(30);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(app.engine().scene.find("saveFailedWords")->get<platform::Text>()->text,
+              "Progress cannot be saved: the disk is full or read-only");
+    EXPECT_TRUE(app.log().contains("PlayerPrefs::Flush() opening file for writing failed: " + saveFile()));
+    game().vibrationToggle->set(false);  // still failing
+    app.frame(30);
+    EXPECT_TRUE(notice->activeInHierarchy());
+
+    std::filesystem::remove(saveFile() + ".tmp");
+    game().vibrationToggle->set(true);
+    app.frame();
+    EXPECT_FALSE(notice->activeInHierarchy()) << "the next save that succeeds takes the notice away";
+    app.restart();
+    EXPECT_FALSE(game().soundOn) << "the change the failed save could not keep was kept by the next";
+}
+
 }  // namespace
