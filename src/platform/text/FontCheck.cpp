@@ -132,18 +132,21 @@ std::string checkCharacterMaps(const Span& cmap) {
 // A simple glyph's outline: contour ends rising, then its instructions, flags and coordinates inside it.
 bool validSimpleGlyph(const Span& glyph, uint32_t contours) {
     if (!glyph.has(10, 2 * uint64_t(contours) + 2)) return false;
-    uint32_t points = 0;
+    uint32_t points = 0, lastContourStart = 0;
     for (uint32_t c = 0; c < contours; ++c) {
         const uint32_t end = *glyph.u16(10 + 2 * c) + 1;
         if (end <= points) return false;
+        lastContourStart = points;
         points = end;
     }
     uint64_t at = 10 + 2 * uint64_t(contours);
     at += 2 + *glyph.u16(at);
     uint64_t xBytes = 0, yBytes = 0;
+    uint8_t lastFlag = 0;
     for (uint32_t p = 0; p < points;) {
         const auto flag = glyph.u8(at++);
         if (!flag) return false;
+        lastFlag = *flag;
         uint32_t times = 1;
         if (*flag & 8) {
             const auto repeat = glyph.u8(at++);
@@ -155,6 +158,9 @@ bool validSimpleGlyph(const Span& glyph, uint32_t contours) {
         yBytes += times * uint64_t(*flag & 4 ? 1 : *flag & 32 ? 0 : 2);
         p += times;
     }
+    // A contour that starts off the curve is closed with the point after its start: the last
+    // contour cannot be one such point alone, which would have it read past the outline.
+    if (contours > 0 && lastContourStart == points - 1 && !(lastFlag & 1)) return false;
     return glyph.has(at, xBytes + yBytes);
 }
 
