@@ -99,7 +99,9 @@ bool PlayerPrefs::loadGameFromDevice(const PrefsStorage::TableCheck& check) {
 }
 
 bool PlayerPrefs::write(bool logged) {
-    if (logged) log_.info("Save game on device " + storage_.fileName());
+    // The file this save writes.
+    if (logged)
+        log_.info("Save game on device " + (securityModeEnabled_ ? storage_.secureFileName() : storage_.fileName()));
     if (!hashTableChanged_) return true;
     return storage_.save(playerPrefsHashtable_, securityModeEnabled_, logged);
 }
