@@ -41,6 +41,7 @@ std::string DesktopGame::defaultDataDir() {
 DesktopGame::DesktopGame(Options options)
     : options_(std::move(options)),
       files_(preparedDataDir(options_.dataDir)),
+      fileLog_(files_.dataDirectory()),
       browser_(log_),
       device_(files_, browser_, QUILLORY_VERSION),
       random_(options_.seed ? *options_.seed : std::random_device{}()),
@@ -49,6 +50,7 @@ DesktopGame::DesktopGame(Options options)
       social_(dispatcher_, browser_),
       analytics_(files_.dataDirectory() + "/" + platform::FileAnalytics::kFileName),
       shell_(shellOptions(options_)) {
+    log_.forward = &fileLog_;
     prefs_ = std::make_unique<Zenthrop::PlayerPrefs>(files_, culture_, log_, QUILLORY_PREFS_KEY);
     engine_ = std::make_unique<platform::Engine>(platform::Services{
         log_, random_, resources_, clock_, files_, culture_, device_, adverts_, notifications_, social_, analytics_,
