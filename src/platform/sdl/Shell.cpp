@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/sdl/HangUp.h"
+#include "platform/sdl/WindowLoss.h"
 
 namespace sdl {
 
@@ -22,6 +24,7 @@ Shell::Shell(Options options)
       audio_(options_.contentDir + "/sounds", soundLog_) {
     window_.drawableSize(width_, height_);
     ratio_ = window_.pixelRatio();
+    closeOnHangUp();
 }
 
 platform::Vec3 Shell::toScreen(int x, int y) const {
@@ -161,6 +164,7 @@ void Shell::beginFrame(platform::Engine& engine) {
     engine.screen = {std::max(1, width_), std::max(1, height_)};
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(engine, e);
+    if (hungUp() || windowLost()) closeRequested_ = true;
     if (!pinchFrames_.empty()) {
         const float d = pinchFrames_.front();
         pinchFrames_.pop_front();
