@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,7 +12,9 @@
 
 #include "platform/FileNotifications.h"
 #include "prefs/PrefsCipher.h"
+#include "core/GAME.h"
 #include "progress/CraftedSaveFixture.h"
+#include "scene/SceneBuilder.h"
 
 namespace {
 
@@ -103,3 +106,99 @@ TEST_P(HostileDataFolder, NeitherCrashesNorLosesProgressAndNamesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileDataFolder, ::testing::ValuesIn(kHostile),
                          [](const auto& test) { return std::string(test.param.name); });
+
+#ifdef QUILLORY_CONTENT_DIR
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file of the built content damaged: the rest of the content is the build's own, linked.
+struct DamagedContent {
+    const char* name;
+    const char* file;  // under the content folder
+    std::function<void(const fs::path&)> damage;
+    const char* said;  // what the start says after the file's path
+    friend void PrintTo(const DamagedContent& c, std::ostream* os) { *os << c.name; }
+};
+
+void cutTo(const fs::path& file, size_t length) {
+    const std::string bytes = readBytes(file.string());
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes.substr(0, std::min(length, bytes.size()));
+}
+
+void cutToHalf(const fs::path& file) { cutTo(file, fs::file_size(file) / 2); }
+
+// The first sprite of the index moved to a corner whose right edge wraps round the int range.
+void overflowFirstSprite(const fs::path& index) {
+    nlohmann::json atlas = nlohmann::json::parse(readBytes(index.string()));
+    auto& sprite = atlas["sprites"].begin().value();
+    sprite["x"] = 2147483647;
+    sprite["w"] = 1;
+    fs::remove(index);
+    std::ofstream(index) << atlas.dump();
+}
+
+const DamagedContent kDamagedContent[] = {
+    {"FontCutAt2000Bytes", "fonts/Quicksand-Bold.ttf", [](const fs::path& f) { cutTo(f, 2000); }, ": a damaged font"},
+    {"FontCutAt16000Bytes", "fonts/Quicksand-Bold.ttf", [](const fs::path& f) { cutTo(f, 16000); }, ": a damaged font"},
+    {"FontCutInHalf", "fonts/Quicksand-Medium.ttf", cutToHalf, ": a damaged font"},
+    {"AtlasPageMissing", "atlas/ui-0.png", [](const fs::path& f) { fs::remove(f); }, ": missing"},
+    {"AtlasPageCut", "atlas/props-1.png", [](const fs::path& f) { cutTo(f, 20); }, ": not a PNG image"},
+    {"SpriteRectangleOverflowing", "atlas/atlas.json", overflowFirstSprite, "' lies outside its page"},
+};
+
+class HostileContent : public CraftedSaveFixture, public ::testing::WithParamInterface<DamagedContent> {
+protected:
+    ~HostileContent() override { fs::remove_all(content); }
+    fs::path content = fs::path(dir + "-content");
+};
+
+}  // namespace
+
+// The start stops with a message naming the damaged file, before anything reads past it or saves:
+// the saved game and its copy are as they were, and the whole content plays them again.
+TEST_P(HostileContent, StopsTheStartNamingTheFileAndKeepsTheSave) {
+    const DamagedContent& c = GetParam();
+    if (!fs::exists(fs::path(QUILLORY_CONTENT_DIR) / c.file)) GTEST_SKIP() << "no built " << c.file;
+    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 66); });
+    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 77); });
+    const std::string save = readBytes(dir + "/hr2x.txt"), copy = readBytes(dir + "/hr2x.txt.bak");
+    const fs::path built = fs::absolute(QUILLORY_CONTENT_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(built)) {
+        const fs::path mirrored = content / fs::relative(entry.path(), built);
+        if (entry.is_directory())
+            fs::create_directories(mirrored);
+        else
+            fs::create_symlink(entry.path(), mirrored);
+    }
+    const fs::path damaged = content / c.file;
+    c.damage(damaged);
+
+    runtime::HeadlessGame::Options options;
+    options.dataDir = dir;
+    options.clockSeconds = kNow;
+    options.contentDir = content.string();
+    try {
+        runtime::HeadlessGame(options).start();
+        ADD_FAILURE() << "the damaged content was taken";
+    } catch (const scene::SceneError& e) {
+        const std::string what = e.what();
+        const std::string named = (c.file == std::string("atlas/atlas.json") ? "content: " + damaged.string() + ": sprite '"
+                                                                             : "content: " + damaged.string() + c.said);
+        EXPECT_NE(what.find(named), std::string::npos) << what;
+        EXPECT_NE(what.find(c.said), std::string::npos) << what;
+    }
+    EXPECT_EQ(readBytes(dir + "/hr2x.txt"), save);
+    EXPECT_EQ(readBytes(dir + "/hr2x.txt.bak"), copy);
+
+    options.contentDir = QUILLORY_CONTENT_DIR;
+    runtime::HeadlessGame whole(options);
+    whole.start();
+    whole.frame();
+    EXPECT_EQ(whole.game().coins, 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileContent, ::testing::ValuesIn(kDamagedContent),
+                         [](const auto& test) { return std::string(test.param.name); });
+#endif
