@@ -39,6 +39,41 @@ size_t entryOf(const std::string& font, const char* tag) {
 }
 size_t tableOf(const std::string& font, const char* tag) { return u32At(font, entryOf(font, tag) + 8); }
 
+uint32_t u16At(const std::string& b, size_t at) { return uint32_t(uint8_t(b[at])) << 8 | uint8_t(b[at + 1]); }
+
+// Makes the last contour of the first glyph with two or more contours its last point alone, off the
+// curve: the rasteriser closes such a contour with the point after it, past the outline's end.
+void leaveALoneOffCurvePoint(std::string& f) {
+    const size_t head = tableOf(f, "head"), loca = tableOf(f, "loca"), glyf = tableOf(f, "glyf");
+    const bool longOffsets = u16At(f, head + 50) == 1;
+    const uint32_t glyphs = u16At(f, tableOf(f, "maxp") + 4);
+    for (uint32_t g = 0; g < glyphs; ++g) {
+        const size_t start = longOffsets ? u32At(f, loca + 4 * g) : 2 * u16At(f, loca + 2 * g);
+        const size_t end = longOffsets ? u32At(f, loca + 4 * g + 4) : 2 * u16At(f, loca + 2 * g + 2);
+        if (end - start < 12) continue;
+        const size_t at = glyf + start;
+        const uint32_t contours = u16At(f, at);
+        if (contours < 2 || contours >= 0x8000) continue;
+        const uint32_t lastEnd = u16At(f, at + 10 + 2 * (contours - 1));
+        if (lastEnd < 2 || u16At(f, at + 10 + 2 * (contours - 2)) >= lastEnd - 1) continue;
+        putU16(f, at + 10 + 2 * (contours - 2), lastEnd - 1);
+        // The flag entry that covers the last point: runs of repeated flags counted out.
+        size_t flags = at + 10 + 2 * contours;
+        flags += 2 + u16At(f, flags);
+        for (uint32_t point = 0;;) {
+            const uint8_t flag = uint8_t(f[flags]);
+            const uint32_t times = 1 + (flag & 8 ? uint8_t(f[flags + 1]) : 0);
+            if (point + times > lastEnd) {
+                f[flags] = char(flag & ~1);
+                return;
+            }
+            point += times;
+            flags += flag & 8 ? 2 : 1;
+        }
+    }
+    ADD_FAILURE() << "no glyph of two contours or more";
+}
+
 class DamagedFont : public ::testing::Test {
 protected:
     DamagedFont() {
@@ -106,6 +141,7 @@ TEST_F(DamagedFont, EditedOffsetsAndCountsAreRefused) {
          },
          "character map"},
         {"NotAFont", [](std::string& f) { putU32(f, 0, 0x4F54544F); }, "not a TrueType font"},
+        {"LastContourOneOffCurvePoint", leaveALoneOffCurvePoint, "is cut short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
