@@ -2,6 +2,7 @@
 
 #include "content/TextFile.h"
 #include "platform/BoundedJson.h"
+#include "platform/JsonNumbers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,22 +31,23 @@ bool Atlas::parse(const std::string& text, const std::string& path, std::string&
         const json& data = *parsed;
         std::vector<AtlasPage> pages;
         for (const auto& p : data.at("pages"))
-            pages.push_back({p.at("file").get<std::string>(), p.at("width").get<int>(), p.at("height").get<int>()});
+            pages.push_back({p.at("file").get<std::string>(), platform::integerOf<int>(p.at("width")),
+                             platform::integerOf<int>(p.at("height"))});
         std::unordered_map<std::string, AtlasSprite> sprites;
         for (const auto& [name, s] : data.at("sprites").items()) {
             AtlasSprite a;
-            a.page = s.at("page").get<int>();
-            a.x = s.at("x").get<int>();
-            a.y = s.at("y").get<int>();
-            a.width = s.at("w").get<int>();
-            a.height = s.at("h").get<int>();
-            a.pixelsPerUnit = s.value("ppu", 100.f);
+            a.page = platform::integerOf<int>(s.at("page"));
+            a.x = platform::integerOf<int>(s.at("x"));
+            a.y = platform::integerOf<int>(s.at("y"));
+            a.width = platform::integerOf<int>(s.at("w"));
+            a.height = platform::integerOf<int>(s.at("h"));
+            a.pixelsPerUnit = platform::floatOr(s, "ppu", 100.f);
             if (s.contains("pivot")) {
-                a.pivotX = s["pivot"].at(0).get<float>();
-                a.pivotY = s["pivot"].at(1).get<float>();
+                a.pivotX = platform::floatOf(s["pivot"].at(0));
+                a.pivotY = platform::floatOf(s["pivot"].at(1));
             }
             if (s.contains("border"))
-                for (int i = 0; i < 4; ++i) a.border[i] = s["border"].at(size_t(i)).get<int>();
+                for (int i = 0; i < 4; ++i) a.border[i] = platform::integerOf<int>(s["border"].at(size_t(i)));
             if (!(a.pixelsPerUnit > 0)) {
                 error = path + ": sprite '" + name + "' needs a positive ppu";
                 return false;

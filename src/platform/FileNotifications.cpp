@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/BoundedJson.h"
+#include "platform/JsonNumbers.h"
 #include "platform/KeepAside.h"
 
 namespace platform {
@@ -30,14 +31,14 @@ NotificationChannel channelFrom(const json& j) {
     c.id = j.at("id").get<std::string>();
     c.name = j.value("name", "");
     c.description = j.value("description", "");
-    const int importance = j.value("importance", int(NotificationChannel::Importance::Default));
+    const int importance = integerOr(j, "importance", int(NotificationChannel::Importance::Default));
     if (importance >= 0 && importance <= int(NotificationChannel::Importance::High))
         c.importance = NotificationChannel::Importance(importance);
     c.bypassDoNotDisturb = j.value("bypassDoNotDisturb", false);
     c.badge = j.value("badge", false);
     c.lights = j.value("lights", false);
     c.vibration = j.value("vibration", false);
-    c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
+    c.lockScreenVisibility = integerOr(j, "lockScreenVisibility", 0);
     return c;
 }
 
@@ -67,12 +68,18 @@ std::string FileNotifications::take(const std::string& text) {
     if (!j) return why;
     if (!j->is_object()) return "it holds no JSON object";
     try {
-        for (const auto& c : j->value("channels", json::array())) channels_.push_back(channelFrom(c));
-        for (const auto& s : j->value("scheduled", json::array()))
-            scheduled_.push_back({s.at("id").get<int>(),
+        // The lists themselves, not copies, so that an error says where in the file it is.
+        static const json none = json::array();
+        auto listOf = [&](const char* key) -> const json& {
+            const auto found = j->find(key);
+            return found == j->end() ? none : *found;
+        };
+        for (const auto& c : listOf("channels")) channels_.push_back(channelFrom(c));
+        for (const auto& s : listOf("scheduled"))
+            scheduled_.push_back({integerOf<int>(s.at("id")),
                                   {s.value("title", ""), s.value("text", ""), s.value("channel", ""),
-                                   s.value("fireTimeTicks", int64_t(0))}});
-        nextId_ = std::max(1, j->value("nextId", 1));
+                                   integerOr(s, "fireTimeTicks", int64_t(0))}});
+        nextId_ = std::max(1, integerOr(*j, "nextId", 1));
     } catch (const json::exception& e) {
         return e.what();
     }

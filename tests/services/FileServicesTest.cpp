@@ -97,7 +97,12 @@ TEST_F(FileServices, ADamagedNotificationFileIsKeptAsideAndCountsAsNone) {
         {"NoJson", "not json", "parse error"},
         {"NoObject", "[1, 2]", "no JSON object"},
         {"ReminderWithoutId", R"({"scheduled": [{"title": "no id"}]})", "key 'id' not found"},
-        {"IdOfTheWrongKind", R"({"scheduled": [{"id": "seven"}]})", "type must be number"},
+        {"IdOfTheWrongKind", R"({"scheduled": [{"id": "seven"}]})", "(/scheduled/0/id) type must be a whole number"},
+        // Numbers outside the type they are read into, which a plain cast reads with undefined behaviour.
+        {"IdPastTheIntRange", R"({"scheduled": [{"id": 1e10}]})", "(/scheduled/0/id) type must be a whole number"},
+        {"FractionalId", R"({"scheduled": [{"id": 1.5}]})", "(/scheduled/0/id) type must be a whole number"},
+        {"FireTimePastTheLongRange", R"({"scheduled": [{"id": 1, "fireTimeTicks": 6.387e20}]})", "fireTimeTicks"},
+        {"NextIdPastTheIntRange", R"({"nextId": 4294967296})", "(/nextId) type must be a whole number"},
         {"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'), "nests deeper than 32 levels"},
         {"NestedInsideAnObject", R"({"channels": )" + std::string(40, '[') + std::string(40, ']') + "}",
          "nests deeper than 32 levels"},
