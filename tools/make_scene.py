@@ -902,6 +902,10 @@ def scene():
         obj("fade", [fill(), behaviour("FadeControl", thisImage="./fadeImage")], [
             obj("fadeImage", [fill(), image("ui/black", catches=False)]),
         ]),
+        # Over everything, fades included, until a save succeeds again; it lets every tap through.
+        obj("saveFailedNotice", [rect(0, 10, 720, 46, "b", pivot=(0.5, 0)), image("ui/badge", sliced=True, catches=False)], [
+            words("saveFailedWords", "Progress cannot be saved: the disk is full or read-only", fill(16, 4, 16, 4), 24,
+                  color=WHITE)], active=False),
     ]
 
     world = [

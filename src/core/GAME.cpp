@@ -45,7 +45,8 @@ void GAME::start() {
     ads->testIDFA();
     heightAdjust = float(engine().screen.height) / 750.f;
     fade->fadeUp(0);
-    engine().log().info("device id " + engine().services.device.uniqueId());
+    // The identifier itself stays out of the log, which is kept on the disk and printed to the console.
+    engine().log().info("device id known");
     gameOver = true;
     if (versionText) versionText->text = "Version " + engine().services.device.appVersion();
     setTheme(themeNum);
@@ -250,6 +251,5 @@ void GAME::chargeWrongTap() {
         mark.setActive(true);
         if (totalAttempts == 0) gameOverPending = nowTime + 0.2f;
     }
-    if (share)
-        engine().services.analytics.design("UseTry:" + levelLabel(playNumber()));
+    analytics().design("UseTry:" + levelLabel(playNumber()));
 }

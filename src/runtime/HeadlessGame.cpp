@@ -26,7 +26,7 @@ HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), cult
     ownsDataDir_ = options_.dataDir.empty();
     dataDir_ = ownsDataDir_ ? makeTemporaryFolder() : options_.dataDir;
     files_ = std::make_unique<platform::DiskFiles>(dataDir_);
-    notifications_ = std::make_unique<platform::headless::HeadlessNotifications>(*files_, record_);
+    notifications_ = std::make_unique<platform::headless::HeadlessNotifications>(*files_, log_, record_);
     if (options_.clockSeconds >= 0)
         clock_.setSeconds(options_.clockSeconds);
     else

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -94,8 +96,10 @@ protected:
                   0);
     }
     // The desktop asks the app to quit (as a session's end or a kill does); the exit code.
-    int close() {
-        kill(pid_, SIGTERM);
+    int close() { return closeBy([this] { kill(pid_, SIGTERM); }); }
+    // Ends the app the given way; its exit code, -1 when a signal ended it.
+    int closeBy(const std::function<void()>& how) {
+        how();
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -196,6 +200,55 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     const auto loaded = window_test::play("start\nget pref:tic found\n", "--data-dir " + data, true);
     ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_EQ(nlohmann::json::parse(loaded.out)["pref:tic"], 1) << loaded.out;
+}
+
+// Each way the desktop can end the game: a polite quit, a hang-up of its session, and its window
+// destroyed by another client. Each exits 0 after saving; the log file is written without the device
+// id, and the data folder's files are the player's alone.
+TEST_F(LiveWindow, EveryWayOfClosingSavesAndExitsCleanly) {
+    if (shell("command -v xdotool").exitCode != 0) GTEST_SKIP() << "xdotool is missing";
+    runtime::HeadlessGame plan;
+    plan.start();
+    plan.frame(30);
+    const Point accept = centreOf(plan, "ppAcceptButton");
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"SIGTERM", [this] { kill(pid_, SIGTERM); }},
+        {"SIGHUP", [this] { kill(pid_, SIGHUP); }},
+        {"WindowDestroyed", [this] { shell("xdotool windowclose " + window_); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string data = window_test::freshFolder((std::string("close-") + way.name).c_str());
+        open(data);
+        waitForLog("Ads Initialised");
+        sleepFor(2);
+        click(accept);  // accepting the notice is kept by the save on the way out
+        sleepFor(2);
+        EXPECT_EQ(closeBy(way.close), 0);
+        window_.clear();
+
+        const auto loaded = window_test::play("start\nframe\nget shown:pp\n", "--data-dir " + data, true);
+        ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
+        EXPECT_EQ(nlohmann::json::parse(loaded.out), (nlohmann::json{{"shown:pp", false}}));
+
+        auto text = [](const std::string& file) {
+            std::ifstream in(file);
+            return std::string((std::istreambuf_iterator<char>(in)), {});
+        };
+        const std::string id = text(data + "/device-id"), logFile = text(data + "/quillory.log");
+        ASSERT_EQ(id.size(), 32u);
+        EXPECT_NE(logFile.find("[info] Ads Initialised"), std::string::npos) << "the log file is written";
+        EXPECT_EQ(logFile.find(id), std::string::npos) << "the device id is in the log file";
+        EXPECT_EQ(text(log_).find(id), std::string::npos) << "the device id is on standard error";
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            struct stat s {};
+            ASSERT_EQ(::stat(entry.path().c_str(), &s), 0);
+            EXPECT_EQ(s.st_mode & 0777, 0600u) << entry.path();
+        }
+    }
 }
 
 }  // namespace

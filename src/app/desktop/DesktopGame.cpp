@@ -38,14 +38,16 @@ std::string DesktopGame::defaultDataDir() {
 DesktopGame::DesktopGame(Options options)
     : options_(std::move(options)),
       files_(preparedDataDir(options_.dataDir)),
+      fileLog_(files_.dataDirectory()),
       browser_(log_),
       device_(files_, browser_, QUILLORY_VERSION),
       random_(options_.seed ? *options_.seed : std::random_device{}()),
       adverts_(dispatcher_),
-      notifications_(files_),
+      notifications_(files_, log_),
       social_(dispatcher_, browser_),
       analytics_(files_.dataDirectory() + "/" + platform::FileAnalytics::kFileName),
       shell_(shellOptions(options_)) {
+    log_.forward = &fileLog_;
     int w = 0, h = 0;
     shell_.window().drawableSize(w, h);
     const runtime::App::Setup setup{options_.assetsDir, options_.contentDir, {std::max(1, w), std::max(1, h)}, {}};

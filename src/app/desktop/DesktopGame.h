@@ -7,6 +7,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/Dispatcher.h"
 #include "platform/FileAnalytics.h"
+#include "platform/FileLog.h"
 #include "platform/FileNotifications.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -43,6 +44,7 @@ private:
     platform::SystemClock clock_;
     platform::Culture culture_ = platform::Culture::invariant();
     platform::DiskFiles files_;
+    platform::FileLog fileLog_;  // quillory.log in the data folder, fed by log_
     platform::desktop::BrowserLauncher browser_;
     platform::desktop::DesktopDevice device_;
     platform::Dispatcher dispatcher_;

@@ -76,7 +76,7 @@ void WebApp::launch() {
         return fail("This browser gives the page no WebGL, which the game draws with.");
 
     files_ = std::make_unique<WebFiles>(std::string(WebStorage::kDataDirectory));
-    notifications_ = std::make_unique<FileNotifications>(*files_);
+    notifications_ = std::make_unique<FileNotifications>(*files_, log_);
     random_ = std::make_unique<Random>(static_cast<uint32_t>(emscripten_get_now() * 1000.0));
     resources_ = std::make_unique<NamedResources>();
     device_ = std::make_unique<WebDevice>(log_, QUILLORY_VERSION);

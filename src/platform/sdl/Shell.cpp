@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "platform/Engine.h"
+#include "platform/sdl/HangUp.h"
+#include "platform/sdl/WindowLoss.h"
 
 namespace sdl {
 
@@ -48,6 +50,7 @@ Shell::Shell(Options options)
       audio_(options_.contentDir + "/sounds", soundLog_) {
     window_.drawableSize(width_, height_);
     ratio_ = window_.pixelRatio();
+    closeOnHangUp();
 }
 
 platform::Vec3 Shell::toScreen(int x, int y) const {
@@ -162,6 +165,7 @@ std::vector<PointerEvent> Shell::gather(platform::Engine& engine) {
     std::vector<PointerEvent> out;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, out);
+    if (hungUp() || windowLost()) closeRequested_ = true;
     return out;
 }
 
