@@ -916,10 +916,12 @@ def scene():
         ], active=False),
         obj("cross", [{"type": "MeshRenderer", "texture": "ui/cross"}, behaviour("CrossFadeOut")],
             active=False, tag="FixedCircle"),
-        obj("pencil", [behaviour("PencilControl", pencil="./pencilSprite", pencilSound="pencilSound")], [
-            # The shadow first, so the pencil draws over it.
+        obj("pencil", [behaviour("PencilControl", pencil="./pencilInGameImage", pencilSound="pencilSound")], [
+            # The shadow first, so the pencil draws over it. The pencil is the theme's, drawn only while
+            # it circles a find; a mesh is a unit square, scaled to the pencil's 48 x 160 drawing.
             obj("pencilShadow", [{"type": "SpriteRenderer", "sprite": "ui/pencil-shadow"}], position=[0.1, -0.1, 0]),
-            obj("pencilSprite", [{"type": "SpriteRenderer", "sprite": "themes/pencil-game-0"}], position=[0.1, 0.1, 0]),
+            obj("pencilInGameImage", [{"type": "MeshRenderer", "texture": "themes/pencil-game-0"}],
+                position=[0.1, 0.1, 0], scale=[0.48, 1.6, 1]),
             obj("magicParts", [{"type": "ParticleBurst"}], active=False),
         ], active=False),
         obj("trails", [], listed("trails", MAX_FINDS, lambda n, k: obj(n, [{"type": "TrailRenderer"}], active=False))),
@@ -930,14 +932,14 @@ def scene():
                 obj("background", [{"type": "SpriteRenderer", "sprite": ""}]),
                 obj("glass", [{"type": "SpriteRenderer", "sprite": "ui/lens-glass"}]),
                 obj("glass2", [{"type": "SpriteRenderer", "sprite": "ui/lens-frame"}]),
+                # The theme's magnifier is the lens's rim: its ring scaled and moved onto the frame's.
+                *[obj(name, [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=name == "magGlassInGame",
+                      position=[0.07, -0.07, 0], scale=[1.78, 1.78, 1])
+                  for name in ("magGlassInGame", "magGlassInGame2", "magGlassInGame3")],
                 obj("glass3", [{"type": "SpriteRenderer", "sprite": "ui/lens-shine"}]),
             ]),
         ], active=False),
         obj("checkRewards", [behaviour("CheckRewards")]),
-        obj("magGlassInGame", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}]),
-        obj("magGlassInGame2", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=False),
-        obj("magGlassInGame3", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=False),
-        obj("pencilInGameImage", [{"type": "MeshRenderer", "texture": "themes/pencil-whole-0"}]),
     ]
 
     return {

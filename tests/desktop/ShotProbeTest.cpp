@@ -198,4 +198,26 @@ TEST_F(ShotProbe, TheCompletionPopupCoversTheCentreWithItsTextsInside) {
     expectTextsFit();
 }
 
+// The theme's magnifier belongs to the hint lens: nothing of it lies over the picture at rest, and
+// it rims the lens while a hint is under way.
+TEST_F(ShotProbe, TheThemeMagnifierIsDrawnOnlyAsTheHintLensRim) {
+    playBoth(std::string(kIntoThePicture) + "press hintButton\nwait 1.1\nshot hint.png\n");
+    // Its gold and brown; the shine's white would match the white table at the centre.
+    std::set<int> magnifier;
+    for (int b : paletteOf("themes/magnifier-0"))
+        if ((b >> 8) < 14 || (b >> 4 & 15) < 14 || (b & 15) < 14) magnifier.insert(b);
+    ASSERT_FALSE(magnifier.empty());
+    const platform::Vec3 centre = game().game().mainCamera->worldToScreen({0, 0, 0});
+    EXPECT_LT(shareOf(shot("play.png"), magnifier, int(centre.x), int(centre.y), 90), 0.03)
+        << "something in the magnifier's colours sits over the picture's centre at rest";
+
+    // The rim's ring is centred a little up and left of the lens, 0.96 world units out.
+    const platform::Vec3 lens = game().engine().scene.find("magnifyingGlass")->position();
+    const Picture hint = shot("hint.png");
+    for (const platform::Vec3 out : {platform::Vec3{-0.96f, 0}, platform::Vec3{0, 0.96f}}) {
+        const platform::Vec3 p = game().game().mainCamera->worldToScreen(lens + platform::Vec3{-0.18f, 0.18f} + out);
+        EXPECT_GT(shareOf(hint, magnifier, int(p.x), int(p.y), 3), 0.3) << "no rim at " << p.x << ", " << p.y;
+    }
+}
+
 }  // namespace
