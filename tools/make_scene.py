@@ -362,15 +362,15 @@ def tries_popups():
             ]),
             labelled("outOfAttemptsQuitButton", "stop", "Quit", rect(-150, 36, 260, 80, "b"), "GAME.quitGame"),
             labelled("tryAgainButton", "go", "Try again", rect(150, 36, 260, 80, "b"), "GAME.tryAgain", size=34),
+            # The popup's own offers, which close with it: a video for tries just below its panel, and
+            # the special-offer tag on the buy button's left corner, clear of the timer.
+            obj("outOfAttemptsVideoButton", [rect(0, -325, 360, 76), face("info"), button("GAME.showRewardedVideo")], [
+                obj("outOfAttemptsVideoIcon", [rect(10, 0, 60, 60, "l"), icon("ui/advert")]),
+                label("outOfAttemptsVideoButton", "Free tries", 32, left=60),
+            ], active=False),
+            obj("outOfAttemptsSpecialOffer", [rect(-250, -22, 190, 56), image("ui/badge", sliced=True, catches=False)], [
+                words("specialOfferWords", "Special offer!", fill(12, 4, 12, 4), 26, color=WHITE)], active=False),
         ], y=20),
-        # Offers beside the out-of-tries popup: a video for tries, below it, and the special-offer badge.
-        obj("outOfAttemptsVideoButton", [rect(0, -305, 360, 76), face("info"), button("GAME.showRewardedVideo")], [
-            obj("outOfAttemptsVideoIcon", [rect(10, 0, 60, 60, "l"), icon("ui/advert")]),
-            label("outOfAttemptsVideoButton", "Free tries", 32, left=60),
-        ], active=False),
-        # A tag on the corner of the buy button.
-        obj("outOfAttemptsSpecialOffer", [rect(220, 50, 200, 56), image("ui/badge", sliced=True, catches=False)], [
-            words("specialOfferWords", "Special offer!", fill(12, 4, 12, 4), 26, color=WHITE)], active=False),
         panel("outOfAttemptsGiveAway", 680, 440, "A gift for you", [
             words("giveAwayWords", "Here are five free tries to finish your first pictures.", rect(0, 40, 580, 120), 32,
                   bold=False),
