@@ -347,14 +347,14 @@ def message(name, title, words_, *children, closes=True, holds=True, w=680, h=42
 def tries_popups():
     return [
         panel("outOfAttempts", 720, 540, "Out of tries!", [
-            words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 160, 620, 60), 32, bold=False),
+            words("outOfAttemptsWords", "Keep looking with three more tries", rect(0, 160, 620, 60), 32, bold=False),
             obj("outOfAttemptsTries", [rect(0, 95, 400, 60)], [
                 picture("outOfAttemptsTriesIcon", "ui/try", rect(-60, 0, 50, 50)),
                 words("triesText2", "", rect(20, 0, 100, 56), 34),
             ]),
             words("timerText2", "", rect(0, 40, 560, 50), 28, color=SOFT_INK),
             obj("buyTriesButton", [rect(0, -45, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
-                label("buyTriesButton", "5 tries", 36, left=0, right=150),
+                label("buyTriesButton", "3 tries", 36, left=0, right=150),
                 obj("buyTriesPrice", [rect(-20, 0, 130, 66, "r")], [
                     picture("buyTriesCoin", "ui/coin", rect(0, 0, 50, 50, "l")),
                     words("outOfAttemptsCostText", "", fill(54, 0, 0, 0), 36, color=WHITE),
