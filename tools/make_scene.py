@@ -207,7 +207,7 @@ def shop_popup():
         rows.append(obj(name, [rect(0, y, 640, 60, "t", pivot=(0.5, 1))], [
             words(f"{name}Words", "Pack theme unlocked", fill(), 28, color=SOFT_INK)], active=False))
         y -= 70
-    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "10", "GAME.buyOneTry"))
+    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "20", "GAME.buyOneTry"))
     rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
                              words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
     y -= 120
