@@ -898,7 +898,9 @@ def scene():
         obj("popups", [fill()], popups()),
         obj("elements", [fill()], effects()),
         obj("fade", [fill(), behaviour("FadeControl", thisImage="./fadeImage")], [
-            obj("fadeImage", [fill(), image("ui/black", catches=False)]),
+            # Far larger than any window, as the popups' shades are: a stretched solid blurs at its
+            # edges, and those edges must lie off the screen.
+            obj("fadeImage", [rect(0, 0, 6000, 4000), image("ui/black", catches=False)]),
         ]),
     ]
 

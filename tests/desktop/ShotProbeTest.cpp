@@ -6,6 +6,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -217,6 +218,27 @@ TEST_F(ShotProbe, TheThemeMagnifierIsDrawnOnlyAsTheHintLensRim) {
     for (const platform::Vec3 out : {platform::Vec3{-0.96f, 0}, platform::Vec3{0, 0.96f}}) {
         const platform::Vec3 p = game().game().mainCamera->worldToScreen(lens + platform::Vec3{-0.18f, 0.18f} + out);
         EXPECT_GT(shareOf(hint, magnifier, int(p.x), int(p.y), 3), 0.3) << "no rim at " << p.x << ", " << p.y;
+    }
+}
+
+// At full opacity the fade hides the whole window, whatever its shape: a screen switch is never seen.
+TEST(ShotProbeFade, AtFullOpacityEveryPixelOfTheWindowIsBlack) {
+    for (const char* size : {"1334x750", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        const std::string folder = window_test::freshFolder("fade");
+        // Accepting the notice fades into the first picture; the fade is black after a quarter second.
+        const auto run = window_test::play("start\nframe 30\npress ppAcceptButton\nframe 15\nshot " + folder + "/fade.png\n",
+                                           std::string("--screen ") + size);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        Picture fade;
+        ASSERT_TRUE(fade.load(folder + "/fade.png"));
+        int lit = 0;
+        for (int y = 0; y < fade.height; ++y)
+            for (int x = 0; x < fade.width; ++x) {
+                const unsigned char* p = fade.at(x, y);
+                lit += std::max({p[0], p[1], p[2]}) > 6 ? 1 : 0;
+            }
+        EXPECT_EQ(lit, 0) << "pixels not black of " << fade.width * fade.height;
     }
 }
 
