@@ -164,24 +164,35 @@ def hint_offer(name, count, price):
     ], active=False)
 
 
+def purchase_flash(name):
+    """The flash of a row bought with coins: a sparkle turning over the row's icon, invisible until it
+    plays."""
+    return obj(name, [rect(62, 0, 130, 130, "l", pivot=(0.5, 0.5)), flash_image(), behaviour("PurchaseEffectControl")])
+
+
 def shop_row(name, y, caption, sprite, price, *actions, active=True, effect=None):
-    """A row of the shop list: what it sells, and a buy button with its price."""
-    return obj(name, [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True), button(*actions)], [
+    """A row of the shop list: what it sells, a buy button with its price, and the flash that plays
+    when it is bought."""
+    parts = [
         picture(f"{name}Icon", sprite, rect(20, 0, 84, 84, "l")),
         words(f"{name}Caption", caption, rect(120, 0, 300, 80, "l"), 32, align="left"),
         obj(f"{name}Price", [rect(-20, 0, 170, 76, "r"), face("buy")], [
             picture(f"{name}PriceCoin", "ui/coin", rect(10, 0, 48, 48, "l")),
             words(f"{name}PriceWords", price, fill(58, 4, 10, 4), 32, color=WHITE),
         ]) if price else None,
-    ], active=active)
+        purchase_flash(effect) if effect else None,
+    ]
+    return obj(name, [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True), button(*actions)],
+               [p for p in parts if p], active=active)
 
 
 def theme_row(k, y):
     """A theme of the shop: its pencil, its name, the selection mark and the price badge (themes the
     player owns or picks for free show no badge)."""
-    row = shop_row(f"shopTheme{k}", y, THEME_NAMES[k], f"themes/pencil-ui-{k}", None, f"GAME.buySkinPack {k}")
+    row = shop_row(f"shopTheme{k}", y, THEME_NAMES[k], f"themes/pencil-ui-{k}", None, f"GAME.buySkinPack {k}",
+                   effect=f"skinPurchaseEffects[{k}]")
     row["components"][1] = image(f"themes/row-{k}", sliced=True)
-    row["children"] = [c for c in row["children"] if c] + [
+    row["children"] += [
         obj(f"skinPackHighlights[{k}]", [rect(-30, 0, 76, 76, "r"), icon("ui/tick-badge")], active=k == 0),
         obj(f"skinPackCosts[{k}]", [rect(-120, 0, 150, 70, "r"), image("ui/cost", sliced=True, catches=False)], [
             picture(f"skinPackCostCoin{k}", "ui/coin", rect(8, 0, 44, 44, "l")),
@@ -207,12 +218,13 @@ def shop_popup():
         rows.append(obj(name, [rect(0, y, 640, 60, "t", pivot=(0.5, 1))], [
             words(f"{name}Words", "Pack theme unlocked", fill(), 28, color=SOFT_INK)], active=False))
         y -= 70
-    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "20", "GAME.buyOneTry"))
+    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "20", "GAME.buyOneTry", effect="botEffect"))
     rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
                              words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
     y -= 120
     for n, price in ((3, "30"), (6, "50"), (12, "90")):
-        rows.append(shop_row(f"shopHints{n}", y, f"{n} hints", "ui/hint", price, f"GAME.add{n}Hints"))
+        rows.append(shop_row(f"shopHints{n}", y, f"{n} hints", "ui/hint", price, f"GAME.add{n}Hints",
+                             effect=f"h{n}Effect"))
         y -= 120
     rows.append(obj("freeCoinsAdContainer", [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True)], [
         picture("freeCoinsAdIcon", "ui/advert", rect(20, 0, 84, 84, "l")),
@@ -833,13 +845,10 @@ def popups():
 
 
 def effects():
-    """Flashes and bursts that play on their own, over everything; kept on screen while they run."""
+    """Bursts that play on their own, over everything; kept on screen while they run. (A purchase's
+    flash plays on its shop row.)"""
     return [
         obj("starParticles", [{"type": "ParticleBurst"}], active=False),
-        *[obj(name, [rect(x, y, 640, 110), flash_image(), behaviour("PurchaseEffectControl")])
-          for name, x, y in (("botEffect", 0, -40), ("h3Effect", 0, -40), ("h6Effect", 0, -40), ("h12Effect", 0, -40))],
-        *listed("skinPurchaseEffects", THEMES, lambda n, k: obj(n, [rect(0, -40, 640, 110), flash_image(),
-                                                                    behaviour("PurchaseEffectControl")])),
         obj("congratsParticles", [{"type": "ParticleBurst"}], active=False),
         obj("congratsParticles2", [{"type": "ParticleBurst"}], active=False),
     ]

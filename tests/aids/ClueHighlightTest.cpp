@@ -300,6 +300,7 @@ TEST_F(OutOfHints, ASecondCloseWithinHalfASecondRestartsTheOutAnimationAndTheWai
 
 TEST_F(Hints, APackBoughtAgainDuringItsFlashRestartsTheFlashFromInvisible) {
     game().coins = 60;
+    setShown(game().shop, true);  // the flash plays on the bought row
     press("shopHints3");
     auto& flash = *object("h3Effect").get<PurchaseEffectControl>();
     app.wait(0.8f);
@@ -330,6 +331,7 @@ class HintPurchase : public ProgressFixture, public ::testing::WithParamInterfac
 TEST_P(HintPurchase, TakesTheCoinsAndAddsTheHintsOrChangesNothing) {
     const PackCase& c = GetParam();
     startPicture(11);  // the twelfth picture: item ids read hints12
+    setShown(game().shop, true);  // a pack's flash plays on its row of the shop
     game().coins = c.coins;
     const int hints = game().totalHints;
     const int coinSounds = game().coinSound->plays;
