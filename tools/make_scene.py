@@ -839,8 +839,9 @@ def reward_label(k):
 
 def popups():
     """Every popup, above the screens, in drawing order."""
-    return [privacy_settings_popup(), settings_popup(), *tries_popups(), *coin_popups(), out_of_hints_popup(),
-            shop_popup(), *congrats_popups(), *tutorial_popups(), rate_us_popup(), *promo_popups(),
+    # The coin popups open from the shop and the offers, so they draw over them.
+    return [privacy_settings_popup(), settings_popup(), *tries_popups(), out_of_hints_popup(), shop_popup(),
+            *coin_popups(), *congrats_popups(), *tutorial_popups(), rate_us_popup(), *promo_popups(),
             *privacy_popups()]
 
 

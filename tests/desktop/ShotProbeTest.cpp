@@ -221,6 +221,17 @@ TEST_F(ShotProbe, TheThemeMagnifierIsDrawnOnlyAsTheHintLensRim) {
     }
 }
 
+// A popup that another opens draws over it: short of coins in the shop, the player sees why.
+TEST_F(ShotProbe, TheNotEnoughCoinsPopupDrawsOverTheShopThatOpenedIt) {
+    playBoth(std::string(kIntoThePicture) +
+             "call GAME.activateShop 1\nframe\npress shopHints12\nwait 0.5\nshot short.png\nhide notEnoughCoins\nframe\n"
+             "shot short-hidden.png\nshow notEnoughCoins\nframe\n");
+    ASSERT_TRUE(game().engine().scene.find("notEnoughCoins")->activeInHierarchy());
+    ASSERT_TRUE(game().engine().scene.find("shop")->activeInHierarchy());
+    const platform::Vec3 c = centreOf("notEnoughCoins");
+    EXPECT_GT(difference(shot("short.png"), shot("short-hidden.png"), int(c.x), int(c.y), 60), 20);
+}
+
 // At full opacity the fade hides the whole window, whatever its shape: a screen switch is never seen.
 TEST(ShotProbeFade, AtFullOpacityEveryPixelOfTheWindowIsBlack) {
     for (const char* size : {"1334x750", "1024x768", "2560x1080"}) {
