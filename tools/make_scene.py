@@ -849,7 +849,6 @@ def effects():
     """Bursts that play on their own, over everything; kept on screen while they run. (A purchase's
     flash plays on its shop row.)"""
     return [
-        obj("starParticles", [{"type": "ParticleBurst"}], active=False),
         obj("congratsParticles", [{"type": "ParticleBurst"}], active=False),
         obj("congratsParticles2", [{"type": "ParticleBurst"}], active=False),
     ]
@@ -928,6 +927,8 @@ def scene():
         ], active=False),
         obj("cross", [{"type": "MeshRenderer", "texture": "ui/cross"}, behaviour("CrossFadeOut")],
             active=False, tag="FixedCircle"),
+        # The burst of a find, moved to the object's tick in the picture.
+        obj("starParticles", [{"type": "ParticleBurst"}], active=False),
         obj("pencil", [behaviour("PencilControl", pencil="./pencilInGameImage", pencilSound="pencilSound")], [
             # The shadow first, so the pencil draws over it. The pencil is the theme's, drawn only while
             # it circles a find; a mesh is a unit square, scaled to the pencil's 48 x 160 drawing.

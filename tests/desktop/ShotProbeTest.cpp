@@ -232,6 +232,24 @@ TEST_F(ShotProbe, TheNotEnoughCoinsPopupDrawsOverTheShopThatOpenedIt) {
     EXPECT_GT(difference(shot("short.png"), shot("short-hidden.png"), int(c.x), int(c.y), 60), 20);
 }
 
+// The stars of a find burst around its tick: the same play with the burst hidden differs there, and
+// nowhere near the screen's centre.
+TEST_F(ShotProbe, AFindsStarsBurstAroundItsTick) {
+    const std::string find = "tapworld -3.682 -0.804\n";
+    playBoth(std::string(kIntoThePicture) + find + "frame 6\nshot stars.png\n");
+    const auto still = window_test::play(std::string(kIntoThePicture) + find + "hide starParticles\nframe 6\nshot " +
+                                         folder_ + "/still.png\n");
+    ASSERT_EQ(still.exitCode, 0) << still.err;
+    const Picture stars = shot("stars.png"), without = shot("still.png");
+    platform::GameObject* tick = nullptr;
+    for (auto* s : game().engine().scene.findWithTag("Solution"))
+        if (platform::Vec3::distance(s->position(), {-3.682f, -0.804f, 0}) < 0.3f) tick = s;
+    ASSERT_NE(tick, nullptr);
+    const platform::Vec3 at = game().game().mainCamera->worldToScreen(tick->position());
+    EXPECT_GT(difference(stars, without, int(at.x), int(at.y), 50), 4) << "no stars around the tick";
+    EXPECT_LT(difference(stars, without, 667, 375, 50), 0.5) << "stars at the screen's centre";
+}
+
 // At full opacity the fade hides the whole window, whatever its shape: a screen switch is never seen.
 TEST(ShotProbeFade, AtFullOpacityEveryPixelOfTheWindowIsBlack) {
     for (const char* size : {"1334x750", "1024x768", "2560x1080"}) {
