@@ -497,7 +497,7 @@ def main_menu():
                      "GAME.showSettingsMMOverlay"),
         with_icon("rireButton", "info", "More games", "ui/dog", rect(40, 40, 270, 96, "bl"), "GAME.ondvPlay",
                   size=34),
-        obj("manCityTitleButton", [rect(40, 150, 270, 96, "bl"), face("alt")], [
+        obj("manCityTitleButton", [rect(40, 150, 270, 96, "bl"), face("alt"), button("GAME.manCityPlay")], [
             obj("manCityTitleIcon", [rect(10, 0, 80, 80, "l"), icon("ui/football")]),
             label("manCityTitleButton", "Football", 34, left=80),
         ], active=False),
@@ -611,12 +611,17 @@ def picture_list(picture_data):
     y = -(tops[1] + HEADER_H) - 8 - CELL_H + 160
     content.append(obj("sectionUnlockTutorial", [rect(230, y - 20, 120, 120, "t"), icon("ui/finger")], active=False))
 
-    tabs = [("toggle1", "Pictures"), ("toggle3", "Packs"), ("toggle4", "Football"), ("toggle5", "Where's Rire?")]
+    # A pack's tab, turned on, scrolls the list to the pack's first section. The pictures' tab leaves
+    # the list where the game put it (at the section in play when the player comes back from a picture).
+    tabs = [("toggle1", "Pictures", None), ("toggle3", "Packs", 7), ("toggle4", "Football", 10),
+            ("toggle5", "Where's Rire?", 11)]
     tab_objects = []
-    for k, (name, caption) in enumerate(tabs):
+    for k, (name, caption, section) in enumerate(tabs):
+        toggle = {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1", "graphic": f"./{name}On"}
+        if section is not None:
+            toggle["onActions"] = [f"GAME.scrollThumbnailsTo {tops[section]:g}"]
         tab_objects.append(obj(name, [rect(TAB_X[k], -14, 215, 76, "t", pivot=(0.5, 1)), image("ui/tab", sliced=True),
-                                      {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1",
-                                       "graphic": f"./{name}On"}], [
+                                      toggle], [
             obj(f"{name}On", [fill(), image("ui/tab-on", sliced=True, catches=False)]),
             label(name, caption, 29, color=INK),
         ], active=name != "toggle4"))

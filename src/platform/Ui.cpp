@@ -24,6 +24,8 @@ void Toggle::set(bool on) {
         }
     }
     for (const auto& f : onValueChanged) f();
+    if (on)
+        for (const auto& f : onTurnedOn) f();
 }
 
 }  // namespace platform

@@ -64,6 +64,7 @@ public:
     ToggleGroup* group = nullptr;
     GameObject* graphic = nullptr;  // drawn only while the switch is on (its knob or tick)
     std::vector<std::function<void()>> onValueChanged;
+    std::vector<std::function<void()>> onTurnedOn;  // after onValueChanged, only when it turns on
     // Sets the value and, when it changed, tells the listeners and switches off the group's others.
     void set(bool on);
 };

@@ -228,12 +228,14 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             readText(o.add<platform::Text>(), c, where);
         } else if (type == "Button") {
             o.add<platform::Button>();
-            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), ActionsOf::Button, where});
         } else if (type == "Toggle") {
             o.add<platform::Toggle>().isOn = c.value("isOn", false);
             if (c.contains("group")) toggleGroups_.push_back({&o, c["group"].get<std::string>()});
             if (c.contains("graphic")) links_.push_back({&o, c["graphic"].get<std::string>(), "graphic", where});
-            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), ActionsOf::ToggleChange, where});
+            if (c.contains("onActions"))
+                actions_.push_back({&o, c["onActions"].get<std::vector<std::string>>(), ActionsOf::ToggleOn, where});
         } else if (type == "ToggleGroup") {
             o.add<platform::ToggleGroup>();
         } else if (type == "ScrollView") {
@@ -347,7 +349,7 @@ void SceneBuilder::buildPictures(const json& picturesData) {
                     // An object that answers a press of its own, before it is found.
                     solution.add<platform::Button>();
                     solution.attach(findBehaviourType("TouchButton")->create());
-                    actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), false,
+                    actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), ActionsOf::Button,
                                         where + "/" + solution.name});
                 }
                 GameObject& tick = engine_.scene.create("tick", &solution);
@@ -427,8 +429,10 @@ void SceneBuilder::wireActions() {
             else
                 bound.push_back(std::move(f));
         }
-        if (pending.toggle)
+        if (pending.of == ActionsOf::ToggleChange)
             pending.object->get<platform::Toggle>()->onValueChanged = std::move(bound);
+        else if (pending.of == ActionsOf::ToggleOn)
+            pending.object->get<platform::Toggle>()->onTurnedOn = std::move(bound);
         else {
             auto* button = pending.object->get<platform::Button>();
             button->actionNames = pending.actions;
