@@ -786,21 +786,24 @@ def how_to_play():
     def element(name, sprite, at, **extra):
         return obj(name, [at, {"type": "Image", "sprite": sprite, **extra}])
     part = "./howToPlayParent/"
+    CLEAR = [0, 0, 0, 0]
     return obj("howToPlay", [fill(), behaviour(
         "TutorialControl", image=part + "htpImage", finger=part + "htpFinger", fingerShadow=part + "htpFingerShadow",
         fingerPZ=part + "htpFingerPZ", background=part + "htpBackground", tutorialBox=part + "htpBox",
         tutMessage1=part + "tutMessage1", tutMessage2=part + "tutMessage2", tutMessage3=part + "tutMessage3",
         howToPlayParent="./howToPlayParent")], [
         obj("howToPlayParent", [fill()], [
-            element("htpBackground", "ui/white", fill(), color=[0, 0, 0, 0]),
+            # Far larger than any window, so its blurred edges lie off the screen.
+            element("htpBackground", "ui/white", rect(0, 0, 6000, 4000), color=[0, 0, 0, 0]),
             element("htpImage", "ui/sample-picture", rect(0, 60, 640, 360)),
-            element("htpFingerShadow", "ui/finger-shadow", rect(0, 0, 110, 110), preserveAspect=True),
+            element("htpFingerShadow", "ui/finger-shadow", rect(0, 0, 110, 110), preserveAspect=True, color=CLEAR),
             element("htpFinger", "ui/finger", rect(0, 0, 110, 110), preserveAspect=True),
             element("htpFingerPZ", "ui/pinch-fingers", rect(0, 60, 200, 200), preserveAspect=True),
             element("htpBox", "ui/caption-box", rect(0, 40, 900, 130, "b"), imageType="sliced"),
-            obj("tutMessage1", [rect(0, 45, 860, 110, "b"), text("Drag to look around the picture", 40)]),
-            obj("tutMessage2", [rect(0, 45, 860, 110, "b"), text("Pinch to zoom in and out", 40)]),
-            obj("tutMessage3", [rect(0, 45, 860, 110, "b"), text("Tap each object you spot", 40)]),
+            # The captions share one place and start unseen: each fades in at its step.
+            obj("tutMessage1", [rect(0, 45, 860, 110, "b"), text("Drag to look around the picture", 40, CLEAR)]),
+            obj("tutMessage2", [rect(0, 45, 860, 110, "b"), text("Pinch to zoom in and out", 40, CLEAR)]),
+            obj("tutMessage3", [rect(0, 45, 860, 110, "b"), text("Tap each object you spot", 40, CLEAR)]),
             labelled("htpSkip", "alt", "Skip", rect(30, -30, 200, 80, "tl"), "TutorialControl.skipTutorial"),
         ], active=False),
     ])
