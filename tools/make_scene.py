@@ -789,12 +789,12 @@ def how_to_play():
     CLEAR = [0, 0, 0, 0]
     return obj("howToPlay", [fill(), behaviour(
         "TutorialControl", image=part + "htpImage", finger=part + "htpFinger", fingerShadow=part + "htpFingerShadow",
-        fingerPZ=part + "htpFingerPZ", background=part + "htpBackground", tutorialBox=part + "htpBox",
+        fingerPZ=part + "htpFingerPZ", background=part + "htpShade", tutorialBox=part + "htpBox",
         tutMessage1=part + "tutMessage1", tutMessage2=part + "tutMessage2", tutMessage3=part + "tutMessage3",
         howToPlayParent="./howToPlayParent")], [
         obj("howToPlayParent", [fill()], [
             # Far larger than any window, so its blurred edges lie off the screen.
-            element("htpBackground", "ui/white", rect(0, 0, 6000, 4000), color=[0, 0, 0, 0]),
+            element("htpShade", "ui/white", rect(0, 0, 6000, 4000), color=[0, 0, 0, 0]),
             element("htpImage", "ui/sample-picture", rect(0, 60, 640, 360)),
             element("htpFingerShadow", "ui/finger-shadow", rect(0, 0, 110, 110), preserveAspect=True, color=CLEAR),
             element("htpFinger", "ui/finger", rect(0, 0, 110, 110), preserveAspect=True),

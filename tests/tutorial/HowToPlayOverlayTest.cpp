@@ -78,7 +78,7 @@ TEST_F(HowToPlay, TheLessonWalksThroughDragPinchAndTapAndClosesItself) {
     EXPECT_TRUE(shown("howToPlayParent"));
     app.wait(1.1f);
     EXPECT_FALSE(shown("howToPlayParent"));
-    EXPECT_LE(alphaOf("htpBackground"), 0);
+    EXPECT_LE(alphaOf("htpShade"), 0);
     EXPECT_EQ(overlay->tutorialPhase, TutorialControl::kTap);
 }
 
