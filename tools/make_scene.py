@@ -207,24 +207,11 @@ THEME_NAMES = ["Classic", "Crayon", "Candy", "Ocean", "Forest", "Sunset", "Dog p
 
 
 def shop_popup():
-    """The shop: a list that scrolls, themes first, then the try and the hint packs (the game scrolls
-    to the hint packs when hints run out), and the free coins."""
-    rows, y = [], -20
+    """The shop: a list that scrolls, themes first, then the free coins, the try and the hint packs
+    (the game scrolls to the hint packs, 1470 down the list, when hints run out)."""
+    rows, y = [], -30
     for k in range(THEMES):
         rows.append(theme_row(k, y))
-        y -= 120
-    for name in ("dogSkin", "snackSkin", "animalmagicSkin", "manCitySkin"):
-        # The packs' rows, shown by the saved game; their themes are rows 6 to 9 above.
-        rows.append(obj(name, [rect(0, y, 640, 60, "t", pivot=(0.5, 1))], [
-            words(f"{name}Words", "Pack theme unlocked", fill(), 28, color=SOFT_INK)], active=False))
-        y -= 70
-    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "20", "GAME.buyOneTry", effect="botEffect"))
-    rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
-                             words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
-    y -= 120
-    for n, price in ((3, "30"), (6, "50"), (12, "90")):
-        rows.append(shop_row(f"shopHints{n}", y, f"{n} hints", "ui/hint", price, f"GAME.add{n}Hints",
-                             effect=f"h{n}Effect"))
         y -= 120
     rows.append(obj("freeCoinsAdContainer", [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True)], [
         picture("freeCoinsAdIcon", "ui/advert", rect(20, 0, 84, 84, "l")),
@@ -232,17 +219,40 @@ def shop_popup():
         with_icon("freeCoinsAdWatchButton", "info", "Watch", "ui/advert", rect(-20, 0, 190, 80, "r"),
                   "GAME.WatchVideoForCoins", size=32),
     ]))
-    y -= 130
-    content = obj("shopScroll", [{"type": "RectTransform", "anchoredPosition": [0, 0], "size": [0, -y],
-                                  "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}], [
+    y -= 120
+    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "20", "GAME.buyOneTry", effect="botEffect"))
+    rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
+                             words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
+    y -= 120
+    # The packs' rows, shown by the saved game (their themes are rows 6 to 9 above); with all four
+    # shown the hint packs sit where the game scrolls to them, 400 further down.
+    for name, pack in (("dogSkin", "Dog"), ("snackSkin", "Snack"), ("animalmagicSkin", "Magic"),
+                       ("manCitySkin", "Football")):
+        rows.append(obj(name, [rect(0, y, 640, 90, "t", pivot=(0.5, 1)), image("ui/row", sliced=True, catches=False)], [
+            picture(f"{name}Icon", "ui/tick-badge", rect(20, 0, 60, 60, "l")),
+            words(f"{name}Words", f"{pack} pack theme unlocked", rect(100, 0, 500, 70, "l"), 30, color=SOFT_INK,
+                  align="left")], active=False))
+        y -= 100
+    assert -y == 1470 + 400, y
+    for n, price in ((3, "30"), (6, "50"), (12, "90")):
+        rows.append(shop_row(f"shopHints{n}", y, f"{n} hints", "ui/hint", price, f"GAME.add{n}Hints",
+                             effect=f"h{n}Effect"))
+        y -= 120
+    y -= 20
+    # The list starts at the view's top when the game sets its position to -340 (its start), so the
+    # content's pivot lies that far below its top edge.
+    content = obj("shopScroll", [{"type": "RectTransform", "anchoredPosition": [0, -340], "size": [0, -y],
+                                  "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1 - 340 / -y]}], [
         obj("shopRectTransformRoot", [fill()], rows)])
     return panel("shop", 760, 560, "Shop", [
         obj("shopScrollRect", [rect(0, -5, 700, 400), image("ui/well", sliced=True),
                                {"type": "ScrollView", "content": "./shopScroll", "horizontal": False,
                                 "vertical": True}], [content]),
-        obj("shopTotals", [rect(0, 18, 700, 50, "b")], [
+        # The player's hints and tries, kept up to date every frame.
+        obj("shopTotals", [rect(0, 18, 700, 50, "b"), behaviour("CopyCost", costToCopy="triesText3", cost="shopTriesCost")], [
             picture("shopHintsIcon", "ui/hint", rect(20, 0, 44, 44, "l")),
-            words("shopHintsTotal", "", rect(70, 0, 120, 50, "l"), 30, align="left"),
+            obj("shopHintsTotal", [rect(70, 0, 120, 50, "l"), text("", 30, align="left"),
+                                   behaviour("HintsTotal", coins="shopHintsTotal")]),
             picture("shopTriesIcon", "ui/try", rect(220, 0, 44, 44, "l")),
             words("shopTriesCost", "", rect(270, 0, 120, 50, "l"), 30, align="left"),
         ]),
@@ -495,6 +505,7 @@ def main_menu():
                      "GAME.activateSettingsMainMenu"),
         round_button("mainMenuSettingsButton", "ui/privacy", rect(-160, 40, 100, 100, "br"),
                      "GAME.showSettingsMMOverlay"),
+        round_button("mainMenuShopButton", "ui/shop", rect(-280, 40, 100, 100, "br"), "GAME.activateShop 1"),
         with_icon("rireButton", "info", "More games", "ui/dog", rect(40, 40, 270, 96, "bl"), "GAME.ondvPlay",
                   size=34),
         obj("manCityTitleButton", [rect(40, 150, 270, 96, "bl"), face("alt"), button("GAME.manCityPlay")], [
@@ -571,6 +582,7 @@ def picture_cell(k, picture_data):
 
 
 TAB_X = [-320, -95, 130, 355]
+LIST_BOTTOM_BAR = 104
 
 
 def picture_list(picture_data):
@@ -626,7 +638,7 @@ def picture_list(picture_data):
             label(name, caption, 29, color=INK),
         ], active=name != "toggle4"))
     return obj("thumbNails", [fill(), image("ui/list-background")], [
-        obj("thumbnailView", [fill(0, 0, 0, 100), {"type": "ScrollView", "content": "./thumbnailScroll",
+        obj("thumbnailView", [fill(0, LIST_BOTTOM_BAR, 0, 100), {"type": "ScrollView", "content": "./thumbnailScroll",
                                                     "horizontal": False, "vertical": True}], [
             obj("thumbnailScroll", [{"type": "RectTransform", "anchoredPosition": [0, 0], "size": [1334, list_height()],
                                      "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}], content),
@@ -635,6 +647,10 @@ def picture_list(picture_data):
             obj("adPacksScroll", [rect(0, 0, 0, 0, "t")]),
         ]),
         obj("listTopBar", [band("t", 100), image("ui/bar", sliced=True)]),
+        # The list's own bar along the bottom: its buttons never cover a picture.
+        obj("listBottomBar", [band("b", LIST_BOTTOM_BAR), image("ui/bar", sliced=True)]),
+        with_icon("listShopButton", "buy", "Shop", "ui/shop", rect(290, 12, 210, 80, "bl"), "GAME.activateShop 1",
+                  size=30),
         obj("toggleGroup", [{"type": "ToggleGroup"}]),
         *tab_objects,
         *[obj(f"newTabs[{k}]", [rect(TAB_X[k + 1] + 80, -6, 70, 40, "t", pivot=(0.5, 1)), image("ui/badge", sliced=True)],
@@ -644,12 +660,12 @@ def picture_list(picture_data):
             round_button("listBackButton", "ui/back", rect(0, 0, 76, 76), "GAME.setScreenTransition 2"),
         ]),
         # The pack shortcuts: the Where's Rire one steps aside for the man city one.
-        obj("rireShortcut", [rect(0, 24, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
+        obj("rireShortcut", [rect(0, 10, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
                              behaviour("TabBudge", mcTab="manCityButtonOnThumbnails")], [
             obj("rireShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/dog")]),
             label("rireShortcut", "Rire", 30, left=66),
         ]),
-        obj("manCityButtonOnThumbnails", [rect(0, 24, 170, 84, "br"), image("ui/tab-left", sliced=True),
+        obj("manCityButtonOnThumbnails", [rect(0, 10, 170, 84, "br"), image("ui/tab-left", sliced=True),
                                           button("GAME.manCityPlay2")], [
             obj("manCityShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/football")]),
             label("manCityShortcut", "Football", 26, left=66),
@@ -892,7 +908,7 @@ def scene():
 
     list_screen = picture_list(picture_data)
     list_screen["children"].append(
-        with_icon("freeCoinsButtons[1]", "info", "Free coins", "ui/advert", rect(24, 24, 250, 80, "bl"),
+        with_icon("freeCoinsButtons[1]", "info", "Free coins", "ui/advert", rect(24, 12, 250, 80, "bl"),
                   "AdsController.showAdCheckReady true", size=30))
 
     canvas_children = [
