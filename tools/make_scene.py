@@ -263,6 +263,12 @@ def shop_popup():
     ])
 
 
+def out_animator(state):
+    """The animator of a popup that closes itself: its out state shrinks it away in the half second
+    before it is hidden."""
+    return {"type": "Animator", "clips": {state: {"length": 0.5, "scale": [1, 0]}}}
+
+
 def out_of_hints_popup():
     return panel("outOfHints", 720, 540, "Out of hints", [
         hint_offer("outOfHintsSetup30", "3 hints", "30"),
@@ -281,7 +287,7 @@ def out_of_hints_popup():
             words("fbNameText", "", fill(130, 6, 10, 6), 26, color=WHITE),
         ], active=False),
         close_button("outOfHintsClose", "GAME.removeOutOfHints"),
-    ], [{"type": "Animator"},
+    ], [out_animator("outOfHintsOut"),
         behaviour("removeTimerControl", outAnimation="outOfHints", outAnimationName="outOfHintsOut")])
 
 
@@ -406,7 +412,7 @@ def tries_popups():
                     words("triesText", "", rect(20, 0, 100, 56), 34),
                 ]),
                 words("timerText", "", rect(0, -50, 560, 60), 34, color=SOFT_INK),
-                components=[{"type": "Animator"},
+                components=[out_animator("noTriesLeftOut"),
                             behaviour("removeTimerControl", outAnimation="noTriesLeft", outAnimationName="noTriesLeftOut"),
                             # Closes itself with its out animation once a try has come back.
                             behaviour("OutOfAttemptsCheck", rtc="noTriesLeft")], holds=False),

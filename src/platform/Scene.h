@@ -11,6 +11,7 @@ namespace platform {
 class Behaviour;
 class Collider2D;
 class TrailRenderer;
+class Animator;
 class Engine;
 
 // Owns every scene object, in scene order, and runs the behaviours.
@@ -43,6 +44,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     const std::vector<TrailRenderer*>& trails() const { return trails_; }
+    const std::vector<Animator*>& animators() const { return animators_; }
 
 private:
     friend class GameObject;
@@ -56,6 +58,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Collider2D*> colliders_;
     std::vector<TrailRenderer*> trails_;
+    std::vector<Animator*> animators_;
     Behaviour* first_ = nullptr;
     bool anyDestroyPending_ = false;
 };

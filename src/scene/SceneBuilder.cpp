@@ -276,7 +276,15 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             a.volume = c.value("volume", 1.f);
             a.length = c.value("length", 1.f);
         } else if (type == "Animator") {
-            o.add<platform::Animator>();
+            auto& animator = o.add<platform::Animator>();
+            const json clips = c.value("clips", json::object());
+            for (const auto& [name, clip] : clips.items()) {
+                platform::AnimationClip& a = animator.clips[name];
+                a.length = clip.value("length", 0.5f);
+                const auto scale = clip.value("scale", std::vector<float>{1, 1});
+                if (scale.size() != 2) problem(where + ": animation '" + name + "' needs a scale [from, to]");
+                else a.scaleFrom = scale[0], a.scaleTo = scale[1];
+            }
         } else if (type == "ParticleBurst") {
             o.add<platform::ParticleBurst>();
         } else if (const BehaviourType* bt = findBehaviourType(type)) {
