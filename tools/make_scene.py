@@ -482,8 +482,9 @@ def congrats_popups():
     return [
         panel("congrats", 720, 520, "Well done!", [
             obj("congratsTrophy", [rect(0, 100, 150, 150), icon("ui/trophy")]),
+            # Back to the picture list: the popup and its line close with the press.
             labelled("congratsBackButton", "alt", "Pictures", rect(-160, 50, 280, 90, "b"),
-                     "GAME.showAdBeforeQuitToMainMenu"),
+                     "GAME.showAdBeforeQuitToMainMenu", "hide congrats", "hide congrats2", "hide congratsManCity"),
             labelled("congratsNextButton", "go", "Next", rect(160, 50, 280, 90, "b"), "GAME.showInterstitialWithGameEnd"),
         ]),
         line("congrats2", "You found them all!"),
