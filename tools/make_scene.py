@@ -864,8 +864,13 @@ def found_object_popup():
     ], active=False)
 
 
+# The play positions whose completion, in play order, makes a section ready, and the coins that
+# section's reward pays (the game's sectionRewards): a completion itself pays nothing.
+SECTION_READY_AT = {1: 20, 7: 25, 13: 25, 19: 25, 25: 25, 27: 25}
+
+
 def reward_label(k):
-    return ["20", "2H", "1T", "25", "3H", "30"][k % 6]
+    return str(SECTION_READY_AT[k]) if k in SECTION_READY_AT else ""
 
 
 def popups():
