@@ -749,8 +749,8 @@ def find_info_panel(picture_data):
 
 def play_screen(picture_data):
     """The play screen: the play bar along the top (settings, what to find, the found count, the
-    tries, the find-info and hint buttons; the coin count sits over it), the find-what and find-info
-    popups, the lessons and the mascot."""
+    tries, the find-info and hint buttons; the coin count sits over it), the mascot and the lessons.
+    Its find-what and find-info popups are among the popups, so that they shade the coin count too."""
     return obj("gameUI", [fill()], [
         # The play bar along the top edge; narrowed on very wide screens.
         obj("playBar", [band("t", 70), image("ui/bar", sliced=True), behaviour("XAdjust")]),
@@ -768,18 +768,16 @@ def play_screen(picture_data):
             obj("hintsBadge", [rect(-2, 6, 36, 28, "bl", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),
         ]),
-        find_what_popup(),
-        find_info_panel(picture_data),
+        obj("mascot", [rect(-16, 16, 110, 110, "br"), behaviour("MoonOrDogCheck", dog="./dog", moon="./moon")], [
+            obj("dog", [fill(), icon("ui/dog")]),
+            obj("moon", [fill(), icon("ui/moon")], active=False),
+        ]),
         obj("tpz", [rect(0, -200, 560, 260), image("ui/panel", sliced=True), behaviour("TutorialPinchZoom",
                                                                                       fingerPZ="./fingerPZ")], [
             obj("fingerPZ", [rect(-170, 0, 170, 170), icon("ui/pinch-fingers")]),
             words("tpzWords", "Pinch or use the wheel to zoom in", rect(90, 10, 320, 160), 32),
             close_button("tpzClose", "TutorialPinchZoom.finish", "GAME.setStartDelay"),
         ], active=False),
-        obj("mascot", [rect(-16, 16, 110, 110, "br"), behaviour("MoonOrDogCheck", dog="./dog", moon="./moon")], [
-            obj("dog", [fill(), icon("ui/dog")]),
-            obj("moon", [fill(), icon("ui/moon")], active=False),
-        ]),
         *listed("doggyHints", 8, lambda n, k: obj(n, [rect(20, 20, 640, 170, "bl"), button("GAME.playBark")], [
             obj(f"doggyHintDog{k}", [rect(0, 0, 170, 170, "l"), icon(f"ui/dog-hint-{k}")]),
             obj(f"doggyHintBubble{k}", [rect(160, 10, 460, 130, "l"), image("ui/bubble", sliced=True, catches=False)], [
@@ -873,10 +871,11 @@ def reward_label(k):
     return str(SECTION_READY_AT[k]) if k in SECTION_READY_AT else ""
 
 
-def popups():
-    """Every popup, above the screens, in drawing order."""
+def popups(picture_data):
+    """Every popup, above the screens and the coin counter, in drawing order: the play screen's own
+    come first (the game shows them only over the play screen)."""
     # The coin popups open from the shop and the offers, so they draw over them.
-    return [privacy_settings_popup(), settings_popup(), *tries_popups(), out_of_hints_popup(), shop_popup(),
+    return [find_what_popup(), find_info_panel(picture_data), privacy_settings_popup(), settings_popup(), *tries_popups(), out_of_hints_popup(), shop_popup(),
             *coin_popups(), *congrats_popups(), *tutorial_popups(), rate_us_popup(), *promo_popups(),
             *privacy_popups()]
 
@@ -940,7 +939,7 @@ def scene():
                            behaviour("CoinsTotal", coins="coinsTotal")], [
             obj("coinsTotalIcon", [rect(-4, 0, 40, 40, "l", pivot=(1, 0.5)), icon("ui/coin")]),
         ]),
-        obj("popups", [fill()], popups()),
+        obj("popups", [fill()], popups(picture_data)),
         obj("elements", [fill()], effects()),
         obj("fade", [fill(), behaviour("FadeControl", thisImage="./fadeImage")], [
             # Far larger than any window, as the popups' shades are: a stretched solid blurs at its

@@ -250,6 +250,23 @@ TEST_F(ShotProbe, AFindsStarsBurstAroundItsTick) {
     EXPECT_LT(difference(stars, without, 667, 375, 50), 0.5) << "stars at the screen's centre";
 }
 
+// A popup's shade dims everything under it, the coin counter and the mascot in the corners too.
+TEST_F(ShotProbe, APopupsShadeDimsTheCoinCounterAndTheMascot) {
+    playBoth(kIntoThePicture);
+    const Picture popup = shot("findwhat.png"), hidden = shot("findwhat-hidden.png");
+    const auto brightness = [](const Picture& p, platform::Vec3 at) {
+        double sum = 0;
+        for (int y = int(at.y) - 8; y <= int(at.y) + 8; ++y)
+            for (int x = int(at.x) - 8; x <= int(at.x) + 8; ++x)
+                for (int c = 0; c < 3; ++c) sum += p.at(x, y)[c];
+        return sum;
+    };
+    for (const char* corner : {"coinsTotalIcon", "mascot"}) {
+        const platform::Vec3 at = centreOf(corner);
+        EXPECT_LT(brightness(popup, at), 0.7 * brightness(hidden, at)) << corner << " is not dimmed by the shade";
+    }
+}
+
 // At full opacity the fade hides the whole window, whatever its shape: a screen switch is never seen.
 TEST(ShotProbeFade, AtFullOpacityEveryPixelOfTheWindowIsBlack) {
     for (const char* size : {"1334x750", "1024x768", "2560x1080"}) {
