@@ -775,7 +775,9 @@ def play_screen(picture_data):
         obj("tpz", [rect(0, -200, 560, 260), image("ui/panel", sliced=True), behaviour("TutorialPinchZoom",
                                                                                       fingerPZ="./fingerPZ")], [
             obj("fingerPZ", [rect(-170, 0, 170, 170), icon("ui/pinch-fingers")]),
-            words("tpzWords", "Pinch or use the wheel to zoom in", rect(90, 10, 320, 160), 32),
+            # The lesson shows the zoom itself; the player closes it with the cross.
+            words("tpzWords", "This is how to zoom: spread two fingers or roll the wheel. Tap the cross to play.",
+                  rect(90, 10, 320, 170), 26),
             close_button("tpzClose", "TutorialPinchZoom.finish", "GAME.setStartDelay"),
         ], active=False),
         *listed("doggyHints", 8, lambda n, k: obj(n, [rect(20, 20, 640, 170, "bl"), button("GAME.playBark")], [
