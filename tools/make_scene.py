@@ -752,16 +752,19 @@ def play_screen(picture_data):
     tries, the find-info and hint buttons; the coin count sits over it), the mascot and the lessons.
     Its find-what and find-info popups are among the popups, so that they shade the coin count too."""
     return obj("gameUI", [fill()], [
-        # The play bar along the top edge; narrowed on very wide screens.
-        obj("playBar", [band("t", 70), image("ui/bar", sliced=True), behaviour("XAdjust")]),
+        # The play bar along the top edge, across the whole width; on very wide screens its middle
+        # items draw closer together.
+        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True)]),
         round_button("settingsButton", "ui/settings", rect(12, -35, 58, 58, "tl", pivot=(0, 0.5)),
                      "GAME.showSettingsOverlay"),
-        obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
-        *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
-                                                         icon("")], active=False)),
-        obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
-        obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
-        *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
+        obj("playBar", [band("t", 70), behaviour("XAdjust")], [
+            obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
+            *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
+                                                             icon("")], active=False)),
+            obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
+            obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
+            *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
+        ]),
         round_button("findInfoButton", "ui/info", bar_right(221, 50, 50), "GAME.activateFindInfo 1"),
         obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
