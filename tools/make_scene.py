@@ -765,7 +765,8 @@ def play_screen(picture_data):
             obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
             *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
         ]),
-        round_button("findInfoButton", "ui/info", bar_right(221, 50, 50), "GAME.activateFindInfo 1"),
+        # Far enough left of the hint button that its count badge stays clear of it.
+        round_button("findInfoButton", "ui/info", bar_right(240, 50, 50), "GAME.activateFindInfo 1"),
         obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
             obj("hintsBadge", [rect(-2, 6, 36, 28, "bl", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
