@@ -590,6 +590,8 @@ def picture_cell(k, picture_data):
 
 TAB_X = [-320, -95, 130, 355]
 LIST_BOTTOM_BAR = 104
+# Below a section's top, the middle of the gap between its first row's titles and its second row.
+LOCK_GAP = 325
 
 
 def picture_list(picture_data):
@@ -615,11 +617,12 @@ def picture_list(picture_data):
         title, first, count = LIST_SECTIONS[s]
         rows = -(-count // THUMB_COLUMNS)
         y = -(tops[s] + HEADER_H) - 8
+        # The lock and the unlock button sit side by side in the gap under the first row's titles.
         content.append(obj(f"sectionUnlocks[{s}]", [rect(0, y, 1230, rows * CELL_H - 20, "t", pivot=(0.5, 1)),
                                                     image("ui/lock-cover", sliced=True)], [
-            picture(f"sectionLockIcon{s}", "ui/lock", rect(0, 60, 150, 150)),
+            picture(f"sectionLockIcon{s}", "ui/lock", rect(-190, -LOCK_GAP, 100, 100, "t", pivot=(0.5, 0.5))),
         ], active=s != 0))  # the first section is never locked
-        content.append(obj(f"sectionUnlockButtons[{s}]", [rect(0, y - rows * CELL_H / 2 + 160, 360, 100, "t"),
+        content.append(obj(f"sectionUnlockButtons[{s}]", [rect(70, y - LOCK_GAP + 50, 360, 100, "t"),
                                                           face("buy"), button(f"GAME.unlockSection {s}")], [
             picture(f"sectionUnlockIcon{s}", "ui/unlocked", rect(16, 0, 70, 70, "l")),
             words(f"sectionUnlockWords{s}", "Open", rect(96, 0, 120, 80, "l"), 38, color=WHITE, align="left"),
@@ -627,8 +630,8 @@ def picture_list(picture_data):
             obj(f"sectionUnlockCostsText[{s}]", [rect(-16, 0, 84, 80, "r"), text("", 38, color=WHITE)]),
         ], active=False))
     # The pointer that teaches opening the second section.
-    y = -(tops[1] + HEADER_H) - 8 - CELL_H + 160
-    content.append(obj("sectionUnlockTutorial", [rect(230, y - 20, 120, 120, "t"), icon("ui/finger")], active=False))
+    y = -(tops[1] + HEADER_H) - 8 - LOCK_GAP - 40
+    content.append(obj("sectionUnlockTutorial", [rect(160, y, 120, 120, "t"), icon("ui/finger")], active=False))
 
     # A pack's tab, turned on, scrolls the list to the pack's first section. The pictures' tab leaves
     # the list where the game put it (at the section in play when the player comes back from a picture).
