@@ -525,21 +525,19 @@ def main_menu():
             obj("qyBannerIcon", [rect(18, 0, 56, 56, "l"), icon("ui/like")]),
             label("qyBanner", "Like Quillory", 30, left=70),
         ]),
-        # Slid out it keeps its handle on the screen's left edge.
-        obj("socialPanel", [rect(-600, 90, 600, 330, "l"), image("ui/panel", sliced=True),
+        # Slid out it keeps its handle on the screen's left edge; slid in it is a strip in the gap
+        # between the title and the play button, covering neither.
+        obj("socialPanel", [rect(-600, 3, 600, 96, "l"), image("ui/panel", sliced=True),
                             behaviour("SlideOnControl")], [
-            obj("socialHandle", [rect(0, 0, 84, 150, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
+            obj("socialHandle", [rect(0, 0, 84, 96, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
                                  button("SlideOnControl.On")], [
                 obj("socialHandleIcon", [rect(-4, 0, 56, 56), icon("ui/share")])]),
-            words("socialTitle", "Follow us", rect(40, -40, 360, 60, "tl"), 40, align="left"),
-            obj("socialClose", [rect(-18, -18, 64, 64, "tr"), image("ui/close"), button("SlideOnControl.Off")]),
-            *[round_button(name, sprite, rect(-210 + 140 * k, -40, 110, 110), f"GAME.{operation}")
+            words("socialTitle", "Follow us", rect(22, 0, 170, 60, "l"), 32, align="left"),
+            obj("socialClose", [rect(-14, 0, 56, 56, "r"), image("ui/close"), button("SlideOnControl.Off")]),
+            *[round_button(name, sprite, rect(196 + 86 * k, 0, 72, 72, "l"), f"GAME.{operation}")
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
                   ("instagramLink", "ui/instagram", "instaLikeLink"), ("shareButton", "ui/share", "shareLink")])],
-            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 136, 40), 24, color=SOFT_INK)
-              for k, (name, caption) in enumerate([("facebookLink", "Facebook"), ("twitterLink", "Twitter"),
-                                                   ("instagramLink", "Instagram"), ("shareButton", "Share")])],
         ]),
     ], active=False)
 
