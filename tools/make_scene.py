@@ -755,7 +755,9 @@ def play_screen(picture_data):
     return obj("gameUI", [fill()], [
         # The play bar along the top edge, across the whole width; on very wide screens its middle
         # items draw closer together.
-        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True)]),
+        # It lets presses through: the top band is never a wrong tap, and an object half under the
+        # bar can still be tapped; its buttons take their own presses.
+        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True, catches=False)]),
         round_button("settingsButton", "ui/settings", rect(12, -35, 58, 58, "tl", pivot=(0, 0.5)),
                      "GAME.showSettingsOverlay"),
         obj("playBar", [band("t", 70), behaviour("XAdjust")], [

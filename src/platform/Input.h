@@ -21,6 +21,9 @@ public:
     Vec3 pointerPosition() const { return position_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    // Whether the latest press landed on an element of the interface that catches the pointer: the
+    // interface takes that press, and the picture under it must not.
+    bool pressOnInterface() const { return pressOnInterface_; }
 
     // Backend side.
     void setMouse(bool held, Vec3 position) {
@@ -31,10 +34,13 @@ public:
     void setMouseHeld(bool held) { mouseHeld_ = held; }
     // Positions of the touches down now; same order as the previous call for touches kept down.
     void setTouches(std::vector<Vec3> positions) { rawTouches_ = std::move(positions); }
+    // Set by the pointer router at each press.
+    void setPressOnInterface(bool on) { pressOnInterface_ = on; }
     void beginFrame();
 
 private:
     bool mouseHeld_ = false;
+    bool pressOnInterface_ = false;
     Vec3 mousePosition_;
     std::vector<Vec3> rawTouches_;
 

@@ -72,6 +72,7 @@ UiInput::Target UiInput::hit(Engine& engine, Vec3 position) {
 void UiInput::down(Engine& engine, Vec3 position) {
     cancel();
     pressed_ = hit(engine, position);
+    engine.input.setPressOnInterface(pressed_.element != nullptr);
     held_ = true;
     start_ = last_ = position;
     moved_ = {};

@@ -177,3 +177,15 @@ TEST_F(UiInputTest, APressWhoseObjectIsDestroyedIsForgotten) {
 }
 
 }  // namespace
+
+// The engine's input learns at each press whether the interface took it, so the world under it
+// (the picture) can leave it alone.
+TEST_F(UiInputTest, APressTellsTheInputWhetherTheInterfaceTookIt) {
+    ui.down(engine, at(-400, 0));
+    EXPECT_TRUE(engine.input.pressOnInterface());
+    ui.up(engine, at(-400, 0));
+    EXPECT_TRUE(engine.input.pressOnInterface()) << "until the next press";
+    ui.down(engine, at(500, -300));
+    EXPECT_FALSE(engine.input.pressOnInterface());
+    ui.up(engine, at(500, -300));
+}
