@@ -979,7 +979,8 @@ def scene():
             obj("pencilShadow", [{"type": "SpriteRenderer", "sprite": "ui/pencil-shadow"}], position=[0.1, -0.1, 0]),
             obj("pencilInGameImage", [{"type": "MeshRenderer", "texture": "themes/pencil-game-0"}],
                 position=[0.1, 0.1, 0], scale=[0.48, 1.6, 1]),
-            obj("magicParts", [{"type": "ParticleBurst"}], active=False),
+            # The magic theme's sparkles, streaming from the pencil's point while it draws.
+            obj("magicParts", [{"type": "ParticleBurst", "rate": 40}], active=False),
         ], active=False),
         obj("trails", [], listed("trails", MAX_FINDS, lambda n, k: obj(n, [{"type": "TrailRenderer"}], active=False))),
         obj("clueHighlight", [behaviour("ClueHighlight", backgroundScales=[[1, 1, 1]] * PICTURES)]),

@@ -109,10 +109,12 @@ private:
     Vec3 rest_;  // the object's scale when the state began
 };
 
-// A burst of particles that restarts whenever its object is shown.
+// A burst of particles that restarts whenever its object is shown; with a rate it also keeps
+// sending sparkles out from where its object is, that many a second, while it is shown.
 class ParticleBurst : public Cloneable<ParticleBurst> {
 public:
     int bursts = 0;
+    float rate = 0;
     void onEnable() override { ++bursts; }
 };
 

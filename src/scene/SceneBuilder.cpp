@@ -286,7 +286,7 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
                 else a.scaleFrom = scale[0], a.scaleTo = scale[1];
             }
         } else if (type == "ParticleBurst") {
-            o.add<platform::ParticleBurst>();
+            o.add<platform::ParticleBurst>().rate = c.value("rate", 0.f);
         } else if (const BehaviourType* bt = findBehaviourType(type)) {
             auto b = bt->create();
             platform::Behaviour* raw = b.get();
