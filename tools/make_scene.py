@@ -62,9 +62,9 @@ def behaviour(kind, **fields):
     return c
 
 
-def labelled(name, kind, words, at, *actions, size=38, active=True, extra=(), children=()):
+def labelled(name, kind, words, at, *actions, size=38, active=True, extra=(), children=(), back=None):
     """A button: a coloured face, its words as a text child, and the operations it calls."""
-    return obj(name, [at, face(kind), button(*actions), *extra], [label(name, words, size), *children],
+    return obj(name, [at, face(kind), button(*actions, back=back), *extra], [label(name, words, size), *children],
                active=active)
 
 
@@ -77,17 +77,17 @@ def with_icon(name, kind, words, sprite, at, *actions, size=34, active=True, ext
     ], active=active)
 
 
-def round_button(name, sprite, at, *actions, active=True, extra=()):
+def round_button(name, sprite, at, *actions, active=True, extra=(), back=None):
     """A round cream button carrying one emoji."""
     w, h = at["size"]
-    return obj(name, [at, image("ui/button-round"), button(*actions), *extra], [
+    return obj(name, [at, image("ui/button-round"), button(*actions, back=back), *extra], [
         obj(f"{name}Icon", [rect(0, 2, w * 0.62, h * 0.62), icon(sprite)]),
     ], active=active)
 
 
 def close_button(name, *actions):
     """The round red cross at a panel's top-right corner."""
-    return obj(name, [rect(12, 12, 78, 78, "tr", pivot=(1, 1)), image("ui/close"), button(*actions)])
+    return obj(name, [rect(12, 12, 78, 78, "tr", pivot=(1, 1)), image("ui/close"), button(*actions, back="close")])
 
 
 def words(name, value, at, size=32, **style):
@@ -484,7 +484,8 @@ def congrats_popups():
             obj("congratsTrophy", [rect(0, 100, 150, 150), icon("ui/trophy")]),
             # Back to the picture list: the popup and its line close with the press.
             labelled("congratsBackButton", "alt", "Pictures", rect(-160, 50, 280, 90, "b"),
-                     "GAME.showAdBeforeQuitToMainMenu", "hide congrats", "hide congrats2", "hide congratsManCity"),
+                     "GAME.showAdBeforeQuitToMainMenu", "hide congrats", "hide congrats2", "hide congratsManCity",
+                     back="close"),
             labelled("congratsNextButton", "go", "Next", rect(160, 50, 280, 90, "b"), "GAME.showInterstitialWithGameEnd"),
         ]),
         line("congrats2", "You found them all!"),
@@ -511,7 +512,7 @@ def main_menu():
         round_button("mainMenuOptionsButton", "ui/settings", rect(-40, 40, 100, 100, "br"),
                      "GAME.activateSettingsMainMenu"),
         round_button("mainMenuSettingsButton", "ui/privacy", rect(-160, 40, 100, 100, "br"),
-                     "GAME.showSettingsMMOverlay"),
+                     "GAME.showSettingsMMOverlay", back="settings"),
         round_button("mainMenuShopButton", "ui/shop", rect(-280, 40, 100, 100, "br"), "GAME.activateShop 1"),
         with_icon("rireButton", "info", "More games", "ui/dog", rect(40, 40, 270, 96, "bl"), "GAME.ondvPlay",
                   size=34),
@@ -533,7 +534,7 @@ def main_menu():
                                  button("SlideOnControl.On")], [
                 obj("socialHandleIcon", [rect(-4, 0, 56, 56), icon("ui/share")])]),
             words("socialTitle", "Follow us", rect(22, 0, 170, 60, "l"), 32, align="left"),
-            obj("socialClose", [rect(-14, 0, 56, 56, "r"), image("ui/close"), button("SlideOnControl.Off")]),
+            obj("socialClose", [rect(-14, 0, 56, 56, "r"), image("ui/close"), button("SlideOnControl.Off", back="close")]),
             *[round_button(name, sprite, rect(196 + 86 * k, 0, 72, 72, "l"), f"GAME.{operation}")
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
@@ -678,7 +679,7 @@ def picture_list(picture_data):
             obj("manCityShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/football")]),
             label("manCityShortcut", "Football", 26, left=66),
             obj("manCityShortcutClose", [rect(24, -4, 40, 40, "tl", pivot=(0.5, 0.5)), image("ui/close"),
-                                         button("GAME.checkMCButton")]),
+                                         button("GAME.checkMCButton", back="close")]),
         ]),
         obj("listTries", [rect(114, -22, 120, 60, "tl", pivot=(0, 1))], [
             picture("listTriesIcon", "ui/try", rect(0, 0, 40, 40, "l")),
@@ -755,11 +756,9 @@ def play_screen(picture_data):
     return obj("gameUI", [fill()], [
         # The play bar along the top edge, across the whole width; on very wide screens its middle
         # items draw closer together.
-        # It lets presses through: the top band is never a wrong tap, and an object half under the
-        # bar can still be tapped; its buttons take their own presses.
-        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True, catches=False)]),
+        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True)]),
         round_button("settingsButton", "ui/settings", rect(12, -35, 58, 58, "tl", pivot=(0, 0.5)),
-                     "GAME.showSettingsOverlay"),
+                     "GAME.showSettingsOverlay", back="settings"),
         obj("playBar", [band("t", 70), behaviour("XAdjust")], [
             obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
             *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
@@ -857,7 +856,8 @@ def section_reward_panel():
         words("srcWords", "Here is a reward for finishing the section", rect(0, 110, 580, 90), 32, bold=False),
         obj("srcCoinIcon", [rect(0, -10, 130, 130), icon("ui/coin")], position=[0, -80, 0]),
         obj("srcParticles", [{"type": "ParticleBurst"}], active=False),
-        labelled("srcClose", "go", "Continue", rect(0, 40, 300, 90, "b"), "SectionRewardControl.remove", active=False),
+        labelled("srcClose", "go", "Continue", rect(0, 40, 300, 90, "b"), "SectionRewardControl.remove", active=False,
+                 back="close"),
         obj("ctg", [behaviour("CoinTotupGenerator", coinSound="coinSound")], coins, active=False),
     ], active=False)
 
@@ -987,7 +987,10 @@ def scene():
         obj("magnifyingGlassParent", [], [
             obj("magnifyingGlass", [behaviour("MagnifyControl", overlay="./background")], [
                 obj("shadow", [{"type": "SpriteRenderer", "sprite": "ui/lens-shadow"}]),
-                obj("background", [{"type": "SpriteRenderer", "sprite": ""}]),
+                # The picture under the lens at twice its scale, seen only through the glass (the
+                # circle of ui/lens-glass: radius 90 of its 256 pixels, centre 18 up and left).
+                obj("background", [{"type": "SpriteRenderer", "sprite": "", "maskRadius": 0.9,
+                                    "maskCentre": [-0.18, 0.18, 0]}]),
                 obj("glass", [{"type": "SpriteRenderer", "sprite": "ui/lens-glass"}]),
                 obj("glass2", [{"type": "SpriteRenderer", "sprite": "ui/lens-frame"}]),
                 # The theme's magnifier is the lens's rim: its ring scaled and moved onto the frame's.
@@ -1009,7 +1012,7 @@ def scene():
             *world,
             obj("ads", [behaviour("AdsController")]),
             obj("sounds", [], sounds),
-            obj("canvas", [{"type": "RectTransform", "size": [1334, 750]}], canvas_children),
+            obj("canvas", [{"type": "RectTransform", "size": [1334, 750]}, {"type": "Canvas"}], canvas_children),
         ]}
 
 

@@ -8,7 +8,6 @@ namespace platform {
 void Engine::frame(float deltaTime) {
     time.advance(deltaTime);
     services.dispatcher.drain();
-    input.beginFrame();
     scene.update();
     // Animation states play after the behaviours that start them, as an engine's animators do.
     for (auto* a : scene.animators())

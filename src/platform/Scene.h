@@ -12,6 +12,7 @@ class Behaviour;
 class Collider2D;
 class TrailRenderer;
 class Animator;
+class ScrollView;
 class Engine;
 
 // Owns every scene object, in scene order, and runs the behaviours.
@@ -45,6 +46,10 @@ public:
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     const std::vector<TrailRenderer*>& trails() const { return trails_; }
     const std::vector<Animator*>& animators() const { return animators_; }
+    // Known as they are added, so a frame's scrolling need not look through every object.
+    const std::vector<ScrollView*>& scrollViews() const { return scrollViews_; }
+    // The interface's root (the first object given a Canvas); nullptr when none.
+    GameObject* canvas() const { return canvas_; }
 
 private:
     friend class GameObject;
@@ -59,6 +64,8 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<TrailRenderer*> trails_;
     std::vector<Animator*> animators_;
+    std::vector<ScrollView*> scrollViews_;
+    GameObject* canvas_ = nullptr;
     Behaviour* first_ = nullptr;
     bool anyDestroyPending_ = false;
 };

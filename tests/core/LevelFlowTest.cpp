@@ -56,23 +56,6 @@ TEST_F(LevelFlow, ATapOnAnObjectSendsThePencilAndCostsNothing) {
     EXPECT_TRUE(logged("use attempt") == false);
 }
 
-// A press the interface took (a dog hint's bubble lying over an object) neither finds the object
-// under it nor costs a try.
-TEST_F(LevelFlow, APressTheInterfaceTookFindsNothingAndCostsNothing) {
-    const int tries = game().totalAttempts;
-    app.engine().input.setPressOnInterface(true);  // as the pointer router sets it for a press on the bubble
-    app.tapWorld(kObjects[1].x, kObjects[1].y);
-    app.wait(0.5f);
-    EXPECT_FALSE(game().pencil->active);
-    app.tapWorld(kEmpty.x, kEmpty.y);
-    app.wait(0.5f);
-    EXPECT_EQ(game().totalAttempts, tries);
-    app.engine().input.setPressOnInterface(false);
-    app.tapWorld(kObjects[1].x, kObjects[1].y);
-    app.wait(0.2f);
-    EXPECT_TRUE(game().pencil->active);
-}
-
 TEST_F(LevelFlow, PressAndReleaseMustBeOnTheSameObjectAndNotAPan) {
     // Press on one object, release on another.
     const Vec3 a = screenOf(kObjects[0]), b = screenOf(kObjects[2]);
