@@ -113,7 +113,9 @@ void ClueHighlight::chooseTarget() {
 }
 
 void ClueHighlight::setAlpha(float alpha) {
-    for (platform::SpriteRenderer* r : {background, shadow, glass, glass2, glass3})
+    // The theme's magnifier is the lens's rim and fades with it.
+    for (platform::SpriteRenderer* r : {background, shadow, glass, glass2, glass3, game->magGlassInGame,
+                                        game->magGlassInGame2, game->magGlassInGame3})
         if (r) r->color = {1, 1, 1, alpha};
 }
 

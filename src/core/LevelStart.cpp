@@ -161,6 +161,11 @@ void GAME::showRewardLabel() {
     }
     for (auto* icon : rewardIcons) setShown(icon, false);
     const std::string& label = rewards[size_t(orderedImage)];
+    // A picture whose completion pays nothing promises nothing.
+    if (label.empty()) {
+        setShown(rewardText, false);
+        return;
+    }
     const auto showIcon = [this](size_t i) {
         if (i < rewardIcons.size()) setShown(rewardIcons[i], true);
     };

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Renderers.h"
+#include "platform/Ui.h"
 
 namespace platform {
 
@@ -8,6 +9,9 @@ void Engine::frame(float deltaTime) {
     time.advance(deltaTime);
     services.dispatcher.drain();
     scene.update();
+    // Animation states play after the behaviours that start them, as an engine's animators do.
+    for (auto* a : scene.animators())
+        if (a->playing() && a->gameObject().activeInHierarchy()) a->advance(deltaTime);
     for (auto* t : scene.trails()) t->record();
     scene.flushDestroys();
 }

@@ -265,12 +265,14 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
                 b.back = platform::Button::Back::OpensSettings;
             else if (!back.empty())
                 problem(where + ": unknown back key use '" + back + "' (close or settings)");
-            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), ActionsOf::Button, where});
         } else if (type == "Toggle") {
             o.add<platform::Toggle>().isOn = c.value("isOn", false);
             if (c.contains("group")) toggleGroups_.push_back({&o, c["group"].get<std::string>()});
             if (c.contains("graphic")) links_.push_back({&o, c["graphic"].get<std::string>(), "graphic", where});
-            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), ActionsOf::ToggleChange, where});
+            if (c.contains("onActions"))
+                actions_.push_back({&o, c["onActions"].get<std::vector<std::string>>(), ActionsOf::ToggleOn, where});
         } else if (type == "ToggleGroup") {
             o.add<platform::ToggleGroup>();
         } else if (type == "Canvas") {
@@ -316,9 +318,17 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             a.volume = c.value("volume", 1.f);
             a.length = c.value("length", 1.f);
         } else if (type == "Animator") {
-            o.add<platform::Animator>();
+            auto& animator = o.add<platform::Animator>();
+            const json clips = c.value("clips", json::object());
+            for (const auto& [name, clip] : clips.items()) {
+                platform::AnimationClip& a = animator.clips[name];
+                a.length = clip.value("length", 0.5f);
+                const auto scale = clip.value("scale", std::vector<float>{1, 1});
+                if (scale.size() != 2) problem(where + ": animation '" + name + "' needs a scale [from, to]");
+                else a.scaleFrom = scale[0], a.scaleTo = scale[1];
+            }
         } else if (type == "ParticleBurst") {
-            o.add<platform::ParticleBurst>();
+            o.add<platform::ParticleBurst>().rate = c.value("rate", 0.f);
         } else if (const BehaviourType* bt = findBehaviourType(type)) {
             auto b = bt->create();
             platform::Behaviour* raw = b.get();
@@ -392,7 +402,7 @@ void SceneBuilder::buildPictures(const json& picturesData) {
                         // An object that answers a press of its own, before it is found.
                         solution.add<platform::Button>();
                         solution.attach(findBehaviourType("TouchButton")->create());
-                        actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), false,
+                        actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), ActionsOf::Button,
                                             where + "/" + solution.name});
                     }
                     GameObject& tick = engine_.scene.create("tick", &solution);
@@ -475,8 +485,10 @@ void SceneBuilder::wireActions() {
             else
                 bound.push_back(std::move(f));
         }
-        if (pending.toggle)
+        if (pending.of == ActionsOf::ToggleChange)
             pending.object->get<platform::Toggle>()->onValueChanged = std::move(bound);
+        else if (pending.of == ActionsOf::ToggleOn)
+            pending.object->get<platform::Toggle>()->onTurnedOn = std::move(bound);
         else {
             auto* button = pending.object->get<platform::Button>();
             button->actionNames = pending.actions;

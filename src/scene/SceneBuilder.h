@@ -45,10 +45,12 @@ class SceneBuilder {
         const nlohmann::json* fields;
         std::string where;
     };
+    // Whose actions: a button's clicks, a toggle's every change, or a toggle's turning on.
+    enum class ActionsOf { Button, ToggleChange, ToggleOn };
     struct PendingActions {
         platform::GameObject* object;
         std::vector<std::string> actions;
-        bool toggle;
+        ActionsOf of;
         std::string where;
     };
 

@@ -37,6 +37,23 @@ TEST(PictureData, TheGeneratorWritesTheCommittedDataByteForByte) {
     fs::remove_all(out);
 }
 
+// No prop with figures on it (a placed medal) is drawn mirrored: its figures would read backwards.
+TEST(PictureData, PropsWithWritingAreNeverMirrored) {
+    int medals = 0;
+    for (int i = 0; i < 65; ++i) {
+        content::Composition c;
+        std::string error;
+        ASSERT_TRUE(content::parseComposition(readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / (std::to_string(i) + ".json")),
+                                              c, error)) << error;
+        for (const content::Prop& p : c.props) {
+            if (p.icon.find("place-medal") == std::string::npos) continue;
+            ++medals;
+            EXPECT_FALSE(p.flip) << "picture " << i << ": " << p.icon << " at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(medals, 0);
+}
+
 TEST(PictureData, ACompositionReadBackWritesTheSameBytes) {
     const std::string text = readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / "4.json");
     content::Composition c;
