@@ -256,6 +256,9 @@ public:
     // Play loop and camera.
     void zoom(float increment);
     void setStartDelay();
+    // Where the shown picture's centre lies in the world, with the camera's depth: the whole view
+    // looks there.
+    Vec3 pictureCentre() const;
 
     // Level start and reset.
     void setOrderedImage(int v);

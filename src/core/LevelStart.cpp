@@ -91,8 +91,15 @@ void GAME::showObjectSprite(int n, bool withFindImage) {
     }
 }
 
+Vec3 GAME::pictureCentre() const {
+    const Vec3 at = size_t(problemNum) < images.size() && images[size_t(problemNum)]
+                        ? images[size_t(problemNum)]->position()
+                        : Vec3{};
+    return {at.x, at.y, -10};
+}
+
 void GAME::placeCameraAtStart() {
-    cameraPosGoto = {0, 0, -10};
+    cameraPosGoto = pictureCentre();
     placeCamera(cameraPosGoto);
     setShown(outOfAttempts, false);
 }

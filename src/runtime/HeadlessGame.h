@@ -64,7 +64,10 @@ public:
     virtual void move(float x, float y);
     virtual void up();
     void tap(float x, float y);
+    // Taps a world point where the player sees it: a point off the screen, under the play bar or the
+    // mascot is first dragged into view, as a player would.
     void tapWorld(float x, float y);
+    void bringIntoView(float x, float y);
     virtual void pinch(float x, float y, float from, float to);
     // The app goes to the background / comes back. While in the background frames and waits run
     // nothing and only move the wall clock, as on a device.

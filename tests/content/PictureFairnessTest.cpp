@@ -18,6 +18,10 @@ constexpr float kMinimumWholeViewPixels = 36;   // the smaller side of an object
 constexpr float kMinimumTapPixels = 70;         // the tap circle's radius at the closest zoom
 constexpr float kCompositePixelsPerUnit = 60;
 constexpr float kLeastVisible = 2.f / 3.f;
+// The interface over the whole view (a 1334x750 screen showing the picture's full height): the play
+// bar's 70 pixels along the top, and the mascot's 126-pixel corner at the bottom right, which lies
+// over the picture's corner once the camera reaches the right edge.
+constexpr float kPlayBarUnits = 70 / kWholeViewPixelsPerUnit, kMascotUnits = 126 / kWholeViewPixelsPerUnit;
 
 // Play position of a picture index; -1 for the one outside the play order.
 int positionOf(int index) { return index == 4 ? 0 : index < 4 ? index + 1 : index < 52 ? index : index == 52 ? -1 : index - 1; }
@@ -41,9 +45,9 @@ protected:
     }
 };
 
-// Every hidden object of every picture and set: inside the picture's edges, apart from the others, big
-// enough to spot at the whole view and to tap at the closest zoom, and at least two thirds of its own
-// pixels left uncovered in the composed picture.
+// Every hidden object of every picture and set: inside the picture's edges and clear of the interface
+// at the whole view, apart from the others, big enough to spot at the whole view and to tap at the
+// closest zoom, and at least two thirds of its own pixels left uncovered in the composed picture.
 TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         SCOPED_TRACE("picture index " + std::to_string(i));
@@ -63,7 +67,9 @@ TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
                 EXPECT_GE(b.x0, -picture.width / 2);
                 EXPECT_LE(b.x1, picture.width / 2);
                 EXPECT_GE(b.y0, -picture.height / 2);
-                EXPECT_LE(b.y1, picture.height / 2);
+                EXPECT_LE(b.y1, picture.height / 2 - kPlayBarUnits) << "under the play bar";
+                EXPECT_FALSE(b.x1 > picture.width / 2 - kMascotUnits && b.y0 < -picture.height / 2 + kMascotUnits)
+                    << "under the mascot at the right edge";
                 EXPECT_GE(std::min(b.x1 - b.x0, b.y1 - b.y0) * kWholeViewPixelsPerUnit, kMinimumWholeViewPixels);
                 EXPECT_GE(h.radius * kClosestPixelsPerUnit, kMinimumTapPixels);
                 EXPECT_GE(h.radius, 0.3f * std::max(b.x1 - b.x0, b.y1 - b.y0)) << "the tap circle fits the object";
@@ -160,9 +166,11 @@ TEST_F(PictureFairness, TheTutorialPicturesHideWhatTheirTutorialsSpeakOf) {
         const char* object;
     } cases[] = {{4, "lantern"}, {0, "unicorn"}, {1, "trophy"}, {2, "cat"}, {5, "bulldog"}};
     for (const auto& c : cases) EXPECT_EQ(built.pictures[size_t(c.index)].object, c.object) << c.index;
+    // Where the tutorial's finger points, in the world: the picture's centre and the lantern's place in it.
     const auto& lantern = built.records[4]["sets"][0][0];
-    EXPECT_EQ(lantern[0].get<float>(), 2.84f);
-    EXPECT_EQ(lantern[1].get<float>(), 2.5f);
+    const auto& centre = built.records[4]["centre"];
+    EXPECT_NEAR(centre[0].get<float>() + lantern[0].get<float>(), 2.84f, 1e-3);
+    EXPECT_NEAR(centre[1].get<float>() + lantern[1].get<float>(), 2.5f, 1e-3);
     EXPECT_EQ(lantern[3], nlohmann::json::array({"GAME.lanternHitHaptics"}));
     // Play positions 52 to 57 show the moon instead of the dog: their stadium is floodlit at night.
     for (int index = 53; index <= 58; ++index) EXPECT_EQ(built.pictures[size_t(index)].theme, "stadium");

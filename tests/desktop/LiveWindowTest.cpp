@@ -114,7 +114,7 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
     plan.wait(0.6f);
     const Point play = centreOf(plan, "findPlayButton");
     plan.engine().scene.find("findPlayButton")->get<platform::Button>()->click();
-    plan.wait(2);
+    plan.wait(6);  // the tutorial's camera has come to rest, as it has in the window by the click
     const Point lantern = topLeft(plan.game().mainCamera->worldToScreen({2.84f, 2.5f, 0}), 750);
 
     const std::string data = window_test::freshFolder("live");

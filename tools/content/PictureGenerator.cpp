@@ -1,6 +1,7 @@
 #include "PictureGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -16,10 +17,16 @@ namespace {
 using content::Composition;
 using content::Prop;
 
-constexpr float kWidth = 10.68f, kHeight = 6.f, kWholeViewZoom = 3.f;
+// At the whole view the picture's height fills the screen and its width spans about 1.6 screens at
+// 16:9 (a 21:9 screen shows 14.2 units of it), so a drag always pans and no screen shows bands.
+constexpr float kWidth = 17.2f, kHeight = 6.f, kWholeViewZoom = 3.f;
 constexpr float kMeasurePpu = 40;  // composite resolution of the coverage checks
 constexpr float kMargin = 0.12f;   // hidden objects stay this far inside the picture's edges
 constexpr float kMinimumSide = 0.31f;  // world units across a hidden object's drawing, at the least
+// The interface over the whole view, in world units: the play bar along the top (70 of 750 pixels)
+// and the mascot in the bottom-right corner, which covers the picture's corner once the camera
+// reaches the right edge. Hidden objects stay clear of both.
+constexpr float kPlayBar = 0.62f, kMascot = 1.15f;
 
 // Watchers of the character tutorials, by play position, with how many found marks each reads.
 struct Watcher {
@@ -31,8 +38,11 @@ constexpr Watcher kWatchers[] = {{1, "UnicornTutorial", 3}, {2, "TrophyTutorial"
                                  {5, "BullDogTutorial", 3}};
 
 // The first picture's lantern: where the tutorial points, and what it does when touched.
+// The picture's centre is set off from the origin so that at the tutorial's camera (steered toward
+// (1, 3) from the centre) the lantern stands below the play bar and the camera visibly moves.
 constexpr int kFirstPicture = 4;
 constexpr float kLanternX = 2.84f, kLanternY = 2.5f;
+constexpr float kFirstCentreX = -1.5f, kFirstCentreY = 1.f;
 
 float round3(float v) { return float(std::round(double(v) * 1000.0) / 1000.0); }
 double json3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
@@ -60,6 +70,7 @@ public:
         const size_t which = position < 0 ? size_t(index) : size_t(position - theme_.firstPosition);
         find_ = theme_.finds[which % theme_.finds.size()];
         difficulty_ = position < 0 ? 0.5f : float(position) / 63.f;
+        if (index == kFirstPicture) centre_ = {kFirstCentreX, kFirstCentreY};
     }
 
     GeneratedPicture run() {
@@ -122,9 +133,12 @@ private:
         }
         return backdrop_.surfaces.back();
     }
+    // Inside the picture's edges and clear of the interface at the whole view.
     bool inside(const Box& b) const {
-        return b.x0 >= -kWidth / 2 + kMargin && b.x1 <= kWidth / 2 - kMargin && b.y0 >= -kHeight / 2 + kMargin &&
-               b.y1 <= kHeight / 2 - kMargin;
+        const bool withinEdges = b.x0 >= -kWidth / 2 + kMargin && b.x1 <= kWidth / 2 - kMargin &&
+                                 b.y0 >= -kHeight / 2 + kMargin && b.y1 <= kHeight / 2 - kPlayBar;
+        const bool underMascot = b.x1 > kWidth / 2 - kMascot && b.y0 < -kHeight / 2 + kMascot;
+        return withinEdges && !underMascot;
     }
     float hiddenSize() const { return 0.8f - 0.28f * difficulty_; }
     static float radiusFor(float size) { return std::max(0.22f, round3(0.42f * size)); }
@@ -152,8 +166,8 @@ private:
             if (index_ == kFirstPicture && k == 0) {
                 Prop p;
                 p.icon = find_.icon;
-                p.x = kLanternX;
-                p.y = kLanternY;
+                p.x = round3(kLanternX - centre_[0]);
+                p.y = round3(kLanternY - centre_[1]);
                 p.size = round3(hiddenSize());
                 hidden_.push_back(p);
                 hiddenOn_.push_back(&backdrop_.surfaces.back());  // the party's air, where lanterns hang
@@ -333,7 +347,8 @@ private:
             set.push_back(at);
         }
         out.entry = {{"title", find_.title}, {"object", find_.object}, {"width", json3(kWidth)},
-                     {"height", json3(kHeight)}, {"zoom", json3(kWholeViewZoom)},
+                     {"height", json3(kHeight)}, {"centre", {json3(centre_[0]), json3(centre_[1])}},
+                     {"zoom", json3(kWholeViewZoom)},
                      {"sets", nlohmann::json::array({set})}};
         for (const auto& w : kWatchers)
             if (w.position == position_) {
@@ -351,6 +366,7 @@ private:
     const Theme& theme_;
     Find find_;
     float difficulty_ = 0;
+    std::array<float, 2> centre_{0, 0};  // where the picture's centre lies in the world
     Backdrop backdrop_;
     std::vector<Placed> placed_;
     std::vector<Prop> hidden_;
