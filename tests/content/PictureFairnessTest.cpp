@@ -17,7 +17,10 @@ constexpr float kClosestPixelsPerUnit = 750.f / 2.f;
 constexpr float kMinimumWholeViewPixels = 36;   // the smaller side of an object's drawing
 constexpr float kMinimumTapPixels = 70;         // the tap circle's radius at the closest zoom
 constexpr float kCompositePixelsPerUnit = 60;
-constexpr float kLeastVisible = 2.f / 3.f;
+// Hidden objects are partly covered: about 90 % of their own pixels show in the first pictures, about
+// 55 % in the last, and never less than half.
+constexpr float kLeastVisible = 0.5f;
+float visibleTarget(int position) { return 0.9f - 0.35f * float(position) / 63.f; }
 // The interface over the whole view (a 1334x750 screen showing the picture's full height): the play
 // bar's 70 pixels along the top, and the mascot's 126-pixel corner at the bottom right, which lies
 // over the picture's corner once the camera reaches the right edge.
@@ -47,10 +50,12 @@ protected:
 
 // Every hidden object of every picture and set: inside the picture's edges and clear of the interface
 // at the whole view, apart from the others, big enough to spot at the whole view and to tap at the
-// closest zoom, and at least two thirds of its own pixels left uncovered in the composed picture.
+// closest zoom, and uncovered about as much as its place in the play order asks, never less than half.
 TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         SCOPED_TRACE("picture index " + std::to_string(i));
+        const int position = positionOf(int(i));
+        const float least = std::max(kLeastVisible, visibleTarget(position < 0 ? 32 : position) - 0.12f);
         const Composition& picture = built.pictures[i];
         std::vector<int> owners;
         std::vector<std::string> missing;
@@ -81,7 +86,7 @@ TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
                 const content::Visibility v = content::propVisibility(mesh, built.pages, kCompositePixelsPerUnit,
                                                                       owners, composite, h.prop);
                 EXPECT_GT(v.own, 0);
-                EXPECT_GE(v.fraction(), kLeastVisible) << v.visible << " of " << v.own << " pixels visible";
+                EXPECT_GE(v.fraction(), least) << v.visible << " of " << v.own << " pixels visible";
             }
     }
 }
@@ -157,6 +162,37 @@ TEST_F(PictureFairness, DifficultyGrowsAlongThePlayOrder) {
     EXPECT_GT(late.props / float(late.pictures), 1.3f * early.props / float(early.pictures));
     EXPECT_LT(late.size / float(late.pictures), 0.9f * early.size / float(early.pictures));
     EXPECT_GT(late.finds / float(late.pictures), early.finds / float(early.pictures));
+}
+
+// Hidden objects are tucked in more as the play order goes on: most of each shows in the first
+// sections, a good part of each is covered in the last.
+TEST_F(PictureFairness, LaterPicturesCoverMoreOfWhatTheyHide) {
+    struct Stage {
+        int from, to;
+        float least, most;  // of the mean uncovered share
+    };
+    const Stage stages[] = {{0, 8, 0.8f, 1.f}, {28, 36, 0.66f, 0.86f}, {56, 64, 0.5f, 0.7f}};
+    for (const Stage& stage : stages) {
+        float sum = 0;
+        int count = 0;
+        for (size_t i = 0; i < built.pictures.size(); ++i) {
+            const int position = positionOf(int(i));
+            if (position < stage.from || position >= stage.to) continue;
+            const Composition& picture = built.pictures[i];
+            std::vector<int> owners;
+            const content::PictureMesh mesh = content::buildPictureMesh(picture, built.atlas, nullptr, &owners);
+            const content::Composite composite =
+                content::composePicture(mesh, built.pages, kCompositePixelsPerUnit, owners);
+            for (const auto& h : picture.sets[0]) {
+                sum += content::propVisibility(mesh, built.pages, kCompositePixelsPerUnit, owners, composite, h.prop)
+                           .fraction();
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0);
+        EXPECT_GE(sum / float(count), stage.least) << "positions " << stage.from << " to " << stage.to;
+        EXPECT_LE(sum / float(count), stage.most) << "positions " << stage.from << " to " << stage.to;
+    }
 }
 
 // What the tutorials speak of is what the pictures hide.
