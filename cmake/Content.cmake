@@ -38,6 +38,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
 add_dependencies(quillory_tests content_atlas quillory_picturegen)
+target_link_libraries(quillory_tests PRIVATE quillory_content_tools)  # the searcher model's curve
 target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
   QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
 if(QUILLORY_BENCH)
@@ -47,7 +48,8 @@ endif()
 # Writes the pictures' data into the sources (assets/pictures.json and assets/pictures/): run after
 # changing the generator, then commit the result.
 add_custom_target(generate-pictures
-  COMMAND quillory_picturegen --icons "${QUILLORY_ICONS}" --out "${CMAKE_SOURCE_DIR}/assets"
+  COMMAND quillory_picturegen --icons "${QUILLORY_ICONS}" --order "${CMAKE_SOURCE_DIR}/assets/play-order.json"
+          --out "${CMAKE_SOURCE_DIR}/assets"
   DEPENDS quillory_picturegen
   COMMENT "Generating the pictures' data into assets/"
   VERBATIM)

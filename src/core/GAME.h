@@ -419,8 +419,10 @@ public:
 
     // Helpers shared by the operations.
     float now() const;
-    // The completion slot of a play position (slot 52 is never used).
+    // The completion slot of a play position: positions from 52 are one slot on, and position 64
+    // takes slot 52.
     static int completionSlot(int playPosition) {
+        if (playPosition == 64) return 52;  // free before, so older saves keep their meaning
         return playPosition <= 51 ? playPosition : platform::saturatingAdd(playPosition, 1);
     }
     // The play position counted from 1, as the analytics and labels name it.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <set>
+#include <nlohmann/json.hpp>
 
 #include "content/BuiltContent.h"
 #include "content/Compositor.h"
@@ -26,8 +29,15 @@ float visibleTarget(int position) { return 0.9f - 0.35f * float(position) / 63.f
 // over the picture's corner once the camera reaches the right edge.
 constexpr float kPlayBarUnits = 70 / kWholeViewPixelsPerUnit, kMascotUnits = 126 / kWholeViewPixelsPerUnit;
 
-// Play position of a picture index; -1 for the one outside the play order.
-int positionOf(int index) { return index == 4 ? 0 : index < 4 ? index + 1 : index < 52 ? index : index == 52 ? -1 : index - 1; }
+// Play position of a picture index, from the play order.
+int positionOf(int index) {
+    static const std::vector<int> order = [] {
+        std::ifstream in(std::string(QUILLORY_ASSETS_DIR) + "/play-order.json");
+        return nlohmann::json::parse(in).at("imageOrder").get<std::vector<int>>();
+    }();
+    const auto at = std::find(order.begin(), order.end(), index);
+    return at == order.end() ? -1 : int(at - order.begin());
+}
 
 struct Bounds {
     float x0, y0, x1, y1;
@@ -55,7 +65,8 @@ TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         SCOPED_TRACE("picture index " + std::to_string(i));
         const int position = positionOf(int(i));
-        const float least = std::max(kLeastVisible, visibleTarget(position < 0 ? 32 : position) - 0.12f);
+        ASSERT_GE(position, 0) << "every picture has a play position";
+        const float least = std::max(kLeastVisible, visibleTarget(position) - 0.12f);
         const Composition& picture = built.pictures[i];
         std::vector<int> owners;
         std::vector<std::string> missing;
@@ -119,6 +130,15 @@ TEST_F(PictureFairness, TheGamesRecordsMatchTheDrawings) {
     }
 }
 
+// Every picture the game ships has a play position and a title of its own.
+TEST_F(PictureFairness, EveryPictureHasAPlayPositionAndATitleOfItsOwn) {
+    std::set<std::string> titles;
+    for (size_t i = 0; i < built.pictures.size(); ++i) {
+        EXPECT_GE(positionOf(int(i)), 0) << "picture index " << i;
+        EXPECT_TRUE(titles.insert(built.pictures[i].title).second) << "a second \"" << built.pictures[i].title << "\"";
+    }
+}
+
 // Each hidden object sits among decoys: other props close by, none of them of the hidden kind.
 TEST_F(PictureFairness, HiddenObjectsSitAmongDecoysOfOtherKinds) {
     for (size_t i = 0; i < built.pictures.size(); ++i) {
@@ -151,7 +171,7 @@ TEST_F(PictureFairness, DifficultyGrowsAlongThePlayOrder) {
     } early, late;
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         const int position = positionOf(int(i));
-        if (position < 0 || (position >= 16 && position < 48)) continue;
+        if (position >= 16 && position < 48) continue;
         Stage& s = position < 16 ? early : late;
         const Composition& p = built.pictures[i];
         s.props += float(p.props.size());

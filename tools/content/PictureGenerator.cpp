@@ -83,9 +83,8 @@ public:
         : index_(index), position_(position), shapes_(shapes),
           rng_(Random(0x5155494cull ^ uint64_t(index)).next()), theme_(themeAt(position)),
           backdrop_(kWidth, kHeight) {
-        const size_t which = position < 0 ? size_t(index) : size_t(position - theme_.firstPosition);
-        find_ = theme_.finds[which % theme_.finds.size()];
-        difficulty_ = position < 0 ? 0.5f : float(position) / 63.f;
+        find_ = theme_.finds[size_t(position - theme_.firstPosition) % theme_.finds.size()];
+        difficulty_ = std::min(1.f, float(position) / 63.f);
         if (index == kFirstPicture) centre_ = {kFirstCentreX, kFirstCentreY};
         static const Light::Time times[] = {Light::Morning, Light::Day, Light::Day, Light::Dusk, Light::Night};
         light_.time = theme_.night ? Light::Night : index == kFirstPicture ? Light::Day : times[rng_.below(5)];

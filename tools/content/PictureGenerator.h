@@ -23,7 +23,7 @@ struct GeneratedPicture {
     nlohmann::json entry;  // the picture's record in assets/pictures.json
 };
 
-// Composes picture index at play position (-1 for a picture outside the play order): its own layout
+// Composes picture index at its play position: its own layout
 // of the theme's background in its own light, clusters of props from edge to edge, hidden objects
 // tucked among decoys of their colour and outline, partly covered (about 90 % uncovered in the first
 // sections, about 55 % in the last). The same index gives the same picture.

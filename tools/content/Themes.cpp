@@ -91,7 +91,8 @@ const std::vector<Theme>& themes() {
         {"crowd", 58,
          {{"detective", "man-detective", "Spot the Sleuth"}, {"ninja", "ninja", "Ninja in the Crowd"},
           {"robot", "robot", "Robot Rush Hour"}, {"ghost", "ghost", "Ghost Town"},
-          {"alien", "alien", "Visitor from Afar"}, {"juggler", "man-juggling", "Street Performers"}},
+          {"alien", "alien", "Visitor from Afar"}, {"juggler", "man-juggling", "Street Performers"},
+          {"firefighter", "firefighter", "Fire Drill"}},
          {"man-detective", "woman-detective", "ninja", "robot", "cowboy-hat-face", "alien", "ghost", "santa-claus",
           "person-with-crown", "man-juggling", "woman-dancing", "man-dancing", "person-raising-hand",
           "person-gesturing-ok", "man-technologist", "woman-scientist", "smiling-face-with-sunglasses",
@@ -103,7 +104,6 @@ const std::vector<Theme>& themes() {
 
 const Theme& themeAt(int position) {
     const auto& all = themes();
-    if (position < 0) return all[8];
     for (size_t k = all.size(); k-- > 0;)
         if (position >= all[k].firstPosition) return all[k];
     return all[0];

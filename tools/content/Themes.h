@@ -23,7 +23,7 @@ struct Theme {
     bool night = false;               // always at night (the floodlit stadium)
 };
 
-// The theme of a play position, 0..63; the unplayed picture uses the dog pack's theme.
+// The theme of a play position.
 const Theme& themeAt(int position);
 const std::vector<Theme>& themes();
 
