@@ -13,11 +13,11 @@ add_library(quillory_content_tools STATIC ${QUILLORY_CONTENT_TOOL_SOURCES})
 target_include_directories(quillory_content_tools PUBLIC tools/content)
 target_link_libraries(quillory_content_tools PUBLIC quillory_game PkgConfig::RSVG)
 # The atlas tool runs on every build and the generator in the tests; the contact sheets on demand.
-foreach(tool atlas picturegen sheets)
+foreach(tool atlas picturegen sheets searcher)
   add_executable(quillory_${tool} tools/content/${tool}_main.cpp)
   target_link_libraries(quillory_${tool} PRIVATE quillory_content_tools)
 endforeach()
-set_target_properties(quillory_sheets PROPERTIES EXCLUDE_FROM_ALL ON)
+set_target_properties(quillory_sheets quillory_searcher PROPERTIES EXCLUDE_FROM_ALL ON)
 
 file(GLOB QUILLORY_PICTURE_DATA CONFIGURE_DEPENDS assets/pictures/*.json)
 file(GLOB QUILLORY_UI_ART CONFIGURE_DEPENDS assets/ui/*)
@@ -66,4 +66,13 @@ add_custom_target(contact-sheets
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
   DEPENDS quillory_sheets content_atlas
   COMMENT "Writing the contact sheets"
+  VERBATIM)
+
+# The searcher model's difficulty curve: a table of estimated find times by play position, and its
+# plot for the README in docs/.
+add_custom_target(difficulty-curve
+  COMMAND quillory_searcher --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
+          --order "${CMAKE_SOURCE_DIR}/assets/play-order.json" --plot "${CMAKE_SOURCE_DIR}/docs/difficulty-curve.svg"
+  DEPENDS quillory_searcher content_atlas
+  COMMENT "Estimating the pictures' find times"
   VERBATIM)

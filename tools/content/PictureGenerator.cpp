@@ -216,8 +216,10 @@ private:
             if (icon != find_.icon) wall_.push_back(icon);
         if (wall_.empty()) wall_ = pool_;
     }
+    // A decoy: a look-alike of the hidden kind at the given share, fewer of them in the first pictures
+    // (tuned against the searcher model's curve, tools/content/SearcherModel.h).
     const std::string& decoyIcon(float similarShare) {
-        return rng_.chance(similarShare) ? rng_.pick(similar_) : rng_.pick(pool_);
+        return rng_.chance(similarShare * (0.3f + 0.7f * difficulty_)) ? rng_.pick(similar_) : rng_.pick(pool_);
     }
 
     // Large pieces stand on the floor's back row, in front of the wall: the tall things of the picture.
