@@ -58,7 +58,7 @@ add_custom_target(generate-pictures
 # for the README in docs/ (ImageMagick).
 add_custom_target(contact-sheets
   COMMAND quillory_sheets --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
-          --out "${CMAKE_BINARY_DIR}/contact-sheets"
+          --order "${CMAKE_SOURCE_DIR}/assets/play-order.json" --out "${CMAKE_BINARY_DIR}/contact-sheets"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
   COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255 -strip
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"

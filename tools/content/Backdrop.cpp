@@ -140,7 +140,8 @@ void sky(Backdrop& b, float from, Light::Time time, uint32_t dayTop, uint32_t da
     if (time == Light::Night) {
         for (int k = 0; k < 120; ++k) {
             const float r = rng.uniform(0.012f, 0.03f);
-            b.ellipse(rng.uniform(b.left, b.right), rng.uniform(from + 0.2f, b.top), r, r, C::rgb(0xfff6c8, 220));
+            const float x = rng.uniform(b.left, b.right), y = rng.uniform(from + 0.2f, b.top);
+            b.ellipse(x, y, r, r, C::rgb(0xfff6c8, 220));
         }
         b.ellipse(sunX, b.top - 1.2f, 0.45f, 0.45f, C::rgb(0xfff3b0, 60));
         b.ellipse(sunX, b.top - 1.2f, 0.3f, 0.3f, C::rgb(0xfff7d6));
@@ -162,7 +163,10 @@ void sky(Backdrop& b, float from, Light::Time time, uint32_t dayTop, uint32_t da
 
 void hills(Backdrop& b, float baseY, float height, uint32_t colour, Random& rng) {
     for (float x = b.left - 1; x < b.right + 1; x += rng.uniform(1.5f, 3.f))
-        b.ellipse(x, baseY, rng.uniform(1.4f, 2.6f), height * rng.uniform(0.6f, 1.2f), colour);
+    {
+        const float rx = rng.uniform(1.4f, 2.6f), ry = height * rng.uniform(0.6f, 1.2f);
+        b.ellipse(x, baseY, rx, ry, colour);
+    }
 }
 
 void bunting(Backdrop& b, float x0, float x1, float y, const std::vector<uint32_t>& colours) {
@@ -259,10 +263,12 @@ void wallDressing(Backdrop& b, float floorAt, Light::Time time, uint32_t wood, R
                 b.hanging(x + 0.1f, x1 - 0.1f, std::min(high - 0.2f, y0 + 1.3f), high - 0.1f, 0.5f);
                 break;
             }
-            case 2:
-                clock(b, (x + x1) / 2, floorAt + 0.9f + room * rng.uniform(0.4f, 0.8f), rng.uniform(0.25f, 0.38f));
+            case 2: {
+                const float y = floorAt + 0.9f + room * rng.uniform(0.4f, 0.8f), r = rng.uniform(0.25f, 0.38f);
+                clock(b, (x + x1) / 2, y, r);
                 b.shelf(x + 0.1f, x1 - 0.1f, floorAt + 0.9f + room * 0.2f, 0.55f, wood);
                 break;
+            }
             case 3:
                 lamp(b, x + 0.4f, floorAt + 0.9f + room * 0.6f, time);
                 b.shelf(x + 0.7f, x1 - 0.1f, floorAt + 0.9f + room * rng.uniform(0.3f, 0.7f), 0.55f, wood);

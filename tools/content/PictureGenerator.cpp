@@ -7,6 +7,7 @@
 
 #include "Backdrop.h"
 #include "Random.h"
+#include "SearcherModel.h"
 #include "content/Compositor.h"
 #include "content/PictureMeshBuilder.h"
 
@@ -95,9 +96,12 @@ public:
     GeneratedPicture run() {
         paintTheme(theme_.name, backdrop_, rng_, light_.time);
         // Each picture's own shade of its theme's palette.
-        backdrop_.shade((0xd8 + rng_.below(0x28)) << 16 | (0xd8 + rng_.below(0x28)) << 8 | (0xd8 + rng_.below(0x28)));
+        uint32_t shade = 0;
+        for (int channel = 0; channel < 3; ++channel) shade = shade << 8 | uint32_t(0xd8 + rng_.below(0x28));
+        backdrop_.shade(shade);
         placeScenery();
         placeHidden();
+        frameTheFront();
         placeClusters();
         stockShelves();
         hangOnWalls();
@@ -106,6 +110,7 @@ public:
         std::stable_sort(placed_.begin(), placed_.end(),
                          [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
         tuck();
+        fitTheCurve();
         addShadows();
         return result();
     }
@@ -228,7 +233,7 @@ private:
         for (const auto& s : backdrop_.surfaces)
             if (s.ground && (!back || s.y > back->y)) back = &s;
         if (!back || theme_.scenery.empty()) return;
-        const int copies = 2 + int(rng_.below(3));
+        const int copies = 1 + int(rng_.below(3));
         for (int k = 0; k < copies; ++k) {
             const std::string& icon = rng_.pick(theme_.scenery);
             Surface slot = *back;
@@ -236,6 +241,20 @@ private:
             slot.x0 = back->x0 + step * float(k);
             slot.x1 = slot.x0 + step;
             add(standing(icon, slot, back->scale * rng_.uniform(1.6f, 2.2f)), back->depth + 0.05f, true);
+        }
+    }
+
+    // Foreground pieces at the bottom corners, cut by the picture's edge, frame the scene.
+    void frameTheFront() {
+        const std::vector<std::string>& from = theme_.scenery.empty() ? pool_ : theme_.scenery;
+        for (const float side : {-1.f, 1.f}) {
+            if (!rng_.chance(0.7f)) continue;
+            const std::string& icon = rng_.pick(from);
+            const float size = evenSize(icon, rng_.uniform(1.6f, 2.1f));
+            Surface edge{side * (kWidth / 2 + 0.1f), side * (kWidth / 2 + 0.1f), -kHeight / 2 - 0.15f, 1.f, -50};
+            Prop p = standing(icon, edge, size);
+            p.x = round3(side * (kWidth / 2 - widthOf(icon, size) * 0.2f));
+            add(p, -50, false);
         }
     }
 
@@ -308,7 +327,8 @@ private:
                     const float side = k % 2 ? 1.f : -1.f;
                     const float x = anchor.x + side * (half + widthOf(icon, size) * rng_.uniform(0.05f, 0.5f));
                     // Barnacles gather at the foot, some in front of the piece and some behind.
-                    add(at(standing(icon, s, size), s, x), s.depth + (rng_.chance(0.6f) ? -0.002f : 0.006f), true);
+                    const Prop barnacle = at(standing(icon, s, size), s, x);
+                    add(barnacle, s.depth + (rng_.chance(0.6f) ? -0.002f : 0.006f), true);
                 }
                 if (rng_.chance(0.35f)) {  // a small thing on top of the piece
                     const Box top = bounds(anchor);
@@ -366,7 +386,8 @@ private:
                 const float step = (s.x1 - s.x0) / float(count);
                 slot.x0 = s.x0 + step * float(k);
                 slot.x1 = slot.x0 + step;
-                add(standing(icon, slot, evenSize(icon, s.scale * rng_.uniform(0.45f, 0.8f))), s.depth - rng_.uniform(0, 1), false);
+                const Prop p = standing(icon, slot, evenSize(icon, s.scale * rng_.uniform(0.45f, 0.8f)));
+                add(p, s.depth - rng_.uniform(0, 1), false);
             }
         }
     }
@@ -448,6 +469,42 @@ private:
         p.x = round3(hidden.x + side * reach * (0.55f + 0.08f * float(attempt)));
         if (s.floating) p.y = round3(hidden.y + rng_.uniform(-0.15f, 0.1f));
         placed_.insert(placed_.begin() + long(i) + 1, {p, placed_[i].depth - 0.0005f, -1, !s.floating});
+    }
+
+    // Keeps the picture near its place on the difficulty curve: while the searcher model finds it much
+    // slower than its play position asks, the prop nearest the slowest hidden object goes (a look-alike
+    // beside it; the props covering it stay).
+    void fitTheCurve() {
+        const float most = 1.1f * 12.f * (1 + 3.5f * difficulty_);  // seconds to a find at the whole view
+        const SearcherModel model;
+        for (int round = 0; round < 16; ++round) {
+            const SearchEstimate e = model.estimate(composition(), shapes_.atlas, shapes_.pages);
+            if (e.wholeView <= most || e.perObject.empty()) return;
+            const size_t slowest = size_t(std::max_element(e.perObject.begin(), e.perObject.end()) - e.perObject.begin());
+            size_t at = placed_.size();
+            for (size_t i = 0; i < placed_.size(); ++i)
+                if (placed_[i].hidden == int(slowest)) at = i;
+            if (at == placed_.size()) return;
+            const Prop* target = &placed_[at].prop;
+            const Box box = bounds(*target);
+            size_t nearest = placed_.size();
+            float best = 1e9f;
+            for (size_t i = 0; i < placed_.size(); ++i) {
+                // Covers stay: the object keeps the share of it its place in the order hides.
+                if (placed_[i].hidden >= 0 || (i > at && bounds(placed_[i].prop).overlap(box) > 0)) continue;
+                const float d = std::hypot(placed_[i].prop.x - target->x, placed_[i].prop.y - target->y);
+                if (d < best) {
+                    best = d;
+                    nearest = i;
+                }
+            }
+            // A hidden object keeps a few decoys around it.
+            int around = 0;
+            for (const auto& p : placed_)
+                around += p.hidden < 0 && std::hypot(p.prop.x - target->x, p.prop.y - target->y) < 1.6f;
+            if (nearest == placed_.size() || around <= 3) return;
+            placed_.erase(placed_.begin() + long(nearest));
+        }
     }
 
     // A soft shadow under everything that rests on something.
@@ -534,6 +591,7 @@ std::vector<std::string> themeIcons() {
         icons.insert(t.clutter.begin(), t.clutter.end());
         icons.insert(t.scenery.begin(), t.scenery.end());
         icons.insert(t.flyers.begin(), t.flyers.end());
+        icons.insert(t.wall.begin(), t.wall.end());
     }
     return {icons.begin(), icons.end()};
 }

@@ -29,8 +29,10 @@ void party(Backdrop& b, Random& rng, T time) {
     indoorRoom(b, floorAt, C::rgb(0xffd3e0), C::rgb(0xf7a9c4), C::rgb(0xc98b5b), C::rgb(0xa86a3e), C::rgb(0x8b5a3c),
                time, rng);
     const std::vector<uint32_t> flags = {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)};
-    for (float x = b.left; x < b.right - 1; x += rng.uniform(3.f, 5.f))
-        bunting(b, x, std::min(b.right, x + rng.uniform(3.f, 5.f)), b.top - rng.uniform(0.75f, 1.0f), flags);
+    for (float x = b.left; x < b.right - 1; x += rng.uniform(3.f, 5.f)) {
+        const float length = rng.uniform(3.f, 5.f), drop = rng.uniform(0.75f, 1.0f);
+        bunting(b, x, std::min(b.right, x + length), b.top - drop, flags);
+    }
     paint::furniture(b, floorAt, C::rgb(0x7a4a28), C::rgb(0xff8fab), rng);
     b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 4, 0.85f, 1.15f);
     b.floating(b.left + 0.4f, b.right - 0.4f, floorAt + 1.6f, b.top - 1.1f, 0.8f, 20);
@@ -151,13 +153,17 @@ void sea(Backdrop& b, Random& rng, T) {
         b.polygon({x - 0.2f, b.top, x + 0.3f, b.top, x + 1.2f, sandAt, x + 0.3f, sandAt}, C::rgb(0xffffff, 25));
     paint::waves(b, b.top - 1.0f, b.top, C::rgb(0xffffff, 60), rng);
     for (float x = b.left - 0.5f; x < b.right + 0.5f; x += rng.uniform(1.5f, 3.f))
-        b.ellipse(x, sandAt + 0.1f, rng.uniform(0.6f, 1.4f), rng.uniform(0.4f, 1.1f), C::rgb(0x2c5f7a));
+    {
+        const float rx = rng.uniform(0.6f, 1.4f), ry = rng.uniform(0.4f, 1.1f);
+        b.ellipse(x, sandAt + 0.1f, rx, ry, C::rgb(0x2c5f7a));
+    }
     paint::hills(b, sandAt, 0.45f, C::rgb(0xf0d9a0), rng);
     b.rect(b.left, b.bottom, b.right, sandAt, C::rgb(0xf0d9a0), C::rgb(0xd9bd7a));
     paint::waves(b, b.bottom, sandAt, C::rgb(0xc9a86a, 120), rng);
     for (int k = 0; k < 50; ++k) {
         const float r = rng.uniform(0.03f, 0.08f);
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(sandAt + 0.5f, b.top), r, r, C::rgb(0xffffff, 90));
+        const float x = rng.uniform(b.left, b.right), y = rng.uniform(sandAt + 0.5f, b.top);
+        b.ellipse(x, y, r, r, C::rgb(0xffffff, 90));
     }
     b.floorRows(sandAt + 0.3f, b.left + 0.3f, b.right - 0.3f, 3, 0.85f, 1.1f);
     b.floating(b.left + 0.4f, b.right - 0.4f, sandAt + 0.7f, b.top - 1.1f, 0.8f, 5);
@@ -214,7 +220,8 @@ void magic(Backdrop& b, Random& rng, T) {
     paint::wallpaper(b, floorAt, b.top, 1, C::rgb(0xffffff, 14), rng);
     for (int k = 0; k < 90; ++k) {
         const float r = rng.uniform(0.02f, 0.05f);
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(floorAt + 0.5f, b.top), r, r, C::rgb(0xffe27a, 200));
+        const float x = rng.uniform(b.left, b.right), y = rng.uniform(floorAt + 0.5f, b.top);
+        b.ellipse(x, y, r, r, C::rgb(0xffe27a, 200));
     }
     b.rect(b.left, b.bottom, b.right, floorAt, C::rgb(0x5a2d82), C::rgb(0x3b1a5c));
     paint::perspectiveFloor(b, floorAt, C::rgb(0x000000, 60), true, rng);
@@ -281,6 +288,11 @@ void town(Backdrop& b, Random& rng, T time) {
                 b.rect(wx, wy, wx + 0.25f, wy + 0.3f, C::rgb(0xfff3c4), rng.chance(0.5f) ? lit : C::rgb(0x6b7b8c));
         x += w;
     }
+    // Flags, bells and signs along the fronts, a string of lights above the street.
+    for (float x0 = b.left + rng.uniform(0.3f, 1.f); x0 < b.right - 1.5f; x0 += rng.uniform(2.5f, 4.f))
+        b.hanging(x0, x0 + 1.2f, streetAt + 1.1f, streetAt + 1.5f, 0.55f);
+    for (float lx = b.left + 0.2f, k = 0; lx < b.right; lx += 0.4f, ++k)
+        b.ellipse(lx, streetAt + 1.9f - 0.15f * std::sin(k * 0.5f), 0.05f, 0.05f, int(k) % 2 ? lit : C::rgb(0xff7ae0));
     b.rect(b.left, b.bottom, b.right, streetAt, C::rgb(0xcfc6b8), C::rgb(0xa89f90));
     paint::perspectiveFloor(b, streetAt, C::rgb(0x8a8172, 120), true, rng);
     b.floorRows(streetAt, b.left + 0.3f, b.right - 0.3f, 5, 0.7f, 1.05f);
