@@ -4,7 +4,8 @@
 //
 //   <out>/picture<N>.png one picture index N at 1334 x 750, with --one N
 //
-//   quillory_sheets --atlas <build>/content/atlas --pictures <build>/content/pictures --out DIR [--one N]
+//   quillory_sheets --atlas <build>/content/atlas --pictures <build>/content/pictures
+//                   --order assets/play-order.json --out DIR [--one N]
 #include <algorithm>
 #include <cmath>
 #include <fstream>
