@@ -431,7 +431,7 @@ private:
                 if (f < low) {
                     settled = false;
                     if (!uncoverOnce(i)) continue;
-                } else if (f > high && tries[size_t(h)] < 6) {
+                } else if (f > high && tries[size_t(h)] < 10) {
                     settled = false;
                     coverOnce(i, tries[size_t(h)]++);
                 }
@@ -466,7 +466,7 @@ private:
         const float reach = (widthOf(icon, size) + widthOf(hidden.icon, hidden.size)) / 2;
         const float side = rng_.chance(0.5f) ? 1.f : -1.f;
         Prop p = standing(icon, s, size);
-        p.x = round3(hidden.x + side * reach * (0.55f + 0.08f * float(attempt)));
+        p.x = round3(hidden.x + side * reach * (0.5f + 0.05f * float(attempt)));
         if (s.floating) p.y = round3(hidden.y + rng_.uniform(-0.15f, 0.1f));
         placed_.insert(placed_.begin() + long(i) + 1, {p, placed_[i].depth - 0.0005f, -1, !s.floating});
     }

@@ -96,6 +96,7 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
         const Look& target = looks[size_t(h.prop)];
         const float whole = seconds(target, visible, 1), zoomed = seconds(target, visible, 2);
         out.perObject.push_back(whole);
+        out.uncovered.push_back(visible);
         out.wholeView += whole / float(set.size());
         out.zoomed += zoomed / float(set.size());
     }

@@ -18,6 +18,7 @@ struct SearchEstimate {
     float wholeView = 0;  // mean seconds to find one hidden object at the whole view
     float zoomed = 0;     // the same after zooming in to twice the whole view's scale
     std::vector<float> perObject;  // seconds at the whole view, one for each hidden object
+    std::vector<float> uncovered;  // the share of each hidden object's own pixels left uncovered
 };
 
 struct SearcherModel {

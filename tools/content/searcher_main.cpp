@@ -85,11 +85,16 @@ int main(int argc, char** argv) {
         return fail(orderPath + ": " + e.what());
     }
     const auto curve = tools::difficultyCurve(tools::SearcherModel{}, pictures, order, atlas, pages);
-    std::printf("position picture wholeView zoomed slowest\n");
+    std::printf("position picture wholeView zoomed slowest leastUncovered meanUncovered\n");
     for (size_t p = 0; p < curve.size(); ++p) {
         const auto& e = curve[p];
-        const float slowest = e.perObject.empty() ? 0 : *std::max_element(e.perObject.begin(), e.perObject.end());
-        std::printf("%zu %d %.1f %.1f %.1f\n", p, order[p], double(e.wholeView), double(e.zoomed), double(slowest));
+        if (e.perObject.empty()) continue;
+        const float slowest = *std::max_element(e.perObject.begin(), e.perObject.end());
+        const float least = *std::min_element(e.uncovered.begin(), e.uncovered.end());
+        float mean = 0;
+        for (float u : e.uncovered) mean += u / float(e.uncovered.size());
+        std::printf("%zu %d %.1f %.1f %.1f %.2f %.2f\n", p, order[p], double(e.wholeView), double(e.zoomed),
+                    double(slowest), double(least), double(mean));
     }
     if (!plotPath.empty()) std::ofstream(plotPath) << plot(curve);
     return 0;
