@@ -65,6 +65,13 @@ void Backdrop::shade(uint32_t multiplier) {
 
 namespace paint {
 
+float wave(float t) {
+    const float s = t - std::floor(t);  // 0..1
+    const float h = s < 0.5f ? s * 2 : (s - 0.5f) * 2;
+    const float bump = 4 * h * (1 - h);
+    return s < 0.5f ? bump : -bump;
+}
+
 void wallpaper(Backdrop& b, float y0, float y1, int pattern, uint32_t ink, Random& rng) {
     const float step = rng.uniform(0.45f, 0.7f);
     switch (pattern) {
@@ -112,7 +119,8 @@ void perspectiveFloor(Backdrop& b, float horizon, uint32_t ink, bool tiles, Rand
     // Cross joints closer together toward the back.
     const int rows = tiles ? 9 : 6;
     for (int k = 1; k < rows; ++k) {
-        const float y = horizon - (horizon - b.bottom) * std::pow(float(k) / float(rows), 1.6f);
+        const float t = float(k) / float(rows);
+        const float y = horizon - (horizon - b.bottom) * t * std::sqrt(t);
         b.rect(b.left, y - 0.01f, b.right, y + 0.01f, ink);
     }
 }
@@ -227,10 +235,12 @@ void clock(Backdrop& b, float x, float y, float r) {
     b.ellipse(x + 0.03f, y - 0.04f, r, r, C::rgb(0x000000, 50));
     b.ellipse(x, y, r, r, C::rgb(0x6b4424));
     b.ellipse(x, y, r * 0.85f, r * 0.85f, C::rgb(0xfffaf0));
-    for (int k = 0; k < 12; ++k) {
-        const float a = float(k) * 0.5236f;
-        b.ellipse(x + std::cos(a) * r * 0.7f, y + std::sin(a) * r * 0.7f, r * 0.05f, r * 0.05f, C::rgb(0x3b2412));
-    }
+    // The twelve hour marks: the unit circle at every 30 degrees.
+    constexpr float kHalf = 0.5f, kRoot = 0.8660254f;
+    constexpr float marks[12][2] = {{1, 0},      {kRoot, kHalf},  {kHalf, kRoot},  {0, 1},      {-kHalf, kRoot}, {-kRoot, kHalf},
+                                    {-1, 0},     {-kRoot, -kHalf}, {-kHalf, -kRoot}, {0, -1}, {kHalf, -kRoot}, {kRoot, -kHalf}};
+    for (const auto& m : marks)
+        b.ellipse(x + m[0] * r * 0.7f, y + m[1] * r * 0.7f, r * 0.05f, r * 0.05f, C::rgb(0x3b2412));
     b.polygon({x - 0.015f, y, x + 0.015f, y, x + 0.015f, y + r * 0.6f, x - 0.015f, y + r * 0.6f}, C::rgb(0x3b2412));
     b.polygon({x, y - 0.015f, x, y + 0.015f, x + r * 0.45f, y + 0.015f, x + r * 0.45f, y - 0.015f}, C::rgb(0x3b2412));
 }

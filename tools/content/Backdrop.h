@@ -52,8 +52,12 @@ public:
     void shade(uint32_t multiplier);
 };
 
-// Painted texture and set pieces, shared by the themes.
+// Painted texture and set pieces, shared by the themes. They use only arithmetic that rounds the same
+// whatever the compiler folds at build time (no sin, cos or pow of constants), so the pictures come
+// out byte for byte the same in every build.
 namespace paint {
+// A smooth wave of period 1 between -1 and 1 (a parabola on each half period).
+float wave(float t);
 // Wall texture between y0 and y1: 0 stripes, 1 diamonds, 2 dots, 3 brick, 4 tiles, 5 wood panels.
 void wallpaper(Backdrop& b, float y0, float y1, int pattern, uint32_t ink, Random& rng);
 // Floor boards or tiles that converge toward a vanishing point above the horizon.

@@ -133,7 +133,7 @@ void fair(Backdrop& b, Random& rng, T time) {
     b.rect(b.left, b.bottom, b.right, groundAt, C::rgb(0xc9a26b), C::rgb(0xa67c45));
     paint::perspectiveFloor(b, groundAt, C::rgb(0x7a5a30, 50), true, rng);
     for (float x = b.left + 0.2f, k = 0; x < b.right; x += 0.355f, ++k) {
-        const float y = b.top - 0.8f - 0.18f * std::sin(k * 0.6f);
+        const float y = b.top - 0.8f - 0.18f * paint::wave(k * 0.1f);
         b.ellipse(x, y, 0.05f, 0.05f, int(k) % 3 ? C::rgb(0xfff07a) : C::rgb(0xff7ae0));
     }
     for (float x = b.left + rng.uniform(0.3f, 1.f); x < b.right - 2.5f; x += rng.uniform(3.5f, 5.f)) {
@@ -292,7 +292,7 @@ void town(Backdrop& b, Random& rng, T time) {
     for (float x0 = b.left + rng.uniform(0.3f, 1.f); x0 < b.right - 1.5f; x0 += rng.uniform(2.5f, 4.f))
         b.hanging(x0, x0 + 1.2f, streetAt + 1.1f, streetAt + 1.5f, 0.55f);
     for (float lx = b.left + 0.2f, k = 0; lx < b.right; lx += 0.4f, ++k)
-        b.ellipse(lx, streetAt + 1.9f - 0.15f * std::sin(k * 0.5f), 0.05f, 0.05f, int(k) % 2 ? lit : C::rgb(0xff7ae0));
+        b.ellipse(lx, streetAt + 1.9f - 0.15f * paint::wave(k * 0.08f), 0.05f, 0.05f, int(k) % 2 ? lit : C::rgb(0xff7ae0));
     b.rect(b.left, b.bottom, b.right, streetAt, C::rgb(0xcfc6b8), C::rgb(0xa89f90));
     paint::perspectiveFloor(b, streetAt, C::rgb(0x8a8172, 120), true, rng);
     b.floorRows(streetAt, b.left + 0.3f, b.right - 0.3f, 5, 0.7f, 1.05f);
