@@ -66,6 +66,19 @@ async function press(page, name) {
   await page.mouse.click(o.x, o.y);
 }
 
+// A drag of at most a third of the screen that moves the picture toward a point, held still before
+// the button lifts so the picture does not glide on.
+async function dragToward(page, target) {
+  const cx = viewport.width / 2, cy = viewport.height / 2;
+  const dx = Math.max(-viewport.width / 3, Math.min(viewport.width / 3, cx - target.x));
+  const dy = Math.max(-viewport.height / 3, Math.min(viewport.height / 3, cy - target.y));
+  await page.mouse.move(cx - dx / 2, cy - dy / 2);
+  await page.mouse.down();
+  await page.mouse.move(cx + dx / 2, cy + dy / 2, { steps: 8 });
+  await sleep(200);
+  await page.mouse.up();
+}
+
 async function playFirstPicture(page) {
   await press(page, "ppAcceptButton");
   await press(page, "findPlayButton");
@@ -83,9 +96,13 @@ async function playFirstPicture(page) {
       await press(page, "tutorialTriesClose");
       continue;
     }
-    const left = (await page.evaluate(() => window.quillory.solutions())).filter(
-      (s) => !s.found && s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
+    // What the player sees: on the screen and below the play bar (70 of the reference 750 pixels).
+    const bar = viewport.height * 70 / 750 + 20;
+    const unfound = (await page.evaluate(() => window.quillory.solutions())).filter((s) => !s.found);
+    const left = unfound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
+      // The picture is wider than the screen: drag it to bring the next object into view.
+      if (unfound.length > 0) await dragToward(page, unfound[0]);
       await sleep(500);
       continue;
     }
