@@ -186,6 +186,10 @@ void GAME::takeInput() {
         scrolling = false;
         doubleTouch = false;
     }
+    // The arrow keys (or WASD) pan by the camera's height each second, whatever the zoom.
+    const Vec3 keys = input.keyPan();
+    if (keys.x != 0 || keys.y != 0)
+        placeCamera(cameraPosition() + keys * (2 * mainCamera->orthographicSize * engine().time.deltaTime()));
 }
 
 void GAME::steerCamera(Vec3& position) {

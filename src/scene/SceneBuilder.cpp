@@ -227,7 +227,14 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
         } else if (type == "Text") {
             readText(o.add<platform::Text>(), c, where);
         } else if (type == "Button") {
-            o.add<platform::Button>();
+            auto& b = o.add<platform::Button>();
+            const std::string back = c.value("back", "");
+            if (back == "close")
+                b.back = platform::Button::Back::Closes;
+            else if (back == "settings")
+                b.back = platform::Button::Back::OpensSettings;
+            else if (!back.empty())
+                problem(where + ": unknown back key use '" + back + "' (close or settings)");
             actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
         } else if (type == "Toggle") {
             o.add<platform::Toggle>().isOn = c.value("isOn", false);
@@ -236,6 +243,8 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
         } else if (type == "ToggleGroup") {
             o.add<platform::ToggleGroup>();
+        } else if (type == "Canvas") {
+            o.add<platform::Canvas>();
         } else if (type == "ScrollView") {
             auto& s = o.add<platform::ScrollView>();
             s.horizontalPosition = c.value("horizontalPosition", 0.f);
@@ -251,7 +260,10 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             r.anchorMax = vec(c.value("anchorMax", json()), r.anchorMax);
             r.pivot = vec(c.value("pivot", json()), r.pivot);
         } else if (type == "SpriteRenderer") {
-            o.add<platform::SpriteRenderer>().sprite = c.value("sprite", "");
+            auto& r = o.add<platform::SpriteRenderer>();
+            r.sprite = c.value("sprite", "");
+            r.maskRadius = c.value("maskRadius", 0.f);
+            r.maskCentre = vec(c.value("maskCentre", json()), {});
         } else if (type == "MeshRenderer") {
             o.add<platform::MeshRenderer>().mainTexture = c.value("texture", "");
         } else if (type == "TrailRenderer") {
@@ -321,7 +333,9 @@ void SceneBuilder::buildPictures(const json& picturesData) {
             problem(where + ": centre expects [x, y]");
         else
             picture.localPosition = {centre[0].get<float>(), centre[1].get<float>(), 0};
-        picture.add<platform::MeshRenderer>().mainTexture = onDemand ? "" : full;
+        auto& mesh = picture.add<platform::MeshRenderer>();
+        mesh.mainTexture = onDemand ? "" : full;
+        mesh.picture = int(i);
         const char* edgeNames[] = {"edgeLeft", "edgeRight", "edgeTop", "edgeBottom"};
         const Vec3 edgeAt[] = {{-w / 2, 0, 0}, {w / 2, 0, 0}, {0, h / 2, 0}, {0, -h / 2, 0}};
         json edges = json::array(), sets = json::array(), totals = json::array();

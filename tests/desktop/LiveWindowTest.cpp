@@ -1,5 +1,6 @@
 // The game as a person plays it: the window opened without a script, clicked with real X pointer
-// events (xdotool), and closed the way the desktop closes it. What it saved must load.
+// events (xdotool), and closed the way the desktop closes it. What it saved must load. Fast clicks
+// (press and release with nothing between) find objects as slow ones do.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "core/GAME.h"
@@ -84,9 +86,11 @@ protected:
         }
         FAIL() << "the game never logged '" << text << "'";
     }
-    void click(Point p) {
+    // A click as X sends it: `how` is what xdotool does at the point ("click 1" sends the press and
+    // the release with nothing between, as a trackpad's tap does).
+    void click(Point p, const std::string& how = "mousedown 1 sleep 0.05 mouseup 1") {
         ASSERT_EQ(shell("xdotool mousemove --window " + window_ + " " + std::to_string(p.x) + " " +
-                        std::to_string(p.y) + " mousedown 1 sleep 0.05 mouseup 1")
+                        std::to_string(p.y) + " " + how)
                       .exitCode,
                   0);
     }
@@ -136,6 +140,71 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
     ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_EQ(nlohmann::json::parse(loaded.out),
               (nlohmann::json{{"found", 1}, {"shown:pp", false}, {"shown:mainMenu", true}}));
+}
+
+TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
+    if (shell("command -v xdotool").exitCode != 0) GTEST_SKIP() << "xdotool is missing";
+    // The same game headless, played with the same steps and waits, says where each click goes. The
+    // waits are long enough for the camera to settle in both.
+    runtime::HeadlessGame plan;
+    plan.start();
+    plan.frame(30);
+    struct Click {
+        Point at;
+        float wait;  // seconds after it
+        std::optional<Point> dragTo;  // a drag of the picture from `at` instead of a click
+    };
+    std::vector<Click> clicks;
+    auto pressed = [&](const char* name, float wait) {
+        clicks.push_back({centreOf(plan, name), wait});
+        plan.engine().scene.find(name)->get<platform::Button>()->click();
+        plan.wait(wait);
+    };
+    // The first picture's tips close as a player closes them.
+    auto closeTips = [&] {
+        for (const char* tip : {"tutorial_hints", "tutorial_tries"})
+            if (plan.engine().scene.find(tip)->activeSelf())
+                pressed(std::string(tip) == "tutorial_hints" ? "tutorialHintsClose" : "tutorialTriesClose", 2);
+    };
+    auto tapped = [&](platform::Vec3 world, float wait) {
+        // A point off the screen or under the play bar is dragged into view first, as a player does.
+        for (const auto& d : plan.bringIntoView(world.x, world.y))
+            clicks.push_back({topLeft(d.from, 750), 0.5f, topLeft(d.to, 750)});
+        clicks.push_back({topLeft(plan.game().mainCamera->worldToScreen(world), 750), wait});
+        plan.tapWorld(world.x, world.y);
+        plan.wait(wait);
+        closeTips();
+    };
+    pressed("ppAcceptButton", 2);
+    pressed("findPlayButton", 5);
+    tapped({2.84f, 2.5f, 0}, 6);  // the lantern the tutorial points at
+    ASSERT_EQ(plan.game().found, 1);
+    pressed("tutorialContinueButton", 5);
+    tapped({-1.25f, 1.75f, 0}, 5);  // empty picture: sends the dog and its hint away
+    for (auto* s : plan.engine().scene.findWithTag("Solution")) {
+        const platform::GameObject* tick = s->child("tick");
+        if (!(tick && tick->activeSelf())) tapped(s->position(), 5);
+    }
+    ASSERT_TRUE(plan.game().congrats->activeSelf()) << "the plan does not complete the picture";
+
+    const std::string data = window_test::freshFolder("fast");
+    open(data);
+    waitForLog("Ads Initialised");
+    sleepFor(2);
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        // Both fast kinds: one xdotool click, and a press and a release sent back to back.
+        if (const auto& to = clicks[i].dragTo)
+            click(clicks[i].at, "mousedown 1 sleep 0.1 mousemove --window " + window_ + " " + std::to_string(to->x) + " " +
+                                    std::to_string(to->y) + " sleep 0.2 mouseup 1");
+        else
+            click(clicks[i].at, i % 2 ? "click 1" : "mousedown 1 mouseup 1");
+        sleepFor(clicks[i].wait);
+    }
+    EXPECT_EQ(close(), 0);
+
+    const auto loaded = window_test::play("start\nget pref:tic found\n", "--data-dir " + data, true);
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
+    EXPECT_EQ(nlohmann::json::parse(loaded.out)["pref:tic"], 1) << loaded.out;
 }
 
 }  // namespace

@@ -17,14 +17,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "platform/sdl/Shell.h"
-
-class GAME;
-namespace platform {
-class Engine;
-}
-namespace Zenthrop {
-class PlayerPrefs;
-}
+#include "runtime/App.h"
 
 // The game a person plays on the desktop: the real clock, the saved game in the data folder, the
 // desktop's services, and a loop at the display's rate until the window closes.
@@ -60,6 +53,5 @@ private:
     platform::desktop::BrowserSocialNetwork social_;
     platform::FileAnalytics analytics_;
     sdl::Shell shell_;
-    std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
-    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<runtime::App> app_;
 };

@@ -1,0 +1,100 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Culture.h"
+#include "platform/Dispatcher.h"
+#include "platform/FileNotifications.h"
+#include "platform/Presentation.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/WallClock.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/desktop/ConsoleLog.h"
+#include "platform/desktop/HouseAdverts.h"
+#include "platform/gl/Renderer.h"
+#include "platform/web/ContentFetch.h"
+#include "platform/web/ContentPlan.h"
+#include "platform/web/PageEvents.h"
+#include "platform/web/WebFiles.h"
+#include "platform/web/WebServices.h"
+#include "runtime/App.h"
+
+namespace platform::web {
+
+// The game in the page: waits for the stored files and the main menu's content, then runs the app
+// core's frame once per animation frame of the browser and draws it into the canvas.
+class WebApp : public Presentation {
+public:
+    static constexpr const char* kCanvas = "#canvas";
+
+    WebApp();
+    ~WebApp();
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    // The browser's animation-frame callback: the only way into the game once the page is up.
+    void frame();
+
+    // The page's test hook answers, as JSON.
+    std::string hook(const std::string& question, const std::string& argument) const;
+
+    // The end of each frame: the saved files reach the browser's storage, the picture on screen is
+    // fetched, the sounds follow the scene and the frame is drawn.
+    void present(Engine& engine, float deltaTime) override;
+
+private:
+    void launch();
+    // Stops for good and says why on the page.
+    void fail(const char* reason);
+    void step(double now);
+    void setPaused(bool paused);
+    // The picture on screen (-1: none); its content is fetched when it first shows, which is while
+    // its find-what popup is up.
+    int shownPicture() const;
+    void pictureWanted(int index);
+    // Content that changes what is drawn arrived: the next frame's renderer reads the atlas pages and
+    // pictures as they now are.
+    void contentArrived(bool all, const std::string& what);
+    // Page points: CSS pixels from the canvas's top-left.
+    double pageX(float screenX) const;
+    double pageY(float screenY) const;
+    std::string solutionsJson() const;
+    std::string objectJson(const std::string& name) const;
+    std::string prefJson(const std::string& key) const;
+    std::string statusJson() const;
+    std::string cameraJson() const;
+
+    PageEvents events_;
+    ContentFetch content_;
+    std::optional<ContentPlan> plan_;
+    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false, rendererStale_ = false;
+    int width_ = 0, height_ = 0;
+    double ratio_ = 1;
+    double lastFrame_ = 0, firstFrameAt_ = 0;
+    long frames_ = 0;
+    int wantedPicture_ = -1;
+    // Milliseconds each of the last frames took to step and draw, for the page's measurements.
+    std::array<double, 240> frameTimes_{};
+
+    platform::desktop::ConsoleLog log_;
+    SystemClock clock_;
+    Culture culture_ = Culture::invariant();
+    Dispatcher dispatcher_;
+    std::unique_ptr<WebFiles> files_;
+    std::unique_ptr<FileNotifications> notifications_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<NamedResources> resources_;
+    std::unique_ptr<WebDevice> device_;
+    std::unique_ptr<platform::desktop::HouseAdverts> adverts_;
+    std::unique_ptr<WebSocialNetwork> social_;
+    std::unique_ptr<WebFileAnalytics> analytics_;
+    std::unique_ptr<WebHaptics> haptics_;
+    std::unique_ptr<runtime::App> app_;
+    std::unique_ptr<gl::Renderer> renderer_;
+    std::unique_ptr<audio::AudioPlayer> audio_;  // once the sounds are in
+};
+
+}  // namespace platform::web
