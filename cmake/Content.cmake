@@ -13,11 +13,11 @@ add_library(quillory_content_tools STATIC ${QUILLORY_CONTENT_TOOL_SOURCES})
 target_include_directories(quillory_content_tools PUBLIC tools/content)
 target_link_libraries(quillory_content_tools PUBLIC quillory_game PkgConfig::RSVG)
 # The atlas tool runs on every build and the generator in the tests; the contact sheets on demand.
-foreach(tool atlas picturegen sheets)
+foreach(tool atlas picturegen sheets searcher)
   add_executable(quillory_${tool} tools/content/${tool}_main.cpp)
   target_link_libraries(quillory_${tool} PRIVATE quillory_content_tools)
 endforeach()
-set_target_properties(quillory_sheets PROPERTIES EXCLUDE_FROM_ALL ON)
+set_target_properties(quillory_sheets quillory_searcher PROPERTIES EXCLUDE_FROM_ALL ON)
 
 file(GLOB QUILLORY_PICTURE_DATA CONFIGURE_DEPENDS assets/pictures/*.json)
 file(GLOB QUILLORY_UI_ART CONFIGURE_DEPENDS assets/ui/*)
@@ -38,6 +38,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
 add_dependencies(quillory_tests content_atlas quillory_picturegen)
+target_link_libraries(quillory_tests PRIVATE quillory_content_tools)  # the searcher model's curve
 target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
   QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
 if(QUILLORY_BENCH)
@@ -47,7 +48,8 @@ endif()
 # Writes the pictures' data into the sources (assets/pictures.json and assets/pictures/): run after
 # changing the generator, then commit the result.
 add_custom_target(generate-pictures
-  COMMAND quillory_picturegen --icons "${QUILLORY_ICONS}" --out "${CMAKE_SOURCE_DIR}/assets"
+  COMMAND quillory_picturegen --icons "${QUILLORY_ICONS}" --order "${CMAKE_SOURCE_DIR}/assets/play-order.json"
+          --out "${CMAKE_SOURCE_DIR}/assets"
   DEPENDS quillory_picturegen
   COMMENT "Generating the pictures' data into assets/"
   VERBATIM)
@@ -56,7 +58,7 @@ add_custom_target(generate-pictures
 # for the README in docs/ (ImageMagick).
 add_custom_target(contact-sheets
   COMMAND quillory_sheets --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
-          --out "${CMAKE_BINARY_DIR}/contact-sheets"
+          --order "${CMAKE_SOURCE_DIR}/assets/play-order.json" --out "${CMAKE_BINARY_DIR}/contact-sheets"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/docs"
   COMMAND convert "${CMAKE_BINARY_DIR}/contact-sheets/pictures.png" -resize 1280x -colors 255 -strip
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-pictures.png"
@@ -64,4 +66,13 @@ add_custom_target(contact-sheets
           "PNG8:${CMAKE_SOURCE_DIR}/docs/contact-sheet-interface.png"
   DEPENDS quillory_sheets content_atlas
   COMMENT "Writing the contact sheets"
+  VERBATIM)
+
+# The searcher model's difficulty curve: a table of estimated find times by play position, and its
+# plot for the README in docs/.
+add_custom_target(difficulty-curve
+  COMMAND quillory_searcher --atlas "${QUILLORY_CONTENT_DIR}/atlas" --pictures "${QUILLORY_CONTENT_DIR}/pictures"
+          --order "${CMAKE_SOURCE_DIR}/assets/play-order.json" --plot "${CMAKE_SOURCE_DIR}/docs/difficulty-curve.svg"
+  DEPENDS quillory_searcher content_atlas
+  COMMENT "Estimating the pictures' find times"
   VERBATIM)

@@ -11,7 +11,6 @@ from scene_ui import (FONTS, INK, SHADOW, SOFT_INK, WHITE, band, button, face, f
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
 PICTURES = 65
-POSITIONS = 64
 SECTIONS = 7
 THEMES = 10
 MAX_FINDS = 10
@@ -20,17 +19,18 @@ ON_DEMAND_FROM = 26
 PACK_PARTS = ("dogSection", "snackSection", "animalmagicSection", "manCitySection", "rireSection", "dogSkin",
               "snackSkin", "animalmagicSkin", "manCitySkin", "manCityTitleButton")
 
-# Picture index of each play position: the first picture is index 4, the man city pack (53 to 58)
-# sits at positions 52 to 57 and the Where's Rire pack (59 to 64) at 58 to 63.
-IMAGE_ORDER = [4] + [i for i in range(52) if i != 4] + list(range(53, 59)) + list(range(59, 65))
-assert len(IMAGE_ORDER) == POSITIONS
+# Picture index of each play position, from assets/play-order.json (the picture generator reads it too).
+IMAGE_ORDER = json.loads((ASSETS / "play-order.json").read_text())["imageOrder"]
+POSITIONS = len(IMAGE_ORDER)
+assert sorted(IMAGE_ORDER) == list(range(PICTURES)), "every picture has one play position"
 
 # The picture list's sections: title, first play position and number of pictures. The first five
 # start where the game scrolls the list to (0, 600, 1500, 2430 and 3320 below the top).
 LIST_SECTIONS = [("PARTY STARTER", 0, 2), ("REIGNING CATS AND DOGS", 2, 6), ("A HIGH NOTE", 8, 6),
                  ("BALL ABOARD", 14, 6), ("PARKS AND RECREATION", 20, 6), ("LUCKY DIP", 26, 2),
                  ("ARTFUL SHARKS", 28, 6), ("SNACK PACK", 34, 6), ("DOG PACK", 40, 6),
-                 ("ANIMAL MAGIC PACK", 46, 6), ("THE FOOTBALL PACK", 52, 6), ("WHERE'S RIRE? PACK", 58, 6)]
+                 ("ANIMAL MAGIC PACK", 46, 6), ("THE FOOTBALL PACK", 52, 6),
+                 ("WHERE'S RIRE? PACK", 58, POSITIONS - 58)]
 LIST_SCROLL_STOPS = [0, 600, 1500, 2430, 3320]
 # The pack sections' own headers, which the saved game shows.
 PACK_HEADERS = {7: "snackSection", 8: "dogSection", 9: "animalmagicSection", 10: "manCitySection",
@@ -569,13 +569,19 @@ def section_tops():
     return [cell_top(first)[0] - HEADER_H for _, first, _ in LIST_SECTIONS]
 
 
+def completion_slot(k):
+    """The saved completion slot of a play position (GAME::completionSlot): slot 52 was free until
+    position 64 took it."""
+    return 52 if k == 64 else k if k <= 51 else k + 1
+
+
 def picture_cell(k, picture_data):
     """One entry of the picture list: the thumbnail (a button), its name, the done mark, and the price
     or advert marker of a locked picture."""
     top, column, columns = cell_top(k)
     x = (column - (columns - 1) / 2) * CELL_W
     y = -top - 8
-    slot = k if k <= 51 else k + 1
+    slot = completion_slot(k)
     at = lambda dx, dy, w, h: rect(x + dx, y + dy, w, h, "t", pivot=(0.5, 1))
     return [
         obj(f"thumbnailImages[{k}]", [at(0, 0, 372, 212), image(f"thumbs/thumb{IMAGE_ORDER[k] + 1}"),

@@ -109,7 +109,7 @@ void ClueHighlight::chooseTarget() {
     gameObject().setPosition(target->position());
     cluePhase = kShow;
     timer = engine().time.now() + 1;
-    game->cameraPosGoto = {0, 0, -10};
+    game->cameraPosGoto = game->pictureCentre();
 }
 
 void ClueHighlight::setAlpha(float alpha) {

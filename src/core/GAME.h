@@ -259,6 +259,9 @@ public:
     // Play loop and camera.
     void zoom(float increment);
     void setStartDelay();
+    // Where the shown picture's centre lies in the world, with the camera's depth: the whole view
+    // looks there.
+    Vec3 pictureCentre() const;
 
     // Level start and reset.
     void setOrderedImage(int v);
@@ -421,8 +424,10 @@ public:
 
     // Helpers shared by the operations.
     float now() const;
-    // The completion slot of a play position (slot 52 is never used).
+    // The completion slot of a play position: positions from 52 are one slot on, and position 64
+    // takes slot 52.
     static int completionSlot(int playPosition) {
+        if (playPosition == 64) return 52;  // free before, so older saves keep their meaning
         return playPosition <= 51 ? playPosition : platform::saturatingAdd(playPosition, 1);
     }
     // Where every analytics event goes: to the service while the player shares play data, else nowhere.

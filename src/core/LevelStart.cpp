@@ -91,8 +91,15 @@ void GAME::showObjectSprite(int n, bool withFindImage) {
     }
 }
 
+Vec3 GAME::pictureCentre() const {
+    const Vec3 at = size_t(problemNum) < images.size() && images[size_t(problemNum)]
+                        ? images[size_t(problemNum)]->position()
+                        : Vec3{};
+    return {at.x, at.y, -10};
+}
+
 void GAME::placeCameraAtStart() {
-    cameraPosGoto = {0, 0, -10};
+    cameraPosGoto = pictureCentre();
     placeCamera(cameraPosGoto);
     setShown(outOfAttempts, false);
 }
@@ -219,7 +226,7 @@ void GAME::setFinds() {
 int GAME::findNextImageNum() {
     const int k = orderedImage;
     if (k < 0) return 99;
-    if (k > 63) {
+    if (k > 64) {
         if (size_t(k) < imageOrder.size()) return imageOrder[size_t(k)];
         engine().log().warning("findNextImageNum: play position " + std::to_string(k) + " has no picture");
         return 99;
@@ -228,7 +235,7 @@ int GAME::findNextImageNum() {
         int first, last, whenDone;  // whenDone: a fixed next position, or -1 for none
     };
     static constexpr Run runs[] = {{0, 1, 2},    {2, 7, 8},    {8, 13, 14},  {14, 19, 20}, {20, 25, -1}, {26, 27, -1},
-                                   {28, 33, -1}, {34, 39, -1}, {40, 45, -1}, {46, 51, -1}, {52, 57, -1}, {58, 63, -1}};
+                                   {28, 33, -1}, {34, 39, -1}, {40, 45, -1}, {46, 51, -1}, {52, 57, -1}, {58, 64, -1}};
     const Run* run = std::find_if(std::begin(runs), std::end(runs), [k](const Run& r) { return k >= r.first && k <= r.last; });
     const auto choose = [this](int p) {
         if (!checkIndex("findNextImageNum", p, imageOrder.size())) return 99;

@@ -1,5 +1,6 @@
 #include "runtime/HeadlessGame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -126,7 +127,52 @@ void HeadlessGame::tap(float x, float y) {
     frame();
 }
 
+namespace {
+// The part of the screen where a player sees the picture: below the play bar (70 of the reference
+// screen's 750 pixels), clear of the mascot's corner and a little inside the edges.
+bool inClearView(platform::Vec3 s, float w, float h) {
+    const float unit = h / 750.f, margin = 30 * unit;
+    if (s.x < margin || s.x > w - margin || s.y < margin || s.y > h - 70 * unit - margin) return false;
+    return !(s.x > w - 140 * unit && s.y < 140 * unit);
+}
+}  // namespace
+
+std::vector<HeadlessGame::Drag> HeadlessGame::bringIntoView(float x, float y) {
+    GAME& g = game();
+    const float w = float(engine().screen.width), h = float(engine().screen.height);
+    std::vector<Drag> made;
+    if (inClearView(g.mainCamera->worldToScreen({x, y, 0}), w, h)) return made;
+    if (!(g.leftEdge && g.rightEdge && g.topEdge && g.bottomEdge)) return made;
+    // The camera that shows the point in the middle of the clear view, kept inside the picture's
+    // edges so the picture does not glide back after the drag.
+    const float size = g.mainCamera->orthographicSize, perUnit = h / (2 * size), halfW = size * w / h;
+    const float barUnits = 70 * h / 750.f / perUnit;
+    auto within = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
+    const platform::Vec3 camera = g.mainCamera->gameObject().position();
+    const platform::Vec3 target{
+        within(x, g.leftEdge->position().x + halfW, g.rightEdge->position().x - halfW),
+        within(y + barUnits / 2, g.bottomEdge->position().y + size, g.topEdge->position().y - size), camera.z};
+    // Drags of at most a third of the screen, held still for a frame before the finger lifts so the
+    // picture does not glide on.
+    platform::Vec3 left = (camera - target) * perUnit;
+    for (int drag = 0; drag < 12 && left.length() > 0.5f; ++drag) {
+        const platform::Vec3 step{std::clamp(left.x, -w / 3, w / 3), std::clamp(left.y, -h / 3, h / 3), 0};
+        const platform::Vec3 from = platform::Vec3{w / 2, h / 2, 0} - step * 0.5f;
+        down(from.x, from.y);
+        frame();
+        move(from.x + step.x, from.y + step.y);
+        frame();
+        frame();
+        up();
+        frame();
+        made.push_back({from, from + step});
+        left = left - step;
+    }
+    return made;
+}
+
 void HeadlessGame::tapWorld(float x, float y) {
+    bringIntoView(x, y);
     const platform::Vec3 s = game().mainCamera->worldToScreen({x, y, 0});
     tap(s.x, s.y);
 }

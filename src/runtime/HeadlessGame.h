@@ -66,7 +66,14 @@ public:
     virtual void move(float x, float y);
     virtual void up();
     void tap(float x, float y);
+    // Taps a world point where the player sees it: a point off the screen, under the play bar or the
+    // mascot is first dragged into view, as a player would.
     void tapWorld(float x, float y);
+    // The drags that bring a world point into view, made; none when it is in view already.
+    struct Drag {
+        platform::Vec3 from, to;  // screen pixels
+    };
+    std::vector<Drag> bringIntoView(float x, float y);
     virtual void pinch(float x, float y, float from, float to);
     // Hands any pointer or key event to the next frame, as a shell does.
     void send(const platform::PointerEvent& event) { pending_.push_back(event); }

@@ -368,6 +368,12 @@ void SceneBuilder::buildPictures(const json& picturesData) {
             fullPictures.push_back(onDemand ? "" : full);
 
             GameObject& picture = engine_.scene.create("images[" + std::to_string(i) + "]", root);
+            // A picture is drawn, edged and searched around its centre, which need not be the origin.
+            const json& centre = p.value("centre", json::array({0, 0}));
+            if (!centre.is_array() || centre.size() != 2 || !centre[0].is_number() || !centre[1].is_number())
+                problem(where + ": centre expects [x, y]");
+            else
+                picture.localPosition = {centre[0].get<float>(), centre[1].get<float>(), 0};
             auto& mesh = picture.add<platform::MeshRenderer>();
             mesh.mainTexture = onDemand ? "" : full;
             mesh.picture = int(i);

@@ -26,7 +26,8 @@ TEST(PictureData, TheGeneratorWritesTheCommittedDataByteForByte) {
     const fs::path out = fs::temp_directory_path() / ("quillory-picturegen-" + std::to_string(::getpid()));
     fs::remove_all(out);
     const std::string command = std::string(QUILLORY_PICTUREGEN) + " --icons " + QUILLORY_ASSETS_DIR +
-                                "/icons/fluent-emoji-flat.json --out " + out.string() + " > /dev/null";
+                                "/icons/fluent-emoji-flat.json --order " + QUILLORY_ASSETS_DIR +
+                                "/play-order.json --out " + out.string() + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const fs::path assets = QUILLORY_ASSETS_DIR;
     EXPECT_EQ(readAll(out / "pictures.json"), readAll(assets / "pictures.json"));

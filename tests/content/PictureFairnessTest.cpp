@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <set>
+#include <nlohmann/json.hpp>
 
 #include "content/BuiltContent.h"
 #include "content/Compositor.h"
@@ -17,10 +20,24 @@ constexpr float kClosestPixelsPerUnit = 750.f / 2.f;
 constexpr float kMinimumWholeViewPixels = 36;   // the smaller side of an object's drawing
 constexpr float kMinimumTapPixels = 70;         // the tap circle's radius at the closest zoom
 constexpr float kCompositePixelsPerUnit = 60;
-constexpr float kLeastVisible = 2.f / 3.f;
+// Hidden objects are partly covered: about 90 % of their own pixels show in the first pictures, about
+// 55 % in the last, and never less than half.
+constexpr float kLeastVisible = 0.5f;
+float visibleTarget(int position) { return 0.9f - 0.35f * float(position) / 63.f; }
+// The interface over the whole view (a 1334x750 screen showing the picture's full height): the play
+// bar's 70 pixels along the top, and the mascot's 126-pixel corner at the bottom right, which lies
+// over the picture's corner once the camera reaches the right edge.
+constexpr float kPlayBarUnits = 70 / kWholeViewPixelsPerUnit, kMascotUnits = 126 / kWholeViewPixelsPerUnit;
 
-// Play position of a picture index; -1 for the one outside the play order.
-int positionOf(int index) { return index == 4 ? 0 : index < 4 ? index + 1 : index < 52 ? index : index == 52 ? -1 : index - 1; }
+// Play position of a picture index, from the play order.
+int positionOf(int index) {
+    static const std::vector<int> order = [] {
+        std::ifstream in(std::string(QUILLORY_ASSETS_DIR) + "/play-order.json");
+        return nlohmann::json::parse(in).at("imageOrder").get<std::vector<int>>();
+    }();
+    const auto at = std::find(order.begin(), order.end(), index);
+    return at == order.end() ? -1 : int(at - order.begin());
+}
 
 struct Bounds {
     float x0, y0, x1, y1;
@@ -41,12 +58,15 @@ protected:
     }
 };
 
-// Every hidden object of every picture and set: inside the picture's edges, apart from the others, big
-// enough to spot at the whole view and to tap at the closest zoom, and at least two thirds of its own
-// pixels left uncovered in the composed picture.
+// Every hidden object of every picture and set: inside the picture's edges and clear of the interface
+// at the whole view, apart from the others, big enough to spot at the whole view and to tap at the
+// closest zoom, and uncovered about as much as its place in the play order asks, never less than half.
 TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         SCOPED_TRACE("picture index " + std::to_string(i));
+        const int position = positionOf(int(i));
+        ASSERT_GE(position, 0) << "every picture has a play position";
+        const float least = std::max(kLeastVisible, visibleTarget(position) - 0.12f);
         const Composition& picture = built.pictures[i];
         std::vector<int> owners;
         std::vector<std::string> missing;
@@ -63,7 +83,9 @@ TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
                 EXPECT_GE(b.x0, -picture.width / 2);
                 EXPECT_LE(b.x1, picture.width / 2);
                 EXPECT_GE(b.y0, -picture.height / 2);
-                EXPECT_LE(b.y1, picture.height / 2);
+                EXPECT_LE(b.y1, picture.height / 2 - kPlayBarUnits) << "under the play bar";
+                EXPECT_FALSE(b.x1 > picture.width / 2 - kMascotUnits && b.y0 < -picture.height / 2 + kMascotUnits)
+                    << "under the mascot at the right edge";
                 EXPECT_GE(std::min(b.x1 - b.x0, b.y1 - b.y0) * kWholeViewPixelsPerUnit, kMinimumWholeViewPixels);
                 EXPECT_GE(h.radius * kClosestPixelsPerUnit, kMinimumTapPixels);
                 EXPECT_GE(h.radius, 0.3f * std::max(b.x1 - b.x0, b.y1 - b.y0)) << "the tap circle fits the object";
@@ -75,7 +97,7 @@ TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
                 const content::Visibility v = content::propVisibility(mesh, built.pages, kCompositePixelsPerUnit,
                                                                       owners, composite, h.prop);
                 EXPECT_GT(v.own, 0);
-                EXPECT_GE(v.fraction(), kLeastVisible) << v.visible << " of " << v.own << " pixels visible";
+                EXPECT_GE(v.fraction(), least) << v.visible << " of " << v.own << " pixels visible";
             }
     }
 }
@@ -105,6 +127,15 @@ TEST_F(PictureFairness, TheGamesRecordsMatchTheDrawings) {
         }
         for (const auto& c : record.value("components", nlohmann::json::array()))
             EXPECT_GE(record["sets"][0].size(), c["fields"]["ticks"].size()) << "a watcher reads more marks than objects";
+    }
+}
+
+// Every picture the game ships has a play position and a title of its own.
+TEST_F(PictureFairness, EveryPictureHasAPlayPositionAndATitleOfItsOwn) {
+    std::set<std::string> titles;
+    for (size_t i = 0; i < built.pictures.size(); ++i) {
+        EXPECT_GE(positionOf(int(i)), 0) << "picture index " << i;
+        EXPECT_TRUE(titles.insert(built.pictures[i].title).second) << "a second \"" << built.pictures[i].title << "\"";
     }
 }
 
@@ -140,7 +171,7 @@ TEST_F(PictureFairness, DifficultyGrowsAlongThePlayOrder) {
     } early, late;
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         const int position = positionOf(int(i));
-        if (position < 0 || (position >= 16 && position < 48)) continue;
+        if (position >= 16 && position < 48) continue;
         Stage& s = position < 16 ? early : late;
         const Composition& p = built.pictures[i];
         s.props += float(p.props.size());
@@ -153,6 +184,37 @@ TEST_F(PictureFairness, DifficultyGrowsAlongThePlayOrder) {
     EXPECT_GT(late.finds / float(late.pictures), early.finds / float(early.pictures));
 }
 
+// Hidden objects are tucked in more as the play order goes on: most of each shows in the first
+// sections, a good part of each is covered in the last.
+TEST_F(PictureFairness, LaterPicturesCoverMoreOfWhatTheyHide) {
+    struct Stage {
+        int from, to;
+        float least, most;  // of the mean uncovered share
+    };
+    const Stage stages[] = {{0, 8, 0.8f, 1.f}, {28, 36, 0.66f, 0.86f}, {56, 64, 0.5f, 0.7f}};
+    for (const Stage& stage : stages) {
+        float sum = 0;
+        int count = 0;
+        for (size_t i = 0; i < built.pictures.size(); ++i) {
+            const int position = positionOf(int(i));
+            if (position < stage.from || position >= stage.to) continue;
+            const Composition& picture = built.pictures[i];
+            std::vector<int> owners;
+            const content::PictureMesh mesh = content::buildPictureMesh(picture, built.atlas, nullptr, &owners);
+            const content::Composite composite =
+                content::composePicture(mesh, built.pages, kCompositePixelsPerUnit, owners);
+            for (const auto& h : picture.sets[0]) {
+                sum += content::propVisibility(mesh, built.pages, kCompositePixelsPerUnit, owners, composite, h.prop)
+                           .fraction();
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0);
+        EXPECT_GE(sum / float(count), stage.least) << "positions " << stage.from << " to " << stage.to;
+        EXPECT_LE(sum / float(count), stage.most) << "positions " << stage.from << " to " << stage.to;
+    }
+}
+
 // What the tutorials speak of is what the pictures hide.
 TEST_F(PictureFairness, TheTutorialPicturesHideWhatTheirTutorialsSpeakOf) {
     const struct {
@@ -160,9 +222,11 @@ TEST_F(PictureFairness, TheTutorialPicturesHideWhatTheirTutorialsSpeakOf) {
         const char* object;
     } cases[] = {{4, "lantern"}, {0, "unicorn"}, {1, "trophy"}, {2, "cat"}, {5, "bulldog"}};
     for (const auto& c : cases) EXPECT_EQ(built.pictures[size_t(c.index)].object, c.object) << c.index;
+    // Where the tutorial's finger points, in the world: the picture's centre and the lantern's place in it.
     const auto& lantern = built.records[4]["sets"][0][0];
-    EXPECT_EQ(lantern[0].get<float>(), 2.84f);
-    EXPECT_EQ(lantern[1].get<float>(), 2.5f);
+    const auto& centre = built.records[4]["centre"];
+    EXPECT_NEAR(centre[0].get<float>() + lantern[0].get<float>(), 2.84f, 1e-3);
+    EXPECT_NEAR(centre[1].get<float>() + lantern[1].get<float>(), 2.5f, 1e-3);
     EXPECT_EQ(lantern[3], nlohmann::json::array({"GAME.lanternHitHaptics"}));
     // Play positions 52 to 57 show the moon instead of the dog: their stadium is floodlit at night.
     for (int index = 53; index <= 58; ++index) EXPECT_EQ(built.pictures[size_t(index)].theme, "stadium");

@@ -36,7 +36,8 @@ TEST_F(PlayOrder, TheNextPictureIsTheFirstOpenOneOfTheRunOrTheRunsFixedSuccessor
         {52, {52}, 53, false},
         {57, {52, 53, 54, 55, 56, 57}, 57, true},
         {60, {58, 59, 61}, 60, false},
-        {63, {58, 59, 60, 61, 62, 63}, 63, true},
+        {63, {58, 59, 60, 61, 62, 63}, 64, false},  // the section's last picture, position 64
+        {64, {58, 59, 60, 61, 62, 63, 64}, 64, true},
     };
     for (const Case& c : cases) {
         std::fill(game().done.begin(), game().done.end(), 0);
@@ -52,8 +53,8 @@ TEST_F(PlayOrder, TheNextPictureIsTheFirstOpenOneOfTheRunOrTheRunsFixedSuccessor
     }
 }
 
-TEST_F(PlayOrder, CompletionSlotsSkipFiftyTwo) {
-    const std::pair<int, int> cases[] = {{0, 0}, {51, 51}, {52, 53}, {55, 56}, {63, 64}};
+TEST_F(PlayOrder, CompletionSlotsSkipFiftyTwoUntilTheLastPosition) {
+    const std::pair<int, int> cases[] = {{0, 0}, {51, 51}, {52, 53}, {55, 56}, {63, 64}, {64, 52}};
     for (auto [position, slot] : cases) EXPECT_EQ(GAME::completionSlot(position), slot) << position;
 }
 
@@ -120,5 +121,40 @@ TEST_F(PlayOrder, TheFadeSwitchesAtBlackAndStartsEachPacksMusic) {
             EXPECT_FLOAT_EQ(object(c.music).get<platform::AudioSource>()->volume, 0.3f);
         }
         app.wait(0.5f);
+    }
+}
+
+// Picture 52 closes the last section at position 64: its list button starts it.
+TEST_F(PlayOrder, TheLastPositionsListButtonStartsPictureFiftyTwo) {
+    const platform::Button* button = object("thumbnailImages[64]").get<platform::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->actionNames, (std::vector<std::string>{"GAME.setOrderedImage 64", "GAME.playImage 52"}));
+    EXPECT_EQ(game().imageOrder.at(64), 52);
+}
+
+// Every play position is played through by taps where the player sees each object: dragged into
+// view when it lies off the screen, under the play bar or the mascot, then tapped.
+TEST_F(PlayOrder, EveryPositionIsPlayedThroughByTapsOnObjectsInView) {
+    app.prefs().SetBool("tutdone", true);
+    app.prefs().SetBool("tuttriesdone", true);
+    const float w = float(engine().screen.width), h = float(engine().screen.height);
+    for (size_t position = 0; position < game().imageOrder.size(); ++position) {
+        SCOPED_TRACE("play position " + std::to_string(position));
+        playPicture(int(position));
+        game().totalAttempts = 7;
+        for (const auto& at : objectPositions()) {
+            app.bringIntoView(at.x, at.y);
+            const platform::Vec3 s = screenOf(at);
+            EXPECT_TRUE(s.x > 0 && s.x < w && s.y > 0 && s.y < h - 70 * h / 750) << "at " << at.x << ", " << at.y;
+            app.tapWorld(at.x, at.y);
+            app.wait(3.5f);
+        }
+        EXPECT_EQ(game().found, game().totalToFind);
+        EXPECT_EQ(game().done[size_t(GAME::completionSlot(int(position)))], 1);
+        // A completed section's reward popup is closed as a player closes it.
+        if (shown("src")) {
+            object("srcClose").get<platform::Button>()->click();
+            app.wait(1);
+        }
     }
 }

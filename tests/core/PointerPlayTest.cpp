@@ -97,8 +97,8 @@ TEST_F(PointerPlay, ArrowKeysPanWhileHeldAndZoomKeysZoomAboutTheMiddle) {
 
 namespace {
 
-// A new player's first tap, by touch as on a phone: the tutorial's lantern lies under the play bar's
-// band, and the finger lifts in the same frame it landed while the mouse never moved from the corner.
+// A new player's first tap, by touch as on a phone: the finger lifts in the same frame it landed on
+// the tutorial's lantern while the mouse never moved from the corner.
 class FirstTouch : public PlayFixture {};
 
 TEST_F(FirstTouch, TheTutorialsLanternIsFoundWhereTheFingerLifts) {
@@ -109,7 +109,9 @@ TEST_F(FirstTouch, TheTutorialsLanternIsFoundWhereTheFingerLifts) {
     }
     ASSERT_TRUE(game().initialTutorialActive);
     const Vec3 lantern = screenOf({2.84f, 2.5f, 0});
-    ASSERT_GT(lantern.y, float(engine().screen.height) - 70) << "the lantern is expected under the play bar";
+    ASSERT_TRUE(lantern.x > 0 && lantern.x < float(engine().screen.width) && lantern.y > 0 &&
+                lantern.y < float(engine().screen.height) - 70)
+        << "the lantern is expected in view, below the play bar";
     app.send(E::move(kMouse, {1, 1}));
     app.send(E::press(11, lantern));
     app.send(E::release(11, lantern));

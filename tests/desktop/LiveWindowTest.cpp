@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "core/GAME.h"
@@ -121,7 +122,7 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
     plan.wait(0.6f);
     const Point play = centreOf(plan, "findPlayButton");
     plan.engine().scene.find("findPlayButton")->get<platform::Button>()->click();
-    plan.wait(2);
+    plan.wait(6);  // the tutorial's camera has come to rest, as it has in the window by the click
     const Point lantern = topLeft(plan.game().mainCamera->worldToScreen({2.84f, 2.5f, 0}), 750);
 
     const std::string data = window_test::freshFolder("live");
@@ -155,6 +156,7 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     struct Click {
         Point at;
         float wait;  // seconds after it
+        std::optional<Point> dragTo;  // a drag of the picture from `at` instead of a click
     };
     std::vector<Click> clicks;
     auto pressed = [&](const char* name, float wait) {
@@ -169,6 +171,9 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
                 pressed(std::string(tip) == "tutorial_hints" ? "tutorialHintsClose" : "tutorialTriesClose", 2);
     };
     auto tapped = [&](platform::Vec3 world, float wait) {
+        // A point off the screen or under the play bar is dragged into view first, as a player does.
+        for (const auto& d : plan.bringIntoView(world.x, world.y))
+            clicks.push_back({topLeft(d.from, 750), 0.5f, topLeft(d.to, 750)});
         clicks.push_back({topLeft(plan.game().mainCamera->worldToScreen(world), 750), wait});
         plan.tapWorld(world.x, world.y);
         plan.wait(wait);
@@ -179,7 +184,7 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     tapped({2.84f, 2.5f, 0}, 6);  // the lantern the tutorial points at
     ASSERT_EQ(plan.game().found, 1);
     pressed("tutorialContinueButton", 5);
-    tapped({-1.5f, -2.5f, 0}, 5);  // empty picture: sends the dog and its hint away
+    tapped({-1.25f, 1.75f, 0}, 5);  // empty picture: sends the dog and its hint away
     for (auto* s : plan.engine().scene.findWithTag("Solution")) {
         const platform::GameObject* tick = s->child("tick");
         if (!(tick && tick->activeSelf())) tapped(s->position(), 5);
@@ -192,7 +197,11 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     sleepFor(2);
     for (size_t i = 0; i < clicks.size(); ++i) {
         // Both fast kinds: one xdotool click, and a press and a release sent back to back.
-        click(clicks[i].at, i % 2 ? "click 1" : "mousedown 1 mouseup 1");
+        if (const auto& to = clicks[i].dragTo)
+            click(clicks[i].at, "mousedown 1 sleep 0.1 mousemove --window " + window_ + " " + std::to_string(to->x) + " " +
+                                    std::to_string(to->y) + " sleep 0.2 mouseup 1");
+        else
+            click(clicks[i].at, i % 2 ? "click 1" : "mousedown 1 mouseup 1");
         sleepFor(clicks[i].wait);
     }
     EXPECT_EQ(close(), 0);

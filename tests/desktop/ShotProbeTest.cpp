@@ -156,6 +156,9 @@ tapworld 2.84 2.5
 wait 4
 press tutorialContinueButton
 wait 3
+# A tap on empty picture sends the dog's hint away from the bottom of the screen.
+tapworld -1.5 1.5
+wait 0.5
 shot play.png
 )";
 
@@ -173,6 +176,9 @@ TEST_F(ShotProbe, TheFindWhatPopupCoversTheCentreAndTheLanternsAreDrawnWhereThei
         const platform::Vec3 p = game().game().mainCamera->worldToScreen(s->position());
         // Out of sight, or under the top bar.
         if (p.x < 20 || p.y < 20 || p.x > 1314 || p.y > 750 - 90) continue;
+        // Found, with its tick over it.
+        const platform::GameObject* tick = s->child("tick");
+        if (tick && tick->activeSelf()) continue;
         ++probed;
         EXPECT_GT(shareOf(play, lantern, int(p.x), int(p.y), 6), 0.3)
             << s->name << " at screen " << p.x << ", " << p.y << " shows no lantern colours";

@@ -52,14 +52,18 @@ protected:
         for (auto* o : engine().scene.findWithTag("Solution")) out.push_back(o->position());
         return out;
     }
-    // A point of the shown picture, inside the view and away from every object, where a tap is a wrong tap.
+    // A point of the shown picture in the clear middle of the view (below the play bar, away from the
+    // screen's edges) and away from every object, where a tap is a wrong tap.
     platform::Vec3 emptySpot() {
         const auto objects = objectPositions();
-        for (float y = -2.4f; y <= 2.4f; y += 0.3f)
-            for (float x = -4.5f; x <= 4.5f; x += 0.3f) {
+        const float w = float(engine().screen.width), h = float(engine().screen.height);
+        for (float sy = 0.2f; sy <= 0.8f; sy += 0.05f)
+            for (float sx = 0.15f; sx <= 0.8f; sx += 0.025f) {
+                platform::Vec3 at = game().mainCamera->screenToWorld({sx * w, sy * h, 0});
+                at.z = 0;
                 bool clear = true;
-                for (const auto& o : objects) clear = clear && platform::Vec3::distance(o, {x, y, 0}) > 1.0f;
-                if (clear) return {x, y, 0};
+                for (const auto& o : objects) clear = clear && platform::Vec3::distance(o, at) > 1.0f;
+                if (clear) return at;
             }
         throw std::runtime_error("no empty spot on the picture");
     }

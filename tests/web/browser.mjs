@@ -75,7 +75,9 @@ export async function playFirstPicture(page, tap, viewport, { screenshot = null,
     for (const [popup, close] of [["tutorial_tries", "tutorialTriesClose"], ["tutorial_hints", "tutorialHintsClose"]])
       if (await shown(page, popup)) await press(page, close, tap);
     const notFound = (await page.evaluate(() => window.quillory.solutions())).filter((s) => !s.found);
-    const left = notFound.filter((s) => s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
+    // What the player sees: on the page and below the play bar (70 of the reference 750 pixels).
+    const bar = (viewport.height * 70) / 750 + 20;
+    const left = notFound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
       if (bringIntoView && notFound.length > 0) await bringIntoView(page, notFound[0]);
       await sleep(500);

@@ -21,6 +21,19 @@ const screenshot = screenshotAt > 0 ? path.resolve(process.argv[screenshotAt + 1
 const viewport = { width: 1334, height: 750 };
 const click = (page, x, y) => page.mouse.click(x, y);
 
+// A mouse drag of at most a third of the screen that moves the picture toward an object, held still
+// before the button lifts so the picture does not glide on.
+async function dragToward(page, object) {
+  const cx = viewport.width / 2, cy = viewport.height / 2;
+  const dx = Math.max(-viewport.width / 3, Math.min(viewport.width / 3, cx - object.x));
+  const dy = Math.max(-viewport.height / 3, Math.min(viewport.height / 3, cy - object.y));
+  await page.mouse.move(cx - dx / 2, cy - dy / 2);
+  await page.mouse.down();
+  await page.mouse.move(cx + dx / 2, cy + dy / 2, { steps: 8 });
+  await sleep(200);
+  await page.mouse.up();
+}
+
 // The page going out of sight is the app going to the background: no game frames run until it
 // shows again. Headless Chromium never hides a page, so the page is told it is hidden.
 async function goesToTheBackgroundAndBack(page) {
@@ -72,7 +85,7 @@ async function main() {
     if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
     await goesToTheBackgroundAndBack(page);
 
-    await playFirstPicture(page, click, viewport, { screenshot });
+    await playFirstPicture(page, click, viewport, { screenshot, bringIntoView: dragToward });
     const completed = await page.evaluate(() => window.quillory.pref("tic"));
     if (!(completed >= 1)) fail(`the game counts ${completed} pictures done after the first one`);
     await until(page, "the save to reach the browser's storage", () => window.quillory.stored());

@@ -1,12 +1,13 @@
 #include "Backdrop.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
 namespace tools {
 
 using content::Shape;
+using C = Backdrop;
 
 void Backdrop::rect(float x0, float y0, float x1, float y1, uint32_t topColour, uint32_t bottomColour) {
     shapes.push_back({Shape::Kind::Rect, {x0, y0, x1, y1}, topColour, bottomColour});
@@ -24,390 +25,304 @@ void Backdrop::floorRows(float horizon, float x0, float x1, int rows, float farS
     for (int r = 0; r < rows; ++r) {
         const float t = (float(r) + 0.5f) / float(rows);
         const float y = horizon - 0.15f - t * (horizon - 0.15f - (bottom + 0.2f));
-        surfaces.push_back({x0, x1, y, farScale + (nearScale - farScale) * t, y});
+        Surface s{x0, x1, y, farScale + (nearScale - farScale) * t, y};
+        s.ground = true;
+        surfaces.push_back(s);
     }
 }
 
 void Backdrop::shelf(float x0, float x1, float y, float scale, uint32_t colour) {
     rect(x0, y - 0.09f, x1, y, colour, colour);
     rect(x0 + 0.05f, y - 0.16f, x1 - 0.05f, y - 0.09f, rgb(0x000000, 50));
+    for (float x : {x0 + 0.2f, x1 - 0.25f}) polygon({x, y - 0.09f, x + 0.05f, y - 0.09f, x + 0.05f, y - 0.32f}, colour);
     surfaces.push_back({x0 + 0.2f, x1 - 0.2f, y, scale, 10 + y});
 }
 
 void Backdrop::floating(float x0, float x1, float y0, float y1, float scale, float depth) {
-    surfaces.push_back({x0, x1, y0, scale, depth, y1, true});
+    Surface s{x0, x1, y0, scale, depth, y1};
+    s.floating = true;
+    surfaces.push_back(s);
 }
 
-void Backdrop::mirror() {
-    for (auto& shape : shapes) {
-        if (shape.kind == Shape::Kind::Rect) {
-            std::swap(shape.points[0], shape.points[2]);
-            shape.points[0] = -shape.points[0];
-            shape.points[2] = -shape.points[2];
-        } else if (shape.kind == Shape::Kind::Ellipse) {
-            shape.points[0] = -shape.points[0];
-        } else {
-            for (size_t k = 0; k < shape.points.size(); k += 2) shape.points[k] = -shape.points[k];
-        }
+void Backdrop::hanging(float x0, float x1, float y0, float y1, float scale) {
+    Surface s{x0, x1, y0, scale, 12, y1};
+    s.floating = true;
+    s.hanging = true;
+    surfaces.push_back(s);
+}
+
+void Backdrop::shade(uint32_t multiplier) {
+    const uint32_t r = (multiplier >> 16) & 0xff, g = (multiplier >> 8) & 0xff, bl = multiplier & 0xff;
+    auto apply = [&](uint32_t c) {
+        const uint32_t cr = (c & 0xff) * r / 255, cg = ((c >> 8) & 0xff) * g / 255, cb = ((c >> 16) & 0xff) * bl / 255;
+        return (c & 0xff000000u) | (cb << 16) | (cg << 8) | cr;
+    };
+    for (auto& s : shapes) {
+        s.color = apply(s.color);
+        s.color2 = apply(s.color2);
     }
-    for (auto& s : surfaces) {
-        std::swap(s.x0, s.x1);
-        s.x0 = -s.x0;
-        s.x1 = -s.x1;
+}
+
+namespace paint {
+
+float wave(float t) {
+    const float s = t - std::floor(t);  // 0..1
+    const float h = s < 0.5f ? s * 2 : (s - 0.5f) * 2;
+    const float bump = 4 * h * (1 - h);
+    return s < 0.5f ? bump : -bump;
+}
+
+void wallpaper(Backdrop& b, float y0, float y1, int pattern, uint32_t ink, Random& rng) {
+    const float step = rng.uniform(0.45f, 0.7f);
+    switch (pattern) {
+        case 0:
+            for (float x = b.left; x < b.right; x += step) b.rect(x, y0, x + step * 0.4f, y1, ink);
+            break;
+        case 1:
+            for (float y = y0 + step / 2, row = 0; y < y1; y += step, ++row)
+                for (float x = b.left + (int(row) % 2 ? step / 2 : 0); x < b.right; x += step)
+                    b.polygon({x, y - step * 0.3f, x + step * 0.22f, y, x, y + step * 0.3f, x - step * 0.22f, y}, ink);
+            break;
+        case 2:
+            for (float y = y0 + step / 2, row = 0; y < y1; y += step * 0.8f, ++row)
+                for (float x = b.left + (int(row) % 2 ? step / 2 : 0); x < b.right; x += step)
+                    b.ellipse(x, y, step * 0.1f, step * 0.1f, ink);
+            break;
+        case 3:
+            for (float y = y0, row = 0; y < y1; y += 0.22f, ++row) {
+                b.rect(b.left, y, b.right, y + 0.025f, ink);
+                for (float x = b.left + (int(row) % 2 ? 0.25f : 0); x < b.right; x += 0.5f)
+                    b.rect(x, y, x + 0.025f, std::min(y1, y + 0.22f), ink);
+            }
+            break;
+        case 4:
+            for (float y = y0; y < y1; y += step) b.rect(b.left, y, b.right, y + 0.02f, ink);
+            for (float x = b.left; x < b.right; x += step) b.rect(x, y0, x + 0.02f, y1, ink);
+            break;
+        default:
+            for (float x = b.left; x < b.right; x += step * 1.6f) {
+                b.rect(x, y0, x + 0.03f, y1, ink);
+                b.rect(x + 0.15f, y0 + 0.2f, x + step * 1.6f - 0.15f, std::min(y1, y0 + 1.1f), ink);
+            }
+            break;
+    }
+}
+
+void perspectiveFloor(Backdrop& b, float horizon, uint32_t ink, bool tiles, Random& rng) {
+    const float vx = rng.uniform(b.left * 0.4f, b.right * 0.4f), vy = horizon + rng.uniform(2.5f, 4.f);
+    // Boards (or tile joints) running toward the vanishing point, cut at the horizon.
+    for (float x = b.left - 6; x < b.right + 6; x += 0.55f) {
+        const float t = (horizon - b.bottom) / (vy - b.bottom);
+        const float xh = x + (vx - x) * t;
+        b.polygon({x - 0.012f, b.bottom, x + 0.012f, b.bottom, xh + 0.006f, horizon, xh - 0.006f, horizon}, ink);
+    }
+    // Cross joints closer together toward the back.
+    const int rows = tiles ? 9 : 6;
+    for (int k = 1; k < rows; ++k) {
+        const float t = float(k) / float(rows);
+        const float y = horizon - (horizon - b.bottom) * t * std::sqrt(t);
+        b.rect(b.left, y - 0.01f, b.right, y + 0.01f, ink);
+    }
+}
+
+void grass(Backdrop& b, float y0, float y1, uint32_t ink, Random& rng) {
+    const int tufts = int((b.right - b.left) * (y1 - y0) * 9);
+    for (int k = 0; k < tufts; ++k) {
+        const float y = rng.uniform(y0, y1), x = rng.uniform(b.left, b.right);
+        const float h = 0.05f + 0.1f * (y1 - y) / (y1 - y0);  // taller toward the viewer
+        b.polygon({x - h * 0.35f, y, x + h * 0.35f, y, x + h * 0.1f, y + h}, ink);
+    }
+}
+
+void waves(Backdrop& b, float y0, float y1, uint32_t ink, Random& rng) {
+    for (float y = y0 + 0.1f, row = 0; y < y1; y += 0.18f + 0.1f * (y - y0), ++row)
+        for (float x = b.left + rng.uniform(0, 0.6f); x < b.right; x += rng.uniform(0.6f, 1.2f))
+            b.ellipse(x, y, rng.uniform(0.18f, 0.4f), 0.025f + 0.01f * row, ink);
+}
+
+void sky(Backdrop& b, float from, Light::Time time, uint32_t dayTop, uint32_t dayBottom, Random& rng) {
+    const uint32_t tops[] = {C::rgb(0x8fc7ff), dayTop, C::rgb(0x4b3a8f), C::rgb(0x0b1535)};
+    const uint32_t bottoms[] = {C::rgb(0xffe0c8), dayBottom, C::rgb(0xff9a6b), C::rgb(0x2a3a6e)};
+    b.rect(b.left, from, b.right, b.top, tops[time], bottoms[time]);
+    const float sunX = rng.uniform(b.left + 2, b.right - 2);
+    if (time == Light::Night) {
+        for (int k = 0; k < 120; ++k) {
+            const float r = rng.uniform(0.012f, 0.03f);
+            const float x = rng.uniform(b.left, b.right), y = rng.uniform(from + 0.2f, b.top);
+            b.ellipse(x, y, r, r, C::rgb(0xfff6c8, 220));
+        }
+        b.ellipse(sunX, b.top - 1.2f, 0.45f, 0.45f, C::rgb(0xfff3b0, 60));
+        b.ellipse(sunX, b.top - 1.2f, 0.3f, 0.3f, C::rgb(0xfff7d6));
+    } else {
+        const float sunY = time == Light::Day ? b.top - 1.1f : from + 0.5f;
+        b.ellipse(sunX, sunY, 0.6f, 0.6f, C::rgb(0xfff3b0, 90));
+        b.ellipse(sunX, sunY, 0.38f, 0.38f, time == Light::Dusk ? C::rgb(0xffb347) : C::rgb(0xfff07a));
+    }
+    // Clouds across the whole width, at two distances.
+    const int clouds = int((b.right - b.left) / 1.6f);
+    for (int k = 0; k < clouds; ++k) {
+        const float x = b.left + (float(k) + rng.uniform(0.1f, 0.9f)) * (b.right - b.left) / float(clouds);
+        const float y = rng.uniform(std::max(from + 0.4f, b.top - 2.2f), b.top - 0.3f), s = rng.uniform(0.6f, 1.2f);
+        const uint32_t white = time == Light::Night ? C::rgb(0x8a93b8, 120) : C::rgb(0xffffff, 200);
+        for (int p = 0; p < 4; ++p)
+            b.ellipse(x + (float(p) * 0.3f - 0.45f) * s, y + (p % 2 ? 0.08f : 0) * s, 0.32f * s, 0.2f * s, white);
+    }
+}
+
+void hills(Backdrop& b, float baseY, float height, uint32_t colour, Random& rng) {
+    for (float x = b.left - 1; x < b.right + 1; x += rng.uniform(1.5f, 3.f))
+    {
+        const float rx = rng.uniform(1.4f, 2.6f), ry = height * rng.uniform(0.6f, 1.2f);
+        b.ellipse(x, baseY, rx, ry, colour);
+    }
+}
+
+void bunting(Backdrop& b, float x0, float x1, float y, const std::vector<uint32_t>& colours) {
+    const int flags = std::max(4, int((x1 - x0) / 0.45f));
+    const float step = (x1 - x0) / float(flags);
+    for (int k = 0; k < flags; ++k) {
+        const float x = x0 + step * (float(k) + 0.5f);
+        const float t = (float(k) + 0.5f) / float(flags), sag = -0.35f * 4 * t * (1 - t);
+        b.rect(x - step / 2, y + sag - 0.01f, x + step / 2, y + sag + 0.01f, C::rgb(0x6b4b3a));
+        b.polygon({x - step * 0.4f, y + sag, x + step * 0.4f, y + sag, x, y + sag - 0.3f}, colours[size_t(k) % colours.size()]);
     }
 }
 
 namespace {
 
-using C = Backdrop;
+// A painted colour (0xAABBGGRR) with another alpha.
+uint32_t withAlpha(uint32_t colour, uint32_t alpha) { return (colour & 0x00ffffffu) | (alpha << 24); }
 
-void wall(Backdrop& b, float floorAt, uint32_t wallTop, uint32_t wallBottom, uint32_t floorFar, uint32_t floorNear) {
-    b.rect(b.left, floorAt, b.right, b.top, wallTop, wallBottom);
-    b.rect(b.left, b.bottom, b.right, floorAt, floorFar, floorNear);
-    b.rect(b.left, floorAt - 0.05f, b.right, floorAt + 0.1f, C::rgb(0xffffff, 70));
+void window(Backdrop& b, float x0, float y0, float x1, float y1, Light::Time time, Random& rng) {
+    const uint32_t tops[] = {C::rgb(0x9fd3ff), C::rgb(0x6ec6ff), C::rgb(0x6b4a9f), C::rgb(0x101a40)};
+    const uint32_t bottoms[] = {C::rgb(0xffe6cc), C::rgb(0xd7f1ff), C::rgb(0xffa477), C::rgb(0x2a3a6e)};
+    b.rect(x0 - 0.08f, y0 - 0.08f, x1 + 0.08f, y1 + 0.08f, C::rgb(0xffffff), C::rgb(0xe8e0d0));
+    b.rect(x0, y0, x1, y1, tops[time], bottoms[time]);
+    // The view: far hills, a tree or a roof line.
+    const uint32_t green = time == Light::Night ? C::rgb(0x24405a) : C::rgb(0x7cc26b);
+    b.ellipse(rng.uniform(x0, x1), y0, (x1 - x0) * 0.6f, (y1 - y0) * 0.25f, green);
+    if (rng.chance(0.5f)) b.ellipse(rng.uniform(x0 + 0.2f, x1 - 0.2f), y0 + (y1 - y0) * 0.35f, 0.22f, 0.3f, C::rgb(0x4f9a36));
+    if (time == Light::Night) b.ellipse(rng.uniform(x0 + 0.2f, x1 - 0.2f), y1 - 0.25f, 0.1f, 0.1f, C::rgb(0xfff7d6));
+    b.rect((x0 + x1) / 2 - 0.03f, y0, (x0 + x1) / 2 + 0.03f, y1, C::rgb(0xffffff));
+    b.rect(x0, (y0 + y1) / 2 - 0.03f, x1, (y0 + y1) / 2 + 0.03f, C::rgb(0xffffff));
+    // Curtains and a sill.
+    const uint32_t curtain = C::rgb(rng.chance(0.5f) ? 0xd9534f : 0x5b7bd5, 230);
+    b.polygon({x0 - 0.25f, y1 + 0.15f, x0 + 0.2f, y1 + 0.15f, x0 + 0.05f, y0 - 0.1f, x0 - 0.3f, y0 - 0.1f}, curtain);
+    b.polygon({x1 - 0.2f, y1 + 0.15f, x1 + 0.25f, y1 + 0.15f, x1 + 0.3f, y0 - 0.1f, x1 - 0.05f, y0 - 0.1f}, curtain);
+    b.rect(x0 - 0.35f, y1 + 0.1f, x1 + 0.35f, y1 + 0.18f, C::rgb(0x8b5a3c));
+    b.shelf(x0 - 0.2f, x1 + 0.2f, y0 - 0.02f, 0.55f, C::rgb(0xf2efe8));
 }
 
-void planks(Backdrop& b, float y0, float y1, int count, uint32_t colour) {
-    for (int k = 1; k < count; ++k) {
-        const float y = y0 + (y1 - y0) * std::pow(float(k) / float(count), 1.3f);
-        b.rect(b.left, y - 0.012f, b.right, y + 0.012f, colour);
-    }
-}
-
-void bunting(Backdrop& b, float y, const std::vector<uint32_t>& colours) {
-    const int flags = 22;
-    const float step = (b.right - b.left) / float(flags);
-    b.rect(b.left, y - 0.01f, b.right, y + 0.01f, C::rgb(0x6b4b3a));
-    for (int k = 0; k < flags; ++k) {
-        const float x = b.left + step * (float(k) + 0.5f);
-        const float sag = 0.12f * std::sin(float(k) / float(flags) * 6.283f * 2);
-        b.polygon({x - step * 0.4f, y + sag, x + step * 0.4f, y + sag, x, y + sag - 0.32f},
-                  colours[size_t(k) % colours.size()]);
-    }
-}
-
-void sky(Backdrop& b, float from, bool night, uint32_t dayTop, uint32_t dayBottom, Random& rng) {
-    b.rect(b.left, from, b.right, b.top, night ? C::rgb(0x0b1535) : dayTop, night ? C::rgb(0x2a3a6e) : dayBottom);
-    if (night) {
-        for (int k = 0; k < 60; ++k) {
-            const float r = rng.uniform(0.012f, 0.03f);
-            b.ellipse(rng.uniform(b.left, b.right), rng.uniform(from + 0.2f, b.top), r, r, C::rgb(0xfff6c8, 220));
-        }
-        b.ellipse(b.right - 1.3f, b.top - 0.8f, 0.45f, 0.45f, C::rgb(0xfff3b0, 60));
-        b.ellipse(b.right - 1.3f, b.top - 0.8f, 0.3f, 0.3f, C::rgb(0xfff7d6));
+void frame(Backdrop& b, float x0, float y0, float x1, float y1, Random& rng) {
+    const uint32_t gilt = rng.chance(0.5f) ? C::rgb(0xc99a20) : C::rgb(0x6b4424);
+    b.rect(x0 + 0.04f, y0 - 0.06f, x1 + 0.06f, y1 - 0.04f, C::rgb(0x000000, 50));
+    b.rect(x0, y0, x1, y1, gilt);
+    b.rect(x0 + 0.07f, y0 + 0.07f, x1 - 0.07f, y1 - 0.07f, C::rgb(0xbfe3ff), C::rgb(0xf3ead2));
+    // A little painting: a hill and a sun, or three bars of colour.
+    if (rng.chance(0.5f)) {
+        b.ellipse((x0 + x1) / 2, y0 + 0.07f, (x1 - x0) * 0.45f, (y1 - y0) * 0.3f, C::rgb(0x6fb36b));
+        b.ellipse(x1 - 0.2f, y1 - 0.2f, 0.07f, 0.07f, C::rgb(0xffc145));
     } else {
+        const uint32_t bars[] = {C::rgb(0xe76f51), C::rgb(0x2a9d8f), C::rgb(0xe9c46a)};
         for (int k = 0; k < 3; ++k) {
-            const float x = rng.uniform(b.left + 1, b.right - 1), y = rng.uniform(b.top - 1.2f, b.top - 0.4f);
-            for (int p = 0; p < 4; ++p)
-                b.ellipse(x + float(p) * 0.3f - 0.45f, y + (p % 2 ? 0.08f : 0), 0.32f, 0.2f, C::rgb(0xffffff, 210));
+            const float w = (x1 - x0 - 0.14f) / 3;
+            b.rect(x0 + 0.07f + w * float(k), y0 + 0.07f, x0 + 0.07f + w * float(k + 1), y1 - 0.07f, withAlpha(bars[k], 0x90));
         }
     }
 }
 
-void party(Backdrop& b, Random&, bool) {
-    const float floorAt = -0.7f;
-    wall(b, floorAt, C::rgb(0xffd3e0), C::rgb(0xf7a9c4), C::rgb(0xc98b5b), C::rgb(0xa86a3e));
-    for (int k = 0; k < 18; ++k)
-        b.rect(b.left + float(k) * 0.6f, floorAt, b.left + float(k) * 0.6f + 0.25f, b.top, C::rgb(0xffffff, 40));
-    planks(b, b.bottom, floorAt, 7, C::rgb(0x7a4a28, 90));
-    bunting(b, b.top - 0.05f, {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)});
-    b.shelf(b.left + 0.4f, b.left + 3.4f, 0.9f, 0.7f, C::rgb(0x8b5a3c));
-    b.shelf(b.right - 3.4f, b.right - 0.4f, 1.3f, 0.7f, C::rgb(0x8b5a3c));
-    // A long party table
-    b.rect(-2.4f, -1.25f, -2.25f, -0.35f, C::rgb(0x7a4a28));
-    b.rect(2.25f, -1.25f, 2.4f, -0.35f, C::rgb(0x7a4a28));
-    b.rect(-2.7f, -0.45f, 2.7f, -0.25f, C::rgb(0xfafafa), C::rgb(0xe5e5e5));
-    b.rect(-2.7f, -0.8f, 2.7f, -0.45f, C::rgb(0xff8fab, 220));
-    b.surfaces.push_back({-2.5f, 2.5f, -0.25f, 0.75f, -0.3f});
-    b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 4, 0.85f, 1.15f);
-    b.floating(b.left + 0.4f, b.right - 0.4f, 1.6f, 2.5f, 0.8f, 20);
+void clock(Backdrop& b, float x, float y, float r) {
+    b.ellipse(x + 0.03f, y - 0.04f, r, r, C::rgb(0x000000, 50));
+    b.ellipse(x, y, r, r, C::rgb(0x6b4424));
+    b.ellipse(x, y, r * 0.85f, r * 0.85f, C::rgb(0xfffaf0));
+    // The twelve hour marks: the unit circle at every 30 degrees.
+    constexpr float kHalf = 0.5f, kRoot = 0.8660254f;
+    constexpr float marks[12][2] = {{1, 0},      {kRoot, kHalf},  {kHalf, kRoot},  {0, 1},      {-kHalf, kRoot}, {-kRoot, kHalf},
+                                    {-1, 0},     {-kRoot, -kHalf}, {-kHalf, -kRoot}, {0, -1}, {kHalf, -kRoot}, {kRoot, -kHalf}};
+    for (const auto& m : marks)
+        b.ellipse(x + m[0] * r * 0.7f, y + m[1] * r * 0.7f, r * 0.05f, r * 0.05f, C::rgb(0x3b2412));
+    b.polygon({x - 0.015f, y, x + 0.015f, y, x + 0.015f, y + r * 0.6f, x - 0.015f, y + r * 0.6f}, C::rgb(0x3b2412));
+    b.polygon({x, y - 0.015f, x, y + 0.015f, x + r * 0.45f, y + 0.015f, x + r * 0.45f, y - 0.015f}, C::rgb(0x3b2412));
 }
 
-void pets(Backdrop& b, Random&, bool) {
-    const float floorAt = -0.9f;
-    wall(b, floorAt, C::rgb(0xe8f1d8), C::rgb(0xcfe0b8), C::rgb(0xb88a5c), C::rgb(0x94663d));
-    for (int k = 0; k < 14; ++k)
-        b.rect(b.left + float(k) * 0.8f, floorAt, b.left + float(k) * 0.8f + 0.08f, b.top, C::rgb(0x9fbf7f, 90));
-    planks(b, b.bottom, floorAt, 6, C::rgb(0x6b4424, 90));
-    // A window with the garden outside
-    b.rect(-1.5f, 0.6f, 1.5f, 2.6f, C::rgb(0xffffff));
-    b.rect(-1.4f, 0.7f, 1.4f, 2.5f, C::rgb(0x8fd3ff), C::rgb(0xd7f1ff));
-    b.ellipse(-0.6f, 0.7f, 1.1f, 0.45f, C::rgb(0x7cc26b));
-    b.rect(-0.03f, 0.7f, 0.03f, 2.5f, C::rgb(0xffffff));
-    b.shelf(-1.6f, 1.6f, 0.6f, 0.65f, C::rgb(0xffffff));
-    b.shelf(b.left + 0.3f, b.left + 2.8f, 1.5f, 0.65f, C::rgb(0x8b5a3c));
-    b.shelf(b.right - 2.8f, b.right - 0.3f, 1.1f, 0.65f, C::rgb(0x8b5a3c));
-    b.shelf(b.right - 2.4f, b.right - 0.5f, 2.3f, 0.6f, C::rgb(0x8b5a3c));
-    b.shelf(b.left + 0.6f, b.left + 2.4f, 2.5f, 0.6f, C::rgb(0x8b5a3c));
-    b.floating(-1.3f, 1.3f, 1.5f, 2.3f, 0.6f, 15);
-    // A rug and a sofa
-    b.ellipse(0.5f, -2.0f, 3.2f, 0.7f, C::rgb(0xd9534f, 200));
-    b.ellipse(0.5f, -2.0f, 2.6f, 0.5f, C::rgb(0xf0ad4e, 200));
-    b.rect(b.left + 0.2f, -1.0f, b.left + 3.4f, -0.1f, C::rgb(0x5b7bd5), C::rgb(0x3f5fb8));
-    b.rect(b.left + 0.1f, -1.3f, b.left + 3.5f, -0.7f, C::rgb(0x4a6ac8), C::rgb(0x3553a8));
-    b.surfaces.push_back({b.left + 0.5f, b.left + 3.1f, -0.7f, 0.75f, 0.1f});
-    b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 4, 0.85f, 1.15f);
-}
-
-void music(Backdrop& b, Random&, bool) {
-    const float floorAt = -0.6f;
-    wall(b, floorAt, C::rgb(0x2b1b3d), C::rgb(0x4a2c5e), C::rgb(0x9a6b3f), C::rgb(0x6e4526));
-    planks(b, b.bottom, floorAt, 8, C::rgb(0x3b2412, 110));
-    for (int k = 0; k < 4; ++k) {
-        const float x = -3.6f + float(k) * 2.4f;
-        b.polygon({x - 0.15f, b.top, x + 0.15f, b.top, x + 1.0f, floorAt - 0.6f, x - 1.0f, floorAt - 0.6f},
-                  C::rgb(0xfff2b3, 45));
-    }
-    for (int side = -1; side <= 1; side += 2)
-        for (int k = 0; k < 4; ++k) {
-            const float x = float(side) * (b.right - 0.25f - float(k) * 0.28f);
-            b.rect(x - 0.16f, floorAt - 0.2f, x + 0.16f, b.top, C::rgb(0xc0263b), C::rgb(0x8e1328));
-        }
-    b.rect(b.left, b.top - 0.35f, b.right, b.top, C::rgb(0xa81e32), C::rgb(0x7d1022));
-    // Risers for the band
-    b.rect(-3.0f, -0.6f, -0.4f, 0.1f, C::rgb(0x3a2a4a), C::rgb(0x2a1d38));
-    b.rect(0.4f, -0.6f, 3.0f, 0.4f, C::rgb(0x3a2a4a), C::rgb(0x2a1d38));
-    b.surfaces.push_back({-2.8f, -0.6f, 0.1f, 0.75f, 1.1f});
-    b.surfaces.push_back({0.6f, 2.8f, 0.4f, 0.72f, 1.4f});
-    b.shelf(b.left + 1.2f, b.left + 3.2f, 1.6f, 0.65f, C::rgb(0x6e4526));
-    b.shelf(b.right - 3.2f, b.right - 1.2f, 1.9f, 0.65f, C::rgb(0x6e4526));
-    b.floorRows(floorAt, b.left + 1.3f, b.right - 1.3f, 4, 0.85f, 1.15f);
-    b.floating(b.left + 1.4f, b.right - 1.4f, 0.9f, 2.4f, 0.6f, 15);
-}
-
-void deck(Backdrop& b, Random& rng, bool night) {
-    const float seaAt = 0.3f, deckAt = -0.4f;
-    sky(b, seaAt, night, C::rgb(0x6ec6ff), C::rgb(0xcdeeff), rng);
-    b.rect(b.left, deckAt, b.right, seaAt, C::rgb(0x1f7fc4), C::rgb(0x0f5b99));
-    for (int k = 0; k < 12; ++k)
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(deckAt + 0.2f, seaAt - 0.05f), 0.3f, 0.03f,
-                  C::rgb(0xffffff, 120));
-    b.rect(b.left, b.bottom, b.right, deckAt, C::rgb(0xd9a66b), C::rgb(0xb57d45));
-    planks(b, b.bottom, deckAt, 9, C::rgb(0x8a5a2b, 120));
-    b.rect(b.left, deckAt + 0.45f, b.right, deckAt + 0.52f, C::rgb(0xffffff));
-    for (int k = 0; k < 22; ++k) {
-        const float x = b.left + 0.25f + float(k) * 0.5f;
-        b.rect(x - 0.03f, deckAt, x + 0.03f, deckAt + 0.5f, C::rgb(0xffffff));
-    }
-    b.rect(3.6f, deckAt, 3.8f, b.top, C::rgb(0x8a5a2b));
-    b.polygon({3.85f, b.top - 0.2f, 3.85f, 0.9f, 5.2f, 0.9f}, C::rgb(0xfafafa));
-    // Crates
-    b.rect(-4.8f, -1.2f, -3.4f, -0.2f, C::rgb(0xb07a3f), C::rgb(0x8e5e2c));
-    b.rect(2.0f, -1.0f, 3.2f, -0.1f, C::rgb(0xb07a3f), C::rgb(0x8e5e2c));
-    b.surfaces.push_back({-4.7f, -3.5f, -0.2f, 0.75f, -0.15f});
-    b.surfaces.push_back({2.1f, 3.1f, -0.1f, 0.75f, -0.05f});
-    b.floorRows(deckAt, b.left + 0.3f, b.right - 0.3f, 3, 0.85f, 1.1f);
-}
-
-void park(Backdrop& b, Random& rng, bool night) {
-    const float grassAt = 0.2f;
-    sky(b, grassAt, night, C::rgb(0x7fd0ff), C::rgb(0xd8f3ff), rng);
-    b.ellipse(-3.5f, grassAt, 3.2f, 1.1f, C::rgb(0x9bd77a));
-    b.ellipse(2.8f, grassAt, 3.8f, 0.9f, C::rgb(0x8acb6a));
-    b.rect(b.left, b.bottom, b.right, grassAt, C::rgb(0x7cc45a), C::rgb(0x4f9a36));
-    b.polygon({-0.5f, grassAt, 0.5f, grassAt, 2.6f, b.bottom, -2.6f, b.bottom}, C::rgb(0xe8d3a2));
-    b.ellipse(3.4f, -1.9f, 1.5f, 0.45f, C::rgb(0x4aa8e0));
-    b.ellipse(3.4f, -1.9f, 1.2f, 0.3f, C::rgb(0x6ec3f0));
-    for (int k = 0; k < 40; ++k)
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(b.bottom, grassAt - 0.2f), 0.05f, 0.015f,
-                  C::rgb(0x3d7f28, 150));
-    b.floorRows(grassAt, b.left + 0.3f, b.right - 0.3f, 4, 0.75f, 1.1f);
-    b.floating(b.left + 0.4f, b.right - 0.4f, 1.2f, 2.5f, 0.7f, 20);
-}
-
-void fair(Backdrop& b, Random&, bool) {
-    const float groundAt = -0.2f;
-    b.rect(b.left, groundAt, b.right, b.top, C::rgb(0x3b2a6b), C::rgb(0xff9a6b));
-    for (int k = 0; k < 3; ++k) {
-        const float x = -3.5f + float(k) * 3.5f;
-        for (int s = 0; s < 6; ++s) {
-            const float x0 = x - 1.2f + float(s) * 0.4f;
-            b.polygon({x, 1.6f, x0, groundAt + 0.6f, x0 + 0.4f, groundAt + 0.6f},
-                      s % 2 ? C::rgb(0xffffff) : C::rgb(0xe8384f));
-        }
-        b.rect(x - 1.2f, groundAt, x + 1.2f, groundAt + 0.6f, C::rgb(0xe8384f), C::rgb(0xb82238));
-    }
-    b.rect(b.left, b.bottom, b.right, groundAt, C::rgb(0xc9a26b), C::rgb(0xa67c45));
-    for (int k = 0; k < 30; ++k) {
-        const float x = b.left + 0.2f + float(k) * 0.355f;
-        const float y = b.top - 0.35f - 0.18f * std::sin(float(k) * 0.6f);
-        b.ellipse(x, y, 0.05f, 0.05f, k % 3 ? C::rgb(0xfff07a) : C::rgb(0xff7ae0));
-    }
-    // Stall counters
-    b.rect(-4.9f, -1.0f, -2.2f, -0.3f, C::rgb(0x4fb7e8), C::rgb(0x2f8fc0));
-    b.rect(2.2f, -1.0f, 4.9f, -0.3f, C::rgb(0x4fb7e8), C::rgb(0x2f8fc0));
-    b.surfaces.push_back({-4.8f, -2.3f, -0.3f, 0.7f, -0.25f});
-    b.surfaces.push_back({2.3f, 4.8f, -0.3f, 0.7f, -0.25f});
-    b.floorRows(groundAt, b.left + 0.3f, b.right - 0.3f, 3, 0.8f, 1.1f);
-    b.floating(b.left + 0.4f, b.right - 0.4f, 1.7f, 2.4f, 0.7f, 20);
-}
-
-void sea(Backdrop& b, Random& rng, bool) {
-    const float sandAt = -1.2f;
-    b.rect(b.left, sandAt, b.right, b.top, C::rgb(0x3fc1e8), C::rgb(0x0b4f8a));
-    for (int k = 0; k < 5; ++k) {
-        const float x = -4.5f + float(k) * 2.2f;
-        b.polygon({x - 0.2f, b.top, x + 0.3f, b.top, x + 1.2f, sandAt, x + 0.3f, sandAt}, C::rgb(0xffffff, 25));
-    }
-    b.ellipse(-3.0f, sandAt, 3.5f, 0.5f, C::rgb(0xf0d9a0));
-    b.ellipse(3.2f, sandAt + 0.05f, 3.0f, 0.4f, C::rgb(0xe8cf90));
-    b.rect(b.left, b.bottom, b.right, sandAt, C::rgb(0xf0d9a0), C::rgb(0xd9bd7a));
-    for (int k = 0; k < 25; ++k) {
-        const float r = rng.uniform(0.03f, 0.08f);
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(sandAt + 0.5f, b.top), r, r, C::rgb(0xffffff, 90));
-    }
-    b.floorRows(sandAt + 0.3f, b.left + 0.3f, b.right - 0.3f, 3, 0.85f, 1.1f);
-    b.floating(b.left + 0.4f, b.right - 0.4f, -0.6f, 2.4f, 0.8f, 5);
-}
-
-void kitchen(Backdrop& b, Random&, bool) {
-    const float counterAt = -0.3f, floorAt = -1.75f;
-    b.rect(b.left, counterAt, b.right, b.top, C::rgb(0xfff6e0), C::rgb(0xf5e6c4));
-    for (float x = b.left; x < b.right; x += 0.5f) b.rect(x, counterAt, x + 0.02f, b.top, C::rgb(0xd9c7a0, 120));
-    for (float y = counterAt; y < b.top; y += 0.5f) b.rect(b.left, y, b.right, y + 0.02f, C::rgb(0xd9c7a0, 120));
-    // Cupboards above, shelves, the counter on its cupboards, a chequered floor
-    b.rect(b.left + 0.3f, 2.0f, -1.8f, b.top - 0.1f, C::rgb(0x6fb98f), C::rgb(0x4f9a70));
-    b.rect(1.8f, 2.0f, b.right - 0.3f, b.top - 0.1f, C::rgb(0x6fb98f), C::rgb(0x4f9a70));
-    b.shelf(-1.5f, 1.5f, 1.5f, 0.62f, C::rgb(0x9a6b3f));
-    b.shelf(b.left + 0.4f, -2.0f, 1.0f, 0.62f, C::rgb(0x9a6b3f));
-    b.shelf(2.0f, b.right - 0.4f, 1.0f, 0.62f, C::rgb(0x9a6b3f));
-    b.rect(b.left, b.bottom, b.right, floorAt, C::rgb(0xe9e1d0), C::rgb(0xd8ccb4));
-    for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 22; ++k)
-            if ((row + k) % 2) {
-                const float y0 = floorAt - float(row + 1) * 0.32f, x0 = b.left + float(k) * 0.5f;
-                b.rect(x0, y0, x0 + 0.5f, y0 + 0.32f, C::rgb(0x8a7f6b, 90));
-            }
-    b.rect(b.left, floorAt, b.right, counterAt - 0.12f, C::rgb(0x5fa880), C::rgb(0x3f8860));
-    for (int k = 0; k < 7; ++k) {
-        const float x = b.left + 0.2f + float(k) * 1.52f;
-        b.rect(x, floorAt + 0.1f, x + 1.35f, counterAt - 0.25f, C::rgb(0x6fb98f), C::rgb(0x5fa880));
-        b.rect(x + 1.1f, -1.2f, x + 1.18f, -0.8f, C::rgb(0xe0e0e0));
-    }
-    b.rect(b.left, counterAt - 0.12f, b.right, counterAt, C::rgb(0xe0e0e0), C::rgb(0xbdbdbd));
-    b.surfaces.push_back({b.left + 0.3f, b.right - 0.3f, counterAt, 0.8f, 0});
-    b.floorRows(floorAt, b.left + 0.3f, b.right - 0.3f, 2, 1.0f, 1.15f);
-}
-
-void yard(Backdrop& b, Random& rng, bool night) {
-    const float grassAt = 0.0f;
-    sky(b, grassAt + 1.2f, night, C::rgb(0x8fd8ff), C::rgb(0xe0f6ff), rng);
-    for (int k = 0; k < 36; ++k) {
-        const float x = b.left + float(k) * 0.3f;
-        b.polygon({x + 0.02f, grassAt, x + 0.28f, grassAt, x + 0.28f, grassAt + 1.3f, x + 0.15f, grassAt + 1.45f,
-                   x + 0.02f, grassAt + 1.3f},
-                  C::rgb(0xf2e2c4));
-    }
-    b.rect(b.left, grassAt + 0.9f, b.right, grassAt + 1.0f, C::rgb(0xd8c29c));
-    b.rect(b.left, grassAt + 0.3f, b.right, grassAt + 0.4f, C::rgb(0xd8c29c));
-    b.rect(b.left, b.bottom, b.right, grassAt, C::rgb(0x86cc62), C::rgb(0x5aa83c));
-    // A kennel
-    b.polygon({2.6f, 0.8f, 4.6f, 0.8f, 3.6f, 1.7f}, C::rgb(0xc0392b));
-    b.rect(2.8f, -0.2f, 4.4f, 0.8f, C::rgb(0xe67e22), C::rgb(0xd35400));
-    b.ellipse(3.6f, 0.15f, 0.4f, 0.4f, C::rgb(0x3b2412));
-    b.rect(3.2f, -0.2f, 4.0f, 0.15f, C::rgb(0x3b2412));
-    b.ellipse(-2.5f, -2.2f, 2.0f, 0.5f, C::rgb(0x4aa8e0, 200));
-    for (int k = 0; k < 40; ++k)
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(b.bottom, grassAt - 0.2f), 0.05f, 0.015f,
-                  C::rgb(0x3d7f28, 150));
-    b.floorRows(grassAt, b.left + 0.3f, b.right - 0.3f, 4, 0.75f, 1.1f);
-    b.floating(b.left + 0.4f, b.right - 0.4f, 1.8f, 2.6f, 0.6f, 20);
-}
-
-void magic(Backdrop& b, Random& rng, bool) {
-    const float floorAt = -0.8f;
-    wall(b, floorAt, C::rgb(0x1a0f3a), C::rgb(0x3d1f6e), C::rgb(0x5a2d82), C::rgb(0x3b1a5c));
-    for (int k = 0; k < 40; ++k) {
-        const float r = rng.uniform(0.02f, 0.05f);
-        b.ellipse(rng.uniform(b.left, b.right), rng.uniform(floorAt + 0.5f, b.top), r, r, C::rgb(0xffe27a, 200));
-    }
-    b.ellipse(0, floorAt - 0.5f, 3.6f, 0.9f, C::rgb(0xffe27a, 50));
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = float(side) * b.right;
-        b.polygon({x, b.top, x - float(side) * 1.6f, b.top, x - float(side) * 0.6f, floorAt - 0.3f, x, floorAt - 0.3f},
-                  C::rgb(0x8e1b8e));
-    }
-    b.rect(b.left, b.top - 0.4f, b.right, b.top, C::rgb(0xb02ab0), C::rgb(0x7a157a));
-    // The magician's table and pedestals
-    b.rect(-1.3f, -0.5f, 1.3f, -0.3f, C::rgb(0xf5c542));
-    b.rect(-1.2f, -1.4f, 1.2f, -0.5f, C::rgb(0x7a157a), C::rgb(0x5a0f5a));
-    b.rect(-4.0f, -0.6f, -3.0f, 0.3f, C::rgb(0xf5c542), C::rgb(0xc99a20));
-    b.rect(3.0f, -0.6f, 4.0f, 0.3f, C::rgb(0xf5c542), C::rgb(0xc99a20));
-    b.surfaces.push_back({-1.1f, 1.1f, -0.3f, 0.75f, -0.2f});
-    b.surfaces.push_back({-3.9f, -3.1f, 0.3f, 0.72f, 0.5f});
-    b.surfaces.push_back({3.1f, 3.9f, 0.3f, 0.72f, 0.5f});
-    b.floorRows(floorAt, b.left + 0.8f, b.right - 0.8f, 3, 0.85f, 1.1f);
-    b.floating(b.left + 1.2f, b.right - 1.2f, 1.0f, 2.3f, 0.72f, 20);
-}
-
-void stadium(Backdrop& b, Random& rng, bool night) {
-    const float pitchAt = -0.2f;
-    sky(b, 1.8f, night, C::rgb(0x6ec6ff), C::rgb(0xcdeeff), rng);
-    // Stands full of supporters
-    b.rect(b.left, pitchAt + 0.3f, b.right, 1.8f, C::rgb(0x39424e), C::rgb(0x232a33));
-    const uint32_t shirts[] = {C::rgb(0x6cabdd), C::rgb(0xffffff), C::rgb(0x1c2c5b), C::rgb(0xf5c542)};
-    for (int row = 0; row < 6; ++row)
-        for (int k = 0; k < 44; ++k) {
-            const float x = b.left + 0.12f + float(k) * 0.245f + (row % 2 ? 0.12f : 0);
-            const float y = pitchAt + 0.45f + float(row) * 0.23f;
-            b.ellipse(x, y, 0.07f, 0.08f, shirts[size_t(rng.below(4))]);
-        }
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = float(side) * 4.6f;
-        b.rect(x - 0.04f, 1.8f, x + 0.04f, b.top - 0.4f, C::rgb(0x8a9099));
-        b.rect(x - 0.4f, b.top - 0.6f, x + 0.4f, b.top - 0.2f, C::rgb(0xdfe6ee));
-        if (night) b.polygon({x - 0.4f, b.top - 0.6f, x + 0.4f, b.top - 0.6f, x * 0.3f + 1.0f, b.bottom, x * 0.3f - 1.0f, b.bottom},
-                             C::rgb(0xfff7c2, 28));
-    }
-    b.rect(b.left, b.bottom, b.right, pitchAt + 0.3f, night ? C::rgb(0x3c8a3c) : C::rgb(0x5cc25c),
-           night ? C::rgb(0x2a6e2a) : C::rgb(0x3f9f3f));
-    for (int k = 0; k < 6; ++k) {
-        const float y0 = b.bottom + float(k) * 0.55f;
-        b.rect(b.left, y0, b.right, y0 + 0.27f, C::rgb(0xffffff, 22));
-    }
-    b.rect(b.left, pitchAt + 0.25f, b.right, pitchAt + 0.3f, C::rgb(0xffffff));
-    b.rect(-0.02f, b.bottom, 0.02f, pitchAt + 0.3f, C::rgb(0xffffff, 200));
-    b.ellipse(0, -1.4f, 1.2f, 0.5f, C::rgb(0xffffff, 200));
-    b.ellipse(0, -1.4f, 1.15f, 0.46f, night ? C::rgb(0x347c34) : C::rgb(0x4eb04e));
-    b.floorRows(pitchAt + 0.3f, b.left + 0.3f, b.right - 0.3f, 4, 0.8f, 1.1f);
-}
-
-void town(Backdrop& b, Random& rng, bool night) {
-    const float streetAt = 0.0f;
-    sky(b, streetAt, night, C::rgb(0x9ad8ff), C::rgb(0xe8f7ff), rng);
-    const uint32_t fronts[] = {C::rgb(0xf4a261), C::rgb(0xe76f51), C::rgb(0x2a9d8f), C::rgb(0xe9c46a), C::rgb(0x8ab17d)};
-    float x = b.left;
-    for (int k = 0; x < b.right; ++k) {
-        const float w = rng.uniform(1.2f, 1.9f), h = rng.uniform(1.6f, 2.6f);
-        b.rect(x, streetAt, x + w, streetAt + h, fronts[size_t(k) % 5]);
-        b.rect(x, streetAt + h - 0.1f, x + w, streetAt + h + 0.05f, C::rgb(0x000000, 50));
-        for (float wy = streetAt + 0.5f; wy < streetAt + h - 0.4f; wy += 0.55f)
-            for (float wx = x + 0.2f; wx < x + w - 0.35f; wx += 0.45f)
-                b.rect(wx, wy, wx + 0.25f, wy + 0.3f, C::rgb(0xfff3c4), C::rgb(0xd6ecff));
-        x += w;
-    }
-    b.rect(b.left, b.bottom, b.right, streetAt, C::rgb(0xcfc6b8), C::rgb(0xa89f90));
-    for (int r = 0; r < 5; ++r)
-        b.rect(b.left, streetAt - 0.6f * float(r + 1), b.right, streetAt - 0.6f * float(r + 1) + 0.02f,
-               C::rgb(0x8a8172, 120));
-    b.floorRows(streetAt, b.left + 0.3f, b.right - 0.3f, 5, 0.7f, 1.05f);
-    b.floating(b.left + 0.4f, b.right - 0.4f, 1.2f, 2.6f, 0.6f, 20);
+void lamp(Backdrop& b, float x, float y, Light::Time time) {
+    const uint32_t glow = time >= Light::Dusk ? 110 : 50;
+    b.ellipse(x, y - 0.3f, 0.7f, 0.55f, C::rgb(0xfff2b3, glow));
+    b.rect(x - 0.03f, y - 0.1f, x + 0.03f, y + 0.25f, C::rgb(0x6b4424));
+    b.polygon({x - 0.2f, y - 0.35f, x + 0.2f, y - 0.35f, x + 0.12f, y - 0.08f, x - 0.12f, y - 0.08f}, C::rgb(0xffd27a));
 }
 
 }  // namespace
 
-void paintTheme(const std::string& theme, Backdrop& b, Random& rng, bool night) {
-    struct Painter {
-        const char* name;
-        void (*paint)(Backdrop&, Random&, bool);
-    };
-    static const Painter painters[] = {{"party", party},     {"pets", pets},       {"music", music},
-                                       {"deck", deck},       {"park", park},       {"fair", fair},
-                                       {"sea", sea},         {"kitchen", kitchen}, {"dogs", yard},
-                                       {"magic", magic},     {"stadium", stadium}, {"crowd", town}};
-    for (const auto& p : painters)
-        if (theme == p.name) return p.paint(b, rng, night);
-    park(b, rng, night);
+void wallDressing(Backdrop& b, float floorAt, Light::Time time, uint32_t wood, Random& rng) {
+    float x = b.left + rng.uniform(0.2f, 0.8f);
+    const float high = b.top - 0.75f;  // below the play bar's band, where the wall still shows
+    while (x < b.right - 1.2f) {
+        const float w = rng.uniform(1.4f, 2.6f);
+        const float x1 = std::min(x + w, b.right - 0.3f);
+        const float room = high - (floorAt + 0.8f);
+        switch (rng.below(5)) {
+            case 0: {
+                const float y0 = floorAt + rng.uniform(0.9f, 1.3f), y1 = std::min(high, y0 + rng.uniform(1.3f, 1.9f));
+                window(b, x + 0.3f, y0, x1 - 0.3f, y1, time, rng);
+                break;
+            }
+            case 1: {
+                const float y0 = floorAt + 0.9f + rng.uniform(0, room * 0.4f);
+                frame(b, x + 0.2f, y0, x1 - 0.2f, std::min(high, y0 + rng.uniform(0.7f, 1.1f)), rng);
+                b.hanging(x + 0.1f, x1 - 0.1f, std::min(high - 0.2f, y0 + 1.3f), high - 0.1f, 0.5f);
+                break;
+            }
+            case 2: {
+                const float y = floorAt + 0.9f + room * rng.uniform(0.4f, 0.8f), r = rng.uniform(0.25f, 0.38f);
+                clock(b, (x + x1) / 2, y, r);
+                b.shelf(x + 0.1f, x1 - 0.1f, floorAt + 0.9f + room * 0.2f, 0.55f, wood);
+                break;
+            }
+            case 3:
+                lamp(b, x + 0.4f, floorAt + 0.9f + room * 0.6f, time);
+                b.shelf(x + 0.7f, x1 - 0.1f, floorAt + 0.9f + room * rng.uniform(0.3f, 0.7f), 0.55f, wood);
+                break;
+            default:
+                b.shelf(x + 0.1f, x1 - 0.1f, floorAt + 1.0f + room * rng.uniform(0, 0.3f), 0.58f, wood);
+                b.shelf(x + 0.1f, x1 - 0.1f, floorAt + 1.0f + room * rng.uniform(0.55f, 0.85f), 0.55f, wood);
+                break;
+        }
+        x = x1 + rng.uniform(0.2f, 0.6f);
+    }
 }
+
+void furniture(Backdrop& b, float floorAt, uint32_t wood, uint32_t cloth, Random& rng) {
+    float x = b.left + rng.uniform(0.3f, 1.5f);
+    while (x < b.right - 1.5f) {
+        const float w = rng.uniform(1.4f, 2.8f), x1 = std::min(x + w, b.right - 0.3f);
+        const float topY = floorAt + rng.uniform(-0.15f, 0.35f);
+        const float foot = floorAt - rng.uniform(0.35f, 0.6f);
+        b.ellipse((x + x1) / 2, foot, (x1 - x) * 0.55f, 0.12f, C::rgb(0x000000, 45));
+        if (rng.chance(0.5f)) {  // a table with a cloth
+            b.rect(x + 0.1f, foot, x + 0.2f, topY, wood);
+            b.rect(x1 - 0.2f, foot, x1 - 0.1f, topY, wood);
+            b.rect(x - 0.05f, topY - 0.3f, x1 + 0.05f, topY, cloth, withAlpha(cloth, 0xc0));
+            b.rect(x - 0.05f, topY - 0.05f, x1 + 0.05f, topY + 0.02f, C::rgb(0xffffff, 120));
+        } else {  // a cabinet with doors
+            b.rect(x, foot, x1, topY, wood, withAlpha(wood, 0xd0));
+            for (float d = x + 0.08f; d + 0.3f < x1; d += (x1 - x) / 2)
+                b.rect(d, foot + 0.08f, d + (x1 - x) / 2 - 0.16f, topY - 0.08f, C::rgb(0xffffff, 40));
+        }
+        Surface top{x + 0.1f, x1 - 0.1f, topY, 0.62f, topY - 0.4f};
+        b.surfaces.push_back(top);
+        x = x1 + rng.uniform(0.6f, 2.2f);
+    }
+    // Rugs on the floor in front.
+    for (int k = 0; k < 2; ++k) {
+        const float cx = rng.uniform(b.left + 2, b.right - 2), cy = rng.uniform(b.bottom + 0.6f, floorAt - 1.0f);
+        const float rx = rng.uniform(1.2f, 2.4f), ry = rng.uniform(0.3f, 0.5f);
+        b.ellipse(cx, cy, rx, ry, C::rgb(0xd9534f, 190));
+        b.ellipse(cx, cy, rx * 0.8f, ry * 0.72f, C::rgb(0xf0ad4e, 190));
+        b.ellipse(cx, cy, rx * 0.5f, ry * 0.42f, C::rgb(0x5b7bd5, 170));
+    }
+}
+
+}  // namespace paint
 
 }  // namespace tools

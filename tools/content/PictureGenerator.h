@@ -23,15 +23,13 @@ struct GeneratedPicture {
     nlohmann::json entry;  // the picture's record in assets/pictures.json
 };
 
-// Composes picture index at play position (-1 for a picture outside the play order): background,
-// scenery, hidden objects resting on surfaces among decoys of their colour, every hidden object at
-// least 80% uncovered. The same index gives the same picture.
+// Composes picture index at its play position: its own layout
+// of the theme's background in its own light, clusters of props from edge to edge, hidden objects
+// tucked among decoys of their colour and outline, partly covered (about 90 % uncovered in the first
+// sections, about 55 % in the last). The same index gives the same picture.
 GeneratedPicture generatePicture(int index, int position, const PropShapes& shapes);
 
 // Every icon the themes place.
 std::vector<std::string> themeIcons();
-
-// The smallest share of a hidden object's own pixels the generator leaves uncovered.
-constexpr float kGeneratedVisibility = 0.8f;
 
 }  // namespace tools

@@ -19,10 +19,11 @@ struct Theme {
     std::vector<std::string> clutter;
     std::vector<std::string> scenery;
     std::vector<std::string> flyers;  // the props that may float in the air or the water
-    bool night = false;
+    std::vector<std::string> wall;    // props that hang on a wall or a rail (frames, clocks, lanterns)
+    bool night = false;               // always at night (the floodlit stadium)
 };
 
-// The theme of a play position, 0..63; the unplayed picture uses the dog pack's theme.
+// The theme of a play position.
 const Theme& themeAt(int position);
 const std::vector<Theme>& themes();
 

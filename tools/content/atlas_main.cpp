@@ -37,7 +37,7 @@ using tools::PackItem;
 
 constexpr int kPageSize = 2048;
 constexpr int kPropPixelsPerUnit = 256;
-constexpr int kThumbWidth = 256;
+constexpr int kThumbWidth = 256, kThumbHeight = 144;
 
 struct Options {
     std::string icons, ui, pictures, out;
@@ -138,7 +138,7 @@ bool thumbItems(const std::vector<PackItem>& props, const std::vector<content::C
     tools::parallelFor(pictures.size(), [&](size_t i) {
         made[i].name = "thumbs/thumb" + std::to_string(i + 1);
         made[i].group = "thumbs";
-        made[i].image = tools::drawPicture(pictures[i], atlas, pages, kThumbWidth);
+        made[i].image = tools::drawThumbnail(pictures[i], atlas, pages, kThumbWidth, kThumbHeight);
     });
     for (auto& m : made) items.push_back(std::move(m));
     return true;

@@ -2,7 +2,7 @@
 // sources: assets/pictures/<index>.json (what is drawn) and assets/pictures.json (what the game
 // reads: titles, hidden objects' positions and tap circles, the tutorials' watchers).
 //
-//   quillory_picturegen --icons assets/icons/fluent-emoji-flat.json --out assets
+//   quillory_picturegen --icons assets/icons/fluent-emoji-flat.json --order assets/play-order.json --out assets
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,16 +18,6 @@ constexpr int kPictures = 65;
 constexpr int kFirstOnDemand = 26;
 constexpr int kShapePixelsPerUnit = 64;
 
-// Play position of each picture index (the scene's imageOrder): index 4 first, then 0 to 51, the
-// football pack 53 to 58 and the other game's pack 59 to 64; index 52 is not played.
-int positionOf(int index) {
-    if (index == 4) return 0;
-    if (index < 4) return index + 1;
-    if (index < 52) return index;
-    if (index == 52) return -1;
-    return index - 1;
-}
-
 int fail(const std::string& message) {
     std::fprintf(stderr, "quillory_picturegen: %s\n", message.c_str());
     return 1;
@@ -36,14 +26,27 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string iconsPath, out;
+    std::string iconsPath, orderPath, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--icons") iconsPath = argv[i + 1];
+        else if (flag == "--order") orderPath = argv[i + 1];
         else if (flag == "--out") out = argv[i + 1];
         else return fail("unknown option " + flag);
     }
-    if (iconsPath.empty() || out.empty()) return fail("usage: quillory_picturegen --icons FILE --out DIR");
+    if (iconsPath.empty() || orderPath.empty() || out.empty())
+        return fail("usage: quillory_picturegen --icons FILE --order FILE --out DIR");
+    // The play position of each picture index, from the play order.
+    std::vector<int> positionOf(kPictures, -1);
+    try {
+        const auto order = nlohmann::json::parse(std::ifstream(orderPath)).at("imageOrder").get<std::vector<int>>();
+        for (size_t p = 0; p < order.size(); ++p)
+            if (order[p] >= 0 && order[p] < kPictures) positionOf[size_t(order[p])] = int(p);
+    } catch (const std::exception& e) {
+        return fail(orderPath + ": " + e.what());
+    }
+    for (int i = 0; i < kPictures; ++i)
+        if (positionOf[size_t(i)] < 0) return fail("picture index " + std::to_string(i) + " has no play position");
     tools::IconSet icons;
     std::string error;
     if (!icons.load(iconsPath, error)) return fail(error);
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
     for (const auto& p : packed.pages) shapes.pages.push_back(p.image);
 
     std::vector<tools::GeneratedPicture> pictures(kPictures);
-    tools::parallelFor(kPictures, [&](size_t i) { pictures[i] = tools::generatePicture(int(i), positionOf(int(i)), shapes); });
+    tools::parallelFor(kPictures, [&](size_t i) { pictures[i] = tools::generatePicture(int(i), positionOf[i], shapes); });
 
     fs::create_directories(fs::path(out) / "pictures");
     nlohmann::json list = nlohmann::json::array();

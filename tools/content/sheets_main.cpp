@@ -4,9 +4,12 @@
 //
 //   <out>/picture<N>.png one picture index N at 1334 x 750, with --one N
 //
-//   quillory_sheets --atlas <build>/content/atlas --pictures <build>/content/pictures --out DIR [--one N]
+//   quillory_sheets --atlas <build>/content/atlas --pictures <build>/content/pictures
+//                   --order assets/play-order.json --out DIR [--one N]
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,12 +57,12 @@ void ring(Image& image, float cx, float cy, float r, const uint8_t rgba[4]) {
         }
 }
 
-int picturesSheet(const std::vector<content::Composition>& pictures, const content::Atlas& atlas,
-                  const std::vector<Image>& pages, const std::string& path) {
-    // Play order: index 4, then 0 to 51, then 53 to 64.
-    std::vector<int> order = {4};
-    for (int i = 0; i < int(pictures.size()); ++i)
-        if (i != 4 && i != 52) order.push_back(i);
+// The pictures in play order (the picture index at each position), those the order names.
+int picturesSheet(const std::vector<content::Composition>& pictures, const std::vector<int>& playOrder,
+                  const content::Atlas& atlas, const std::vector<Image>& pages, const std::string& path) {
+    std::vector<int> order;
+    for (int i : playOrder)
+        if (i >= 0 && size_t(i) < pictures.size()) order.push_back(i);
     const int cellHeight = int(float(kCellWidth) * pictures[0].height / pictures[0].width);
     const int rows = (int(order.size()) + kColumns - 1) / kColumns;
     Image sheet(kGap + kColumns * (kCellWidth + kGap), kGap + rows * (cellHeight + kGap));
@@ -122,18 +125,19 @@ int interfaceSheet(const content::Atlas& atlas, const std::vector<Image>& pages,
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string atlasDir, picturesDir, out;
+    std::string atlasDir, picturesDir, orderPath, out;
     int one = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--atlas") atlasDir = argv[i + 1];
         else if (flag == "--pictures") picturesDir = argv[i + 1];
+        else if (flag == "--order") orderPath = argv[i + 1];
         else if (flag == "--out") out = argv[i + 1];
         else if (flag == "--one") one = std::atoi(argv[i + 1]);
         else return fail("unknown option " + flag);
     }
-    if (atlasDir.empty() || picturesDir.empty() || out.empty())
-        return fail("usage: quillory_sheets --atlas DIR --pictures DIR --out DIR");
+    if (atlasDir.empty() || picturesDir.empty() || orderPath.empty() || out.empty())
+        return fail("usage: quillory_sheets --atlas DIR --pictures DIR --order FILE --out DIR [--one INDEX]");
     content::Atlas atlas;
     std::string error;
     if (!atlas.load(atlasDir + "/atlas.json", error)) return fail(error);
@@ -147,6 +151,12 @@ int main(int argc, char** argv) {
         const Image image = tools::drawPicture(pictures[size_t(one)], atlas, pages, 1334);
         return content::savePng(out + "/picture" + std::to_string(one) + ".png", image, error) ? 0 : fail(error);
     }
-    if (!pictures.empty() && picturesSheet(pictures, atlas, pages, out + "/pictures.png")) return 1;
+    std::vector<int> order;
+    try {
+        order = nlohmann::json::parse(std::ifstream(orderPath)).at("imageOrder").get<std::vector<int>>();
+    } catch (const std::exception& e) {
+        return fail(orderPath + ": " + e.what());
+    }
+    if (!pictures.empty() && picturesSheet(pictures, order, atlas, pages, out + "/pictures.png")) return 1;
     return interfaceSheet(atlas, pages, out + "/interface.png");
 }
