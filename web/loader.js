@@ -47,6 +47,7 @@
       onProgress(share) { bar.style.width = (Math.max(0.05, share) * 100).toFixed(1) + "%"; },
       onFirstFrame() {
         page.firstFrameAt = performance.now();
+        dispatchEvent(new Event("quillory-first-frame"));
         loading.classList.add("done");
         canvas.focus();
       },

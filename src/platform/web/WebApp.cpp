@@ -163,6 +163,7 @@ void WebApp::step(double now) {
         rendererStale_ = false;
     }
     renderer_->draw(*engine_, width_, height_);
+    if (pictureDrawnAt_ == 0 && wantedPicture_ >= 0 && pictureContentIn(wantedPicture_)) pictureDrawnAt_ = now;
     frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
         firstFrameAt_ = now;
@@ -176,10 +177,15 @@ int WebApp::shownPicture() const {
     return -1;
 }
 
-void WebApp::pictureWanted(int index) {
-    if (!plan_) return;
+bool WebApp::pictureContentIn(int index) const {
+    if (!plan_) return false;
     const auto files = plan_->picture(index);
-    if (std::all_of(files.begin(), files.end(), [this](const std::string& f) { return content_.has(f); })) return;
+    return std::all_of(files.begin(), files.end(), [this](const std::string& f) { return content_.has(f); });
+}
+
+void WebApp::pictureWanted(int index) {
+    if (!plan_ || pictureContentIn(index)) return;
+    const auto files = plan_->picture(index);
     content_.fetch(files,
                    [this, index](bool all) { contentArrived(all, "picture " + std::to_string(index)); });
 }
@@ -236,6 +242,7 @@ std::string WebApp::statusJson() const {
     return json{{"running", running_},
                 {"frames", frames_},
                 {"firstFrameAt", firstFrameAt_},
+                {"pictureDrawnAt", pictureDrawnAt_},
                 {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},
                 {"paused", paused_},
                 {"fetching", content_.pending()}}

@@ -56,6 +56,7 @@ private:
     // its find-what popup is up.
     int shownPicture() const;
     void pictureWanted(int index);
+    bool pictureContentIn(int index) const;
     // Content that changes what is drawn arrived: the next frame draws with a new renderer, which
     // reads the atlas pages and pictures as they now are.
     void contentArrived(bool all, const std::string& what);
@@ -74,6 +75,8 @@ private:
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
     double lastFrame_ = 0, firstFrameAt_ = 0;
+    // When a frame first drew a picture with all its content in (page milliseconds; 0: not yet).
+    double pictureDrawnAt_ = 0;
     long frames_ = 0;
     int wantedPicture_ = -1;
     // Milliseconds each of the last frames took to step and draw, for the page's measurements.
