@@ -44,3 +44,5 @@ add_custom_target(quillory_site ALL
   DEPENDS ${QUILLORY_WEB_PAGE}
   COMMENT "Putting the page, the scene data and the content into the site"
   VERBATIM)
+# After the game's .js and .wasm are linked into the site, so their compressed copies are fresh.
+add_dependencies(quillory_site quillory_web)
