@@ -5,7 +5,8 @@
 if(NOT EMSCRIPTEN)
   file(GLOB QUILLORY_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/web/*.cpp)
   add_executable(quillory_web_tests ${QUILLORY_WEB_TEST_SOURCES}
-    src/platform/web/ContentPlan.cpp src/platform/web/WheelPinch.cpp)
+    src/platform/web/ContentPlan.cpp src/platform/web/ContentQueue.cpp src/platform/web/ContentSchedule.cpp
+    src/platform/web/WheelPinch.cpp)
   target_link_libraries(quillory_web_tests PRIVATE quillory_game GTest::gtest GTest::gtest_main)
   gtest_discover_tests(quillory_web_tests DISCOVERY_TIMEOUT 60)
   return()

@@ -7,6 +7,7 @@
   const loading = document.getElementById("loading");
   const bar = document.getElementById("bar");
   const message = document.getElementById("message");
+  const pictureLoading = document.getElementById("picture-loading");
 
   const page = {
     module: null,
@@ -52,6 +53,7 @@
         canvas.focus();
       },
       onFailure(reason) { fail(reason); },
+      onPictureLoading(look) { pictureLoading.className = look ? "look-" + look : ""; },
       onAbort() { fail("The game stopped. Reload the page to play again."); },
     }).then((m) => { page.module = m; }, () => fail("This browser cannot run the game."));
   };

@@ -7,7 +7,7 @@
 //     wire, counted by the relay that plays the phone's network between the browser and scripts/web),
 //   - bytes of the whole visit, once the first picture is drawn and the network has gone quiet,
 //   - the first frame's time from navigation, and how long after the tap on Play the first
-//     picture is drawn with all its props.
+//     picture is drawn with all its props (0 when they were all in by then).
 //
 //   node tests/web/loading.mjs [--loads N]     (default 5; needs build-web/, see scripts/web)
 import { spawn } from "node:child_process";
@@ -104,7 +104,7 @@ async function coldLoad(url, relay) {
       last = relay.received;
       await sleep(1500);
     }
-    return { firstFrame, picture: drawn - play, before: bytesAtFirstFrame - from, visit: relay.received - from };
+    return { firstFrame, picture: Math.max(0, drawn - play), before: bytesAtFirstFrame - from, visit: relay.received - from };
   } finally {
     await context.close();
     rmSync(profile, { recursive: true, force: true });

@@ -16,12 +16,16 @@ namespace gl {
 // first time it is drawn. One picture is held at a time.
 class PictureCache {
 public:
-    explicit PictureCache(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+    // With missingLater (the browser, where content arrives as it is needed) a picture whose data is
+    // not there yet draws nothing without a word; the page shows its loading look meanwhile.
+    PictureCache(std::string contentDir, bool missingLater)
+        : contentDir_(std::move(contentDir)), missingLater_(missingLater) {}
     // nullptr when the picture cannot be built; the reason goes to the log once a picture.
     const content::PictureMesh* get(int index, const content::Atlas& atlas, platform::Log& log);
 
 private:
     std::string contentDir_;
+    bool missingLater_;
     int index_ = -1;
     std::unique_ptr<content::PictureMesh> mesh_;
     std::unordered_set<int> failed_;

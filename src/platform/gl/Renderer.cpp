@@ -18,7 +18,7 @@
 namespace gl {
 
 struct Renderer::Parts {
-    explicit Parts(const std::string& contentDir) : world(contentDir) {}
+    Parts(const std::string& contentDir, bool missingLater) : world(contentDir, missingLater) {}
     Painter painter;
     SpriteSheet sprites;
     GlyphCache glyphs;
@@ -32,7 +32,7 @@ struct Renderer::Parts {
     std::vector<std::pair<platform::LogLevel, std::string>> pendingLog;  // until an engine's log is at hand
 };
 
-Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std::make_unique<Parts>(contentDir)) {
+Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std::make_unique<Parts>(contentDir, missingPagesBlank)) {
     Parts& p = *parts_;
     if (!p.painter.ready()) p.pendingLog.push_back({platform::LogLevel::Error, "renderer: " + p.painter.error()});
     std::string error;

@@ -17,7 +17,7 @@ class Renderer {
 public:
     // Needs a current GL ES 2 context. Missing content is logged at the first draw; what is there
     // still draws. With missingPagesBlank, atlas pages not there yet are drawn blank without a word
-    // (the browser makes a new renderer once they arrive).
+    // (the browser makes a new renderer once they arrive), and so is a picture whose data is not there.
     explicit Renderer(std::string contentDir, bool missingPagesBlank = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -22,7 +22,7 @@ class Particles;
 // The camera's view of the world: pictures, meshes, sprites by sorting order, trails and sparkles.
 class WorldPass {
 public:
-    explicit WorldPass(std::string contentDir) : pictures_(std::move(contentDir)) {}
+    WorldPass(std::string contentDir, bool missingLater) : pictures_(std::move(contentDir), missingLater) {}
     void draw(const platform::Engine& engine, FrameContext& frame, Particles& particles);
 
 private:

@@ -30,6 +30,12 @@ EM_JS(void, quillory_page_ready, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// The picture's loading look while its content is on its way: 0 none, 1 a spinner over its
+// background (its props are missing), 2 a spinner over the page's colour (its data is missing too).
+EM_JS(void, quillory_page_picture_loading, (int look), {
+    if (Module.onPictureLoading) Module.onPictureLoading(look);
+});
+
 EM_JS(void, quillory_page_failed, (const char* reason), {
     if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
 });
@@ -103,14 +109,13 @@ void WebApp::launch() {
     paused_ = events_.hidden();
     engine_->start();
     if (paused_) engine_->pause(true);
-    // The sounds and the rest of the interface come while the player looks at the menu. The sound
-    // player starts once every clip is in, so none it is asked for is missing.
-    content_.fetch(plan_->sounds(), [this](bool all) {
-        if (!all) log_.warning("some of the game's sounds could not be fetched");
+    // The rest comes while the player looks at the first screen. The sound player starts once every
+    // clip is in, so none it is asked for is missing.
+    schedule_.emplace(content_, *plan_, "/", log_);
+    schedule_->firstScreenShown(nextPicture(), [this] {
         audio_ = std::make_unique<audio::AudioPlayer>(std::string(QUILLORY_CONTENT_DIR) + "/sounds", log_);
         if (paused_) audio_->pauseAll(true);
     });
-    content_.fetch(plan_->background(), [this](bool all) { contentArrived(all, "the interface"); });
 }
 
 void WebApp::fail(const char* reason) {
@@ -153,17 +158,20 @@ void WebApp::step(double now) {
     ui_.update(*engine_, dt);
     engine_->frame(dt);
     WebStorage::flush();
-    if (const int picture = shownPicture(); picture >= 0 && picture != wantedPicture_) {
-        wantedPicture_ = picture;
-        pictureWanted(picture);
-    }
+    const int picture = shownPicture();
+    if (picture >= 0 && picture != wantedPicture_) schedule_->pictureShown(picture);
+    wantedPicture_ = picture;
+    if (game_->thumbNails && game_->thumbNails->activeInHierarchy()) schedule_->thumbnailsShown();
     if (audio_) audio_->update(*engine_);
-    if (rendererStale_) {
-        renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
-        rendererStale_ = false;
-    }
+    // Content that changes what is drawn arrived: a new renderer reads the atlas pages and pictures
+    // as they now are.
+    if (schedule_->takeArrived()) renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
     renderer_->draw(*engine_, width_, height_);
-    if (pictureDrawnAt_ == 0 && wantedPicture_ >= 0 && pictureContentIn(wantedPicture_)) pictureDrawnAt_ = now;
+    const bool ready = picture < 0 || schedule_->pictureReady(picture);
+    const int look = ready ? 0 : schedule_->pictureDataIn(picture) ? 1 : 2;
+    if (look != loadingLook_) quillory_page_picture_loading(look);
+    loadingLook_ = look;
+    if (pictureDrawnAt_ == 0 && picture >= 0 && ready) pictureDrawnAt_ = now;
     frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
         firstFrameAt_ = now;
@@ -177,22 +185,9 @@ int WebApp::shownPicture() const {
     return -1;
 }
 
-bool WebApp::pictureContentIn(int index) const {
-    if (!plan_) return false;
-    const auto files = plan_->picture(index);
-    return std::all_of(files.begin(), files.end(), [this](const std::string& f) { return content_.has(f); });
-}
-
-void WebApp::pictureWanted(int index) {
-    if (!plan_ || pictureContentIn(index)) return;
-    const auto files = plan_->picture(index);
-    content_.fetch(files,
-                   [this, index](bool all) { contentArrived(all, "picture " + std::to_string(index)); });
-}
-
-void WebApp::contentArrived(bool all, const std::string& what) {
-    if (!all) log_.warning(what + ": some of its content could not be fetched");
-    rendererStale_ = true;
+int WebApp::nextPicture() const {
+    const int at = game_->orderedImage;
+    return at >= 0 && size_t(at) < game_->imageOrder.size() ? game_->imageOrder[size_t(at)] : -1;
 }
 
 double WebApp::pageX(float screenX) const { return double(screenX) / ratio_; }

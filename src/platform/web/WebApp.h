@@ -17,6 +17,7 @@
 #include "platform/gl/Renderer.h"
 #include "platform/web/ContentFetch.h"
 #include "platform/web/ContentPlan.h"
+#include "platform/web/ContentSchedule.h"
 #include "platform/web/PageEvents.h"
 #include "platform/web/WebFiles.h"
 #include "platform/Resources.h"
@@ -52,14 +53,10 @@ private:
     void fail(const char* reason);
     void step(double now);
     void setPaused(bool paused);
-    // The picture on screen (-1: none); its content is fetched when it first shows, which is while
-    // its find-what popup is up.
+    // The picture on screen (-1: none); its content is fetched at once when it shows and is not in.
     int shownPicture() const;
-    void pictureWanted(int index);
-    bool pictureContentIn(int index) const;
-    // Content that changes what is drawn arrived: the next frame draws with a new renderer, which
-    // reads the atlas pages and pictures as they now are.
-    void contentArrived(bool all, const std::string& what);
+    // The picture the player comes to next from the menu, whose content is fetched first.
+    int nextPicture() const;
     // Page points: CSS pixels from the canvas's top-left.
     double pageX(float screenX) const;
     double pageY(float screenY) const;
@@ -71,7 +68,9 @@ private:
     PageEvents events_;
     ContentFetch content_;
     std::optional<ContentPlan> plan_;
-    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false, rendererStale_ = false;
+    std::optional<ContentSchedule> schedule_;
+    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false;
+    int loadingLook_ = 0;  // the picture's loading look shown on the page
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
     double lastFrame_ = 0, firstFrameAt_ = 0;
