@@ -65,8 +65,8 @@ std::vector<std::string> ContentNames::missingIn(const std::string& contentDir) 
     }
     std::error_code ignored;
     for (const auto& clip : clips)
-        if (!fs::is_regular_file(contentDir + "/sounds/" + clip + ".wav", ignored))
-            problems.push_back("content: no sound '" + clip + "' (sounds/" + clip + ".wav)");
+        if (!fs::is_regular_file(contentDir + "/sounds/" + clip + ".ogg", ignored))
+            problems.push_back("content: no sound '" + clip + "' (sounds/" + clip + ".ogg)");
     for (const auto& font : fonts)
         if (!fs::is_regular_file(contentDir + "/fonts/" + font + ".ttf", ignored))
             problems.push_back("content: no font '" + font + "' (fonts/" + font + ".ttf)");

@@ -40,7 +40,7 @@ struct FakeContent {
         for (const auto& c : names.clips)
             if (c != noClip) {
                 fs::create_directories((dir / "sounds" / c).parent_path());
-                std::ofstream(dir / "sounds" / (c + ".wav")) << "RIFF";
+                std::ofstream(dir / "sounds" / (c + ".ogg")) << "OggS";
             }
         fs::create_directories(dir / "fonts");
         for (const auto& f : names.fonts)
