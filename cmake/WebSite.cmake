@@ -4,6 +4,7 @@
 # (scripts/web sends a copy only when it is smaller). Copies are remade only when their file changed.
 file(MAKE_DIRECTORY "${SITE}/assets" "${SITE}/content")
 file(GLOB page "${SOURCE}/web/*")
+list(FILTER page EXCLUDE REGEX "/sw\\.js$")  # written below, with the site's files in it
 file(COPY ${page} DESTINATION "${SITE}")
 file(COPY "${SOURCE}/assets/scene.json" "${SOURCE}/assets/pictures.json" DESTINATION "${SITE}/assets")
 if(IS_DIRECTORY "${CONTENT}")
@@ -31,6 +32,27 @@ if(EXISTS "${index}")
 endif()
 if(NOT before STREQUAL "${listing}\n")
   file(WRITE "${index}" "${listing}\n")
+endif()
+
+# The service worker, with the site's files and their content hashes written in (web/sw.js holds an
+# empty list), rewritten only when one of them changed.
+file(GLOB_RECURSE listed RELATIVE "${SITE}" "${SITE}/*")
+list(FILTER listed EXCLUDE REGEX "(\\.(br|gz)|^sw\\.js)$")
+list(SORT listed)
+set(hashes "")
+foreach(f ${listed})
+  file(SHA256 "${SITE}/${f}" hash)
+  string(SUBSTRING "${hash}" 0 16 hash)
+  string(APPEND hashes "\n  \"${f}\": \"${hash}\",")
+endforeach()
+file(READ "${SOURCE}/web/sw.js" worker)
+string(REPLACE "const FILES = {};" "const FILES = {${hashes}\n};" worker "${worker}")
+set(before "")
+if(EXISTS "${SITE}/sw.js")
+  file(READ "${SITE}/sw.js" before)
+endif()
+if(NOT before STREQUAL worker)
+  file(WRITE "${SITE}/sw.js" "${worker}")
 endif()
 
 find_program(BROTLI brotli REQUIRED)

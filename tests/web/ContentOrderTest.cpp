@@ -165,16 +165,19 @@ TEST(ContentQueue, FetchesAFewFilesAtATimeInTheOrderAsked) {
     queue.add({"a", "b", "c"}, [&](bool all) { done.push_back(all ? "abc" : "abc failed"); });
     queue.add({"d"}, [&](bool all) { done.push_back(all ? "d" : "d failed"); });
     queue.add({}, [&](bool) { done.push_back("nothing"); });
+    queue.add({"e"}, [&](bool all) { done.push_back(all ? "e" : "e failed"); }, true);
     EXPECT_EQ(source.started, (V{"a", "b"}));
     EXPECT_EQ(done, (V{"nothing"}));
     source.answer("b", false);
-    EXPECT_EQ(source.started, (V{"a", "b", "c"}));
+    EXPECT_EQ(source.started, (V{"a", "b", "e"}));  // the group added ahead goes first
     source.answer("a");
-    EXPECT_EQ(source.started, (V{"a", "b", "c", "d"}));
+    EXPECT_EQ(source.started, (V{"a", "b", "e", "c"}));
+    source.answer("e");
+    EXPECT_EQ(source.started, (V{"a", "b", "e", "c", "d"}));
     source.answer("d");
-    EXPECT_EQ(done, (V{"nothing", "d"}));
+    EXPECT_EQ(done, (V{"nothing", "e", "d"}));
     source.answer("c");
-    EXPECT_EQ(done, (V{"nothing", "d", "abc failed"}));
+    EXPECT_EQ(done, (V{"nothing", "e", "d", "abc failed"}));
     EXPECT_TRUE(queue.idle());
 }
 
@@ -208,6 +211,19 @@ TEST_F(Schedule, APictureThatShowsIsFetchedAtOnceAheadOfTheQueue) {
     source.answer("content/atlas/props-1.png");
     EXPECT_TRUE(schedule.pictureReady(14));
     EXPECT_FALSE(schedule.pictureReady(4));
+}
+
+TEST_F(Schedule, ThePlayersNextPictureIsFetchedAheadOfTheQueuedSounds) {
+    schedule.firstScreenShown(4, nullptr);
+    source.answer("content/pictures/4.json");
+    schedule.upcoming(14);
+    source.answer("content/pictures/14.json");
+    source.answerAll();
+    const auto at = [&](const std::string& f) { return std::find(source.started.begin(), source.started.end(), f) - source.started.begin(); };
+    EXPECT_LT(at("content/atlas/props-1.png"), at("content/atlas/themes-0.png"));
+    EXPECT_LT(at("content/atlas/props-1.png"), at("content/sounds/sfx/click.ogg"));
+    EXPECT_TRUE(schedule.pictureReady(14));
+    EXPECT_TRUE(schedule.pictureReady(4));
 }
 
 TEST_F(Schedule, ThumbnailsComeOnlyWhenTheListShowsAndAMissingPictureIsSaid) {

@@ -4,11 +4,12 @@
 
 namespace platform::web {
 
-void ContentQueue::add(std::vector<std::string> paths, ContentSource::Done done) {
+void ContentQueue::add(std::vector<std::string> paths, ContentSource::Done done, bool ahead) {
     auto group = std::make_shared<Group>();
     group->left.assign(paths.begin(), paths.end());
     group->done = std::move(done);
-    groups_.push_back(group);
+    if (ahead) groups_.push_front(group);
+    else groups_.push_back(group);
     if (group->left.empty()) return finished(group, true);
     pump();
 }

@@ -16,8 +16,9 @@ public:
     static constexpr int kAtOnce = 2;
 
     explicit ContentQueue(ContentSource& source) : source_(source) {}
-    // done is called once every file of the group has arrived or failed.
-    void add(std::vector<std::string> paths, ContentSource::Done done);
+    // done is called once every file of the group has arrived or failed. A group added ahead goes
+    // before every group still waiting.
+    void add(std::vector<std::string> paths, ContentSource::Done done, bool ahead = false);
     bool idle() const { return groups_.empty(); }
 
 private:

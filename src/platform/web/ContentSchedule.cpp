@@ -42,6 +42,13 @@ void ContentSchedule::pictureShown(int index) {
     if (!pictureReady(index)) fetchPicture(index, now(), now(), nullptr);
 }
 
+void ContentSchedule::upcoming(int index) {
+    if (pictureReady(index)) return;
+    fetchPicture(index, now(), [this](const std::vector<std::string>& paths, ContentSource::Done done) {
+        queue_.add(paths, std::move(done), true);
+    }, nullptr);
+}
+
 void ContentSchedule::thumbnailsShown() {
     if (thumbnailsAsked_) return;
     thumbnailsAsked_ = true;

@@ -28,6 +28,9 @@ public:
     // The first screen is up. soundsIn is called once every sound has arrived (or failed).
     void firstScreenShown(int nextPicture, std::function<void()> soundsIn);
     void pictureShown(int index);
+    // The player's next picture changed (one was done): it is fetched in the background, ahead of
+    // what is queued, so it is in (and kept for offline play) before the player comes to it.
+    void upcoming(int index);
     void thumbnailsShown();
     // Everything the picture draws is in.
     bool pictureReady(int index) const;

@@ -101,21 +101,35 @@ void WebApp::launch() {
     renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
     game_ = &runtime::buildGame(*engine_, *resources_, *prefs_, QUILLORY_ASSETS_SITE_DIR);
     running_ = true;
-    events_.onVisibility = [this](bool hidden) {
-        setPaused(hidden);
+    events_.onVisibility = [this](bool) {
+        setPaused(shouldPause());
         WebStorage::flush();
         lastFrame_ = emscripten_get_now();
     };
-    paused_ = events_.hidden();
+    paused_ = shouldPause();
     engine_->start();
     if (paused_) engine_->pause(true);
     // The rest comes while the player looks at the first screen. The sound player starts once every
     // clip is in, so none it is asked for is missing.
     schedule_.emplace(content_, *plan_, "/", log_);
-    schedule_->firstScreenShown(nextPicture(), [this] {
+    upcoming_ = nextPicture();
+    schedule_->firstScreenShown(upcoming_, [this] {
         audio_ = std::make_unique<audio::AudioPlayer>(std::string(QUILLORY_CONTENT_DIR) + "/sounds", log_);
         if (paused_) audio_->pauseAll(true);
     });
+}
+
+void WebApp::turned(bool upright) {
+    upright_ = upright;
+    if (running_) setPaused(shouldPause());
+}
+
+void WebApp::leaving(bool away) {
+    away_ = away;
+    if (!running_) return;
+    setPaused(shouldPause());
+    WebStorage::flush();
+    lastFrame_ = emscripten_get_now();
 }
 
 void WebApp::fail(const char* reason) {
@@ -162,6 +176,10 @@ void WebApp::step(double now) {
     if (picture >= 0 && picture != wantedPicture_) schedule_->pictureShown(picture);
     wantedPicture_ = picture;
     if (game_->thumbNails && game_->thumbNails->activeInHierarchy()) schedule_->thumbnailsShown();
+    if (const int next = nextPicture(); next != upcoming_) {
+        upcoming_ = next;
+        schedule_->upcoming(next);
+    }
     if (audio_) audio_->update(*engine_);
     // Content that changes what is drawn arrived: a new renderer reads the atlas pages and pictures
     // as they now are.

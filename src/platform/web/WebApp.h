@@ -11,10 +11,10 @@
 #include "platform/Random.h"
 #include "platform/UiInput.h"
 #include "platform/WallClock.h"
-#include "platform/desktop/ConsoleLog.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "platform/gl/Renderer.h"
+#include "platform/web/BrowserConsoleLog.h"
 #include "platform/web/ContentFetch.h"
 #include "platform/web/ContentPlan.h"
 #include "platform/web/ContentSchedule.h"
@@ -44,6 +44,11 @@ public:
     // The browser's animation-frame callback: the only way into the game once the page is up.
     void frame();
 
+    // The phone is held upright: the game waits behind the page's turn-your-phone screen.
+    void turned(bool upright);
+    // The page goes away (the game saves, as when hidden) or comes back.
+    void leaving(bool away);
+
     // The page's test hook answers, as JSON.
     std::string hook(const std::string& question, const std::string& argument) const;
 
@@ -70,6 +75,8 @@ private:
     std::optional<ContentPlan> plan_;
     std::optional<ContentSchedule> schedule_;
     bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false;
+    bool upright_ = false, away_ = false;
+    bool shouldPause() const { return events_.hidden() || upright_ || away_; }
     int loadingLook_ = 0;  // the picture's loading look shown on the page
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
@@ -77,11 +84,11 @@ private:
     // When a frame first drew a picture with all its content in (page milliseconds; 0: not yet).
     double pictureDrawnAt_ = 0;
     long frames_ = 0;
-    int wantedPicture_ = -1;
+    int wantedPicture_ = -1, upcoming_ = -1;
     // Milliseconds each of the last frames took to step and draw, for the page's measurements.
     std::array<double, 240> frameTimes_{};
 
-    platform::desktop::ConsoleLog log_;
+    BrowserConsoleLog log_;
     SystemClock clock_;
     Culture culture_ = Culture::invariant();
     Dispatcher dispatcher_;
