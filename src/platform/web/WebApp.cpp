@@ -173,7 +173,11 @@ void WebApp::step(double now) {
     engine_->frame(dt);
     WebStorage::flush();
     const int picture = shownPicture();
-    if (picture >= 0 && picture != wantedPicture_) schedule_->pictureShown(picture);
+    if (picture >= 0 && picture != wantedPicture_) {
+        schedule_->pictureShown(picture);
+        // While one picture is played, the one after it in play order comes in the background.
+        if (const int after = nextPicture(1); after >= 0 && after != picture) schedule_->upcoming(after);
+    }
     wantedPicture_ = picture;
     if (game_->thumbNails && game_->thumbNails->activeInHierarchy()) schedule_->thumbnailsShown();
     if (const int next = nextPicture(); next != upcoming_) {
@@ -203,8 +207,8 @@ int WebApp::shownPicture() const {
     return -1;
 }
 
-int WebApp::nextPicture() const {
-    const int at = game_->orderedImage;
+int WebApp::nextPicture(int later) const {
+    const int at = game_->orderedImage + later;
     return at >= 0 && size_t(at) < game_->imageOrder.size() ? game_->imageOrder[size_t(at)] : -1;
 }
 

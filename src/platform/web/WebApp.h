@@ -60,8 +60,9 @@ private:
     void setPaused(bool paused);
     // The picture on screen (-1: none); its content is fetched at once when it shows and is not in.
     int shownPicture() const;
-    // The picture the player comes to next from the menu, whose content is fetched first.
-    int nextPicture() const;
+    // The picture the player comes to next from the menu (or the one that many places after it in
+    // play order), whose content is fetched first; -1 for none.
+    int nextPicture(int later = 0) const;
     // Page points: CSS pixels from the canvas's top-left.
     double pageX(float screenX) const;
     double pageY(float screenY) const;
