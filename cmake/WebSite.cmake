@@ -1,7 +1,8 @@
 # Run as a script (cmake -P) by the browser build: copies the page, the scene data and the built
 # content into the site folder, lists the content's files in content/files.txt, and puts a brotli
 # and a gzip copy beside every file (FILE.br, FILE.gz) for servers that send them as they are
-# (scripts/web sends a copy only when it is smaller). Copies are remade only when their file changed.
+# (scripts/web sends a copy only when it is smaller), PNGs recompressed losslessly with optipng.
+# Copies are remade only when their file changed.
 file(MAKE_DIRECTORY "${SITE}/assets" "${SITE}/content")
 file(GLOB page "${SOURCE}/web/*")
 list(FILTER page EXCLUDE REGEX "/sw\\.js$")  # written below, with the site's files in it
@@ -33,6 +34,20 @@ endif()
 if(NOT before STREQUAL "${listing}\n")
   file(WRITE "${index}" "${listing}\n")
 endif()
+
+# A PNG new to the site (no compressed copy of it yet) is recompressed losslessly: the atlas tool
+# writes its pages quickly, not small (the interface's page shrinks by two fifths). Its time is kept,
+# so the copy from the content stays current.
+find_program(OPTIPNG optipng REQUIRED)
+file(GLOB_RECURSE pictures "${SITE}/*.png")
+foreach(f ${pictures})
+  if(NOT EXISTS "${f}.br" OR "${f}" IS_NEWER_THAN "${f}.br")
+    execute_process(COMMAND "${OPTIPNG}" -quiet -o2 -preserve "${f}" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "could not recompress ${f}")
+    endif()
+  endif()
+endforeach()
 
 # The service worker, with the site's files and their content hashes written in (web/sw.js holds an
 # empty list), rewritten only when one of them changed.
@@ -68,10 +83,13 @@ file(GLOB_RECURSE served "${SITE}/*")
 list(FILTER served EXCLUDE REGEX "\\.(br|gz)$")
 foreach(f ${served})
   if(NOT EXISTS "${f}.br" OR "${f}" IS_NEWER_THAN "${f}.br")
-    execute_process(COMMAND "${BROTLI}" -q 11 -f -o "${f}.br" "${f}" RESULT_VARIABLE failed)
+    # -n: the copy gets the time it was made (not its file's), which is what says it is current.
+    execute_process(COMMAND "${BROTLI}" -q 11 -n -f -o "${f}.br" "${f}" RESULT_VARIABLE failed)
+    file(CHMOD "${f}.br" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endif()
   if(NOT failed AND (NOT EXISTS "${f}.gz" OR "${f}" IS_NEWER_THAN "${f}.gz"))
     execute_process(COMMAND "${GZIP}" -9 -n -k -f "${f}" RESULT_VARIABLE failed)
+    file(TOUCH "${f}.gz")  # gzip gives its copy the file's time
   endif()
   if(failed)
     message(FATAL_ERROR "could not compress ${f}")

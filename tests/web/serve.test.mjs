@@ -54,6 +54,7 @@ try {
     ["/assets/scene.json", "assets/scene.json", "application/json"],
     ["/content/atlas/atlas.json?v=1", "content/atlas/atlas.json", "application/json"],
     ["/content/fonts/Quicksand-Bold.ttf", "content/fonts/Quicksand-Bold.ttf", "font/ttf"],
+    ["/sw.js", "sw.js", "text/javascript; charset=utf-8"],
   ];
   const offers = [
     ["gzip, deflate, br", "br"],
