@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 #include "GlFixture.h"
 #include "runtime/ScriptDriver.h"
@@ -109,3 +110,39 @@ TEST_P(RealGameSized, DrawsTheNoticeAndPlay) {
     EXPECT_LE(stats().drawCalls, 8);
 }
 INSTANTIATE_TEST_SUITE_P(Windows, RealGameSized, ::testing::Values(std::pair{1024, 768}, std::pair{2560, 1080}));
+
+// In the page, content arrives as it is needed: with a picture's data in but not yet the prop pages
+// it draws from, the picture shows its painted background (not a black window); with not even its
+// data, it draws nothing and says nothing. Either way no error is logged.
+TEST_F(RealGame, APictureWhosePropsAreOnTheirWayShowsItsBackground) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    namespace fs = std::filesystem;
+    const fs::path partial = fs::temp_directory_path() / ("quillory-partial-content-" + std::to_string(::getpid()));
+    fs::remove_all(partial);
+    fs::copy(contentDir(), partial, fs::copy_options::recursive);
+    for (const auto& page : fs::directory_iterator(partial / "atlas"))
+        if (page.path().filename().string().rfind("props-", 0) == 0) fs::remove(page.path());
+    const auto worldOf = [&](gl::Renderer& renderer) {
+        Frame f;
+        f.width = driver_.game().engine().screen.width;
+        f.height = driver_.game().engine().screen.height;
+        renderer.draw(driver_.game().engine(), f.width, f.height);
+        renderer.draw(driver_.game().engine(), f.width, f.height);
+        f.rgba = renderer.readPixels(f.width, f.height);
+        return f;
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\nhide canvas\nlog");
+
+    gl::Renderer arriving(partial.string(), true);
+    const Frame background = worldOf(arriving);
+    background.save("play-props-arriving");
+    EXPECT_TRUE(!background.dark(4, 4) && !background.dark(1329, 745) && !background.dark(667, 375));
+
+    fs::remove_all(partial / "pictures");
+    gl::Renderer noData(partial.string(), true);
+    worldOf(noData);
+    for (const auto& line : driver_.game().log().lines())
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+    fs::remove_all(partial);
+}

@@ -1,5 +1,6 @@
 #include "platform/gl/SpriteSheet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -72,7 +73,22 @@ bool SpriteSheet::find(const std::string& name, SpriteImage& out) const {
 }
 
 const SpriteImage* SpriteSheet::pageImage(int index) const {
-    return page(index) ? &pages_[size_t(index)].image : nullptr;
+    if (page(index)) return &pages_[size_t(index)].image;
+    if (index < 0 || size_t(index) >= pages_.size()) return nullptr;
+    // A page left blank stands in as its white block alone: a picture's painted background (drawn
+    // on that block) shows while its props (everywhere else on the page) are not there yet. A
+    // quarter of the page's size puts one texel over the block's 4 x 4 pixels.
+    static_assert(content::Atlas::whiteX < 4 && content::Atlas::whiteY < 4);
+    const auto& info = atlas_.pages()[size_t(index)];
+    const int w = std::max(1, info.width / 4), h = std::max(1, info.height / 4);
+    StandIn& standIn = standIns_[{w, h}];
+    if (standIn.texture.id() == 0) {
+        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4, 0);
+        pixels[0] = pixels[1] = pixels[2] = pixels[3] = 255;
+        standIn.texture = Texture::fromPixels(w, h, pixels.data());
+        standIn.image = {standIn.texture.id(), 0, 0, 1, 1, nullptr};
+    }
+    return &standIn.image;
 }
 
 const SpriteImage* SpriteSheet::firstLoadedPage() const {

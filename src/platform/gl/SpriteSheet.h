@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
     bool load(const std::string& atlasDir, std::string& error, bool missingPagesBlank = false);
     // False when the atlas has no sprite of that name.
     bool find(const std::string& name, SpriteImage& out) const;
-    const SpriteImage* pageImage(int page) const;  // the whole page; nullptr for one left blank
+    // The whole page; for one left blank, a stand-in that has only its white block (plain colours
+    // draw, sprites do not); nullptr for no such page.
+    const SpriteImage* pageImage(int page) const;
     const SpriteImage* firstLoadedPage() const;    // nullptr before any page is drawn
     bool empty() const { return pages_.empty(); }
     const content::Atlas& atlas() const { return atlas_; }
@@ -48,6 +51,11 @@ private:
     mutable std::vector<Page> pages_;
     mutable std::vector<std::string> errors_;
     mutable Texture blank_;  // one transparent texel, for the pages left blank
+    struct StandIn {
+        Texture texture;
+        SpriteImage image;
+    };
+    mutable std::map<std::pair<int, int>, StandIn> standIns_;  // by size, for the pages left blank
 };
 
 }  // namespace gl
