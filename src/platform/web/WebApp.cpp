@@ -185,9 +185,9 @@ void WebApp::step(double now) {
         schedule_->upcoming(next);
     }
     if (audio_) audio_->update(*engine_);
-    // Content that changes what is drawn arrived: a new renderer reads the atlas pages and pictures
+    // Content that changes what is drawn arrived: the renderer reads the atlas pages and pictures
     // as they now are.
-    if (schedule_->takeArrived()) renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+    if (schedule_->takeArrived()) renderer_->contentArrived();
     renderer_->draw(*engine_, width_, height_);
     const bool ready = picture < 0 || schedule_->pictureReady(picture);
     const int look = ready ? 0 : schedule_->pictureDataIn(picture) ? 1 : 2;

@@ -10,25 +10,26 @@ namespace platform {
 class Log;
 }
 
-namespace gl {
+namespace draw {
 
 // The mesh of the picture being shown, built from its data in <content>/pictures/<index>.json the
 // first time it is drawn. One picture is held at a time.
-class PictureCache {
+class PictureMeshes {
 public:
-    // With missingLater (the browser, where content arrives as it is needed) a picture whose data is
-    // not there yet draws nothing without a word; the page shows its loading look meanwhile.
-    PictureCache(std::string contentDir, bool missingLater)
-        : contentDir_(std::move(contentDir)), missingLater_(missingLater) {}
+    explicit PictureMeshes(std::string contentDir) : contentDir_(std::move(contentDir)) {}
     // nullptr when the picture cannot be built; the reason goes to the log once a picture.
     const content::PictureMesh* get(int index, const content::Atlas& atlas, platform::Log& log);
+    void forgetFailures() { failed_.clear(); }
+    // Content that arrives as it is needed (the browser): a picture whose data is not there yet
+    // draws nothing without a word; the page shows its loading look meanwhile.
+    void setMissingLater(bool later) { missingLater_ = later; }
 
 private:
     std::string contentDir_;
-    bool missingLater_;
+    bool missingLater_ = false;
     int index_ = -1;
     std::unique_ptr<content::PictureMesh> mesh_;
     std::unordered_set<int> failed_;
 };
 
-}  // namespace gl
+}  // namespace draw
