@@ -57,7 +57,7 @@ public:
     bool has(const std::string& path) const override { return in_.count(path) > 0; }
 
     // The file the network delivers next (or fails).
-    void answer(const std::string& path, bool arrives = true) {
+    void answer(std::string path, bool arrives = true) {  // a copy: answering may grow `started`
         ASSERT_TRUE(asked_.count(path)) << path << " was never asked for";
         asked_.erase(path);
         if (arrives) {
