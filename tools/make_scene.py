@@ -62,9 +62,9 @@ def behaviour(kind, **fields):
     return c
 
 
-def labelled(name, kind, words, at, *actions, size=38, active=True, extra=(), children=()):
+def labelled(name, kind, words, at, *actions, size=38, active=True, extra=(), children=(), back=None):
     """A button: a coloured face, its words as a text child, and the operations it calls."""
-    return obj(name, [at, face(kind), button(*actions), *extra], [label(name, words, size), *children],
+    return obj(name, [at, face(kind), button(*actions, back=back), *extra], [label(name, words, size), *children],
                active=active)
 
 
@@ -77,17 +77,17 @@ def with_icon(name, kind, words, sprite, at, *actions, size=34, active=True, ext
     ], active=active)
 
 
-def round_button(name, sprite, at, *actions, active=True, extra=()):
+def round_button(name, sprite, at, *actions, active=True, extra=(), back=None):
     """A round cream button carrying one emoji."""
     w, h = at["size"]
-    return obj(name, [at, image("ui/button-round"), button(*actions), *extra], [
+    return obj(name, [at, image("ui/button-round"), button(*actions, back=back), *extra], [
         obj(f"{name}Icon", [rect(0, 2, w * 0.62, h * 0.62), icon(sprite)]),
     ], active=active)
 
 
 def close_button(name, *actions):
     """The round red cross at a panel's top-right corner."""
-    return obj(name, [rect(12, 12, 78, 78, "tr", pivot=(1, 1)), image("ui/close"), button(*actions)])
+    return obj(name, [rect(12, 12, 78, 78, "tr", pivot=(1, 1)), image("ui/close"), button(*actions, back="close")])
 
 
 def words(name, value, at, size=32, **style):
@@ -482,7 +482,7 @@ def main_menu():
         round_button("mainMenuOptionsButton", "ui/settings", rect(-40, 40, 100, 100, "br"),
                      "GAME.activateSettingsMainMenu"),
         round_button("mainMenuSettingsButton", "ui/privacy", rect(-160, 40, 100, 100, "br"),
-                     "GAME.showSettingsMMOverlay"),
+                     "GAME.showSettingsMMOverlay", back="settings"),
         with_icon("rireButton", "info", "More games", "ui/dog", rect(40, 40, 270, 96, "bl"), "GAME.ondvPlay",
                   size=34),
         obj("manCityTitleButton", [rect(40, 150, 270, 96, "bl"), face("alt")], [
@@ -502,7 +502,8 @@ def main_menu():
                                  button("SlideOnControl.On")], [
                 obj("socialHandleIcon", [rect(-4, 0, 56, 56), icon("ui/share")])]),
             words("socialTitle", "Follow us", rect(40, -40, 360, 60, "tl"), 40, align="left"),
-            obj("socialClose", [rect(-18, -18, 64, 64, "tr"), image("ui/close"), button("SlideOnControl.Off")]),
+            obj("socialClose", [rect(-18, -18, 64, 64, "tr"), image("ui/close"),
+                                button("SlideOnControl.Off", back="close")]),
             *[round_button(name, sprite, rect(-210 + 140 * k, -40, 110, 110), f"GAME.{operation}")
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
@@ -637,7 +638,7 @@ def picture_list(picture_data):
             obj("manCityShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/football")]),
             label("manCityShortcut", "Football", 26, left=66),
             obj("manCityShortcutClose", [rect(24, -4, 40, 40, "tl", pivot=(0.5, 0.5)), image("ui/close"),
-                                         button("GAME.checkMCButton")]),
+                                         button("GAME.checkMCButton", back="close")]),
         ]),
         obj("listTries", [rect(114, -22, 120, 60, "tl", pivot=(0, 1))], [
             picture("listTriesIcon", "ui/try", rect(0, 0, 40, 40, "l")),
@@ -715,7 +716,7 @@ def play_screen(picture_data):
         # The play bar along the top edge; narrowed on very wide screens.
         obj("playBar", [band("t", 70), image("ui/bar", sliced=True), behaviour("XAdjust")]),
         round_button("settingsButton", "ui/settings", rect(12, -35, 58, 58, "tl", pivot=(0, 0.5)),
-                     "GAME.showSettingsOverlay"),
+                     "GAME.showSettingsOverlay", back="settings"),
         obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
         *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                          icon("")], active=False)),
@@ -807,7 +808,8 @@ def section_reward_panel():
         words("srcWords", "Here is a reward for finishing the section", rect(0, 110, 580, 90), 32, bold=False),
         obj("srcCoinIcon", [rect(0, -10, 130, 130), icon("ui/coin")], position=[0, -80, 0]),
         obj("srcParticles", [{"type": "ParticleBurst"}], active=False),
-        labelled("srcClose", "go", "Continue", rect(0, 40, 300, 90, "b"), "SectionRewardControl.remove", active=False),
+        labelled("srcClose", "go", "Continue", rect(0, 40, 300, 90, "b"), "SectionRewardControl.remove", active=False,
+                 back="close"),
         obj("ctg", [behaviour("CoinTotupGenerator", coinSound="coinSound")], coins, active=False),
     ], active=False)
 
@@ -900,6 +902,10 @@ def scene():
         obj("fade", [fill(), behaviour("FadeControl", thisImage="./fadeImage")], [
             obj("fadeImage", [fill(), image("ui/black", catches=False)]),
         ]),
+        # Over everything, fades included, until a save succeeds again; it lets every tap through.
+        obj("saveFailedNotice", [rect(0, 10, 720, 46, "b", pivot=(0.5, 0)), image("ui/badge", sliced=True, catches=False)], [
+            words("saveFailedWords", "Progress cannot be saved: the disk is full or read-only", fill(16, 4, 16, 4), 24,
+                  color=WHITE)], active=False),
     ]
 
     world = [

@@ -44,8 +44,7 @@ void ClueHighlight::init() {
     }
     setAlpha(0);
     if (magnifyingGlass) magnifyingGlass->setPosition({0, 0, 0});
-    if (game->share)
-        engine().services.analytics.design("UseHint:" + GAME::levelLabel(game->playNumber()));
+    game->analytics().design("UseHint:" + GAME::levelLabel(game->playNumber()));
 }
 
 bool ClueHighlight::paused() const {

@@ -7,7 +7,6 @@ namespace platform {
 void Engine::frame(float deltaTime) {
     time.advance(deltaTime);
     services.dispatcher.drain();
-    input.beginFrame();
     scene.update();
     for (auto* t : scene.trails()) t->record();
     scene.flushDestroys();

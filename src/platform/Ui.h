@@ -52,8 +52,13 @@ public:
 // Runs its actions, in order, when clicked.
 class Button : public Cloneable<Button> {
 public:
+    // What the back key may press the button for, as the scene data says: the way out of what is on
+    // top, or opening the settings when nothing is open.
+    enum class Back { None, Closes, OpensSettings };
+
     std::vector<std::string> actionNames;  // as written in the scene, for diagnostics
     std::vector<std::function<void()>> actions;
+    Back back = Back::None;
     bool interactable = true;
     bool pressed = false;  // held under the pointer now; set by the window's input, drawn darker
     void click() const;

@@ -65,6 +65,8 @@ class SceneBuilder {
 
     platform::Engine& engine_;
     std::vector<std::string> problems_;
+    // The file whose data is being read, for the problems of its values.
+    const char* source_ = "scene.json";
     std::vector<PendingBehaviour> behaviours_;
     std::vector<PendingActions> actions_;
     std::vector<std::pair<platform::GameObject*, std::string>> toggleGroups_;

@@ -134,6 +134,18 @@ TEST(AtlasIndex, BadIndexesAreRefusedNamingTheSprite) {
         {R"({"page":1,"x":0,"y":0,"w":8,"h":8}})", "outside its page"},
         {R"({"page":0,"x":0,"y":0,"w":8,"h":8,"ppu":0}})", "positive ppu"},
         {R"({"page":0,"x":0,"y":0}})", "w"},
+        // Corners that would wrap round the int range into the page.
+        {R"({"page":0,"x":2147483647,"y":0,"w":1,"h":8}})", "outside its page"},
+        {R"({"page":0,"x":0,"y":2147483600,"w":8,"h":2147483647}})", "outside its page"},
+        {R"({"page":0,"x":1,"y":1,"w":2147483647,"h":2147483647}})", "outside its page"},
+        {R"({"page":0,"x":-1,"y":0,"w":8,"h":8}})", "outside its page"},
+        // Numbers outside the type they are read into.
+        {R"({"page":0,"x":1e30,"y":0,"w":8,"h":8}})", "whole number"},
+        {R"({"page":0,"x":0.5,"y":0,"w":8,"h":8}})", "whole number"},
+        {R"({"page":0,"x":0,"y":0,"w":8,"h":8,"ppu":1e300}})", "fits a float"},
+        // Nesting far deeper than any index, which would exhaust the stack when its tree is copied.
+        {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+         "nests deeper"},
     };
     for (const auto& c : cases) {
         content::Atlas atlas;
