@@ -13,7 +13,7 @@ add_library(quillory_content_tools STATIC ${QUILLORY_CONTENT_TOOL_SOURCES})
 target_include_directories(quillory_content_tools PUBLIC tools/content)
 target_link_libraries(quillory_content_tools PUBLIC quillory_game PkgConfig::RSVG)
 # The atlas tool runs on every build and the generator in the tests; the contact sheets on demand.
-foreach(tool atlas picturegen sheets searcher)
+foreach(tool atlas picturegen sheets searcher icons)
   add_executable(quillory_${tool} tools/content/${tool}_main.cpp)
   target_link_libraries(quillory_${tool} PRIVATE quillory_content_tools)
 endforeach()
@@ -37,6 +37,15 @@ add_custom_command(
   COMMENT "Rasterising the props and the interface art into the atlas"
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
+
+# The browser game's home-screen icons, from our own drawing in web/.
+add_custom_command(
+  OUTPUT "${QUILLORY_CONTENT_DIR}/icons/icon-192.png" "${QUILLORY_CONTENT_DIR}/icons/icon-512.png"
+  COMMAND quillory_icons "${CMAKE_SOURCE_DIR}/web/icon.svg" "${QUILLORY_CONTENT_DIR}/icons"
+  DEPENDS quillory_icons "${CMAKE_SOURCE_DIR}/web/icon.svg"
+  COMMENT "Drawing the home-screen icons"
+  VERBATIM)
+add_custom_target(content_icons ALL DEPENDS "${QUILLORY_CONTENT_DIR}/icons/icon-192.png")
 add_dependencies(quillory_tests content_atlas quillory_picturegen)
 target_link_libraries(quillory_tests PRIVATE quillory_content_tools)  # the searcher model's curve
 target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"

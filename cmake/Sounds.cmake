@@ -1,10 +1,12 @@
-# Sound and type: the synthesiser that makes every clip of the scene at build time, the font copy,
+# Sound and type: the synthesiser that makes every clip of the scene at build time (and its Ogg
+# Vorbis encoding), the font copy,
 # and the OpenAL player the desktop and browser builds link.
 #
 # Why OpenAL: the same AL 1.1 calls play on the desktop (openal-soft) and in the browser (Emscripten
 # maps them onto Web Audio), and a handful of sources needs no mixer library on top.
 
 set(QUILLORY_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
+set(QUILLORY_STB_DIR /usr/include/stb CACHE PATH "Folder holding Debian's stb headers (stb_vorbis.h, stb_image.h, stb_truetype.h)")
 
 # WAV files, shared by the synthesiser, the player and the tests (no OpenAL).
 add_library(quillory_wav STATIC src/platform/audio/Wav.cpp)
@@ -22,14 +24,21 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
   find_package(Threads REQUIRED)
   target_link_libraries(quillory_synth PRIVATE quillory_synth_lib Threads::Threads)
 
+  # The game ships and plays the clips as Ogg Vorbis (a tenth of the WAV's size), encoded with
+  # Debian's libvorbis; the WAV masters stay beside them for the sound tests.
+  pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+  add_executable(quillory_vorbis tools/synth/vorbis_main.cpp)
+  target_link_libraries(quillory_vorbis PRIVATE quillory_wav PkgConfig::VORBISENC Threads::Threads)
+
   # One stamp for all clips: the tool writes every clip the scene names in one run of a second or two.
   set(QUILLORY_SOUNDS_STAMP ${QUILLORY_CONTENT_OUT}/sounds/.made)
   add_custom_command(OUTPUT ${QUILLORY_SOUNDS_STAMP}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUILLORY_CONTENT_OUT}/sounds
     COMMAND $<TARGET_FILE:quillory_synth> ${CMAKE_SOURCE_DIR}/assets/scene.json ${QUILLORY_CONTENT_OUT}/sounds
+    COMMAND $<TARGET_FILE:quillory_vorbis> ${QUILLORY_CONTENT_OUT}/sounds
     COMMAND ${CMAKE_COMMAND} -E touch ${QUILLORY_SOUNDS_STAMP}
-    DEPENDS quillory_synth ${CMAKE_SOURCE_DIR}/assets/scene.json
-    COMMENT "Synthesising the sounds"
+    DEPENDS quillory_synth quillory_vorbis ${CMAKE_SOURCE_DIR}/assets/scene.json
+    COMMENT "Synthesising the sounds and encoding them as Ogg Vorbis"
     VERBATIM)
 
   # Quicksand from Debian's fonts-quicksand, with its licence beside it.
@@ -55,6 +64,9 @@ endif()
 file(GLOB QUILLORY_AUDIO_SOURCES CONFIGURE_DEPENDS src/platform/audio/*.cpp)
 list(FILTER QUILLORY_AUDIO_SOURCES EXCLUDE REGEX "/Wav\\.cpp$")
 add_library(quillory_audio STATIC ${QUILLORY_AUDIO_SOURCES})
+# stb_vorbis decodes the clips, from Debian's libstb-dev as stb_image and stb_truetype do.
+target_include_directories(quillory_audio SYSTEM PRIVATE ${QUILLORY_STB_DIR})
+set_source_files_properties(src/platform/audio/Vorbis.cpp PROPERTIES COMPILE_OPTIONS -w)
 target_link_libraries(quillory_audio PUBLIC quillory_game quillory_wav)
 if(EMSCRIPTEN)
   target_link_libraries(quillory_audio PUBLIC openal)

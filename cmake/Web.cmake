@@ -4,7 +4,8 @@
 # In the native build: tests of the browser shell's parts that need no browser.
 if(NOT EMSCRIPTEN)
   file(GLOB QUILLORY_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/web/*.cpp)
-  add_executable(quillory_web_tests ${QUILLORY_WEB_TEST_SOURCES} src/platform/web/ContentPlan.cpp)
+  add_executable(quillory_web_tests ${QUILLORY_WEB_TEST_SOURCES}
+    src/platform/web/ContentPlan.cpp src/platform/web/ContentQueue.cpp src/platform/web/ContentSchedule.cpp)
   target_link_libraries(quillory_web_tests PRIVATE quillory_game GTest::gtest GTest::gtest_main)
   gtest_discover_tests(quillory_web_tests DISCOVERY_TIMEOUT 60)
   return()
@@ -31,7 +32,7 @@ target_link_options(quillory_web PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js -lopenal
-  -sEXPORTED_FUNCTIONS=_main,_quillory_hook,_free
+  -sEXPORTED_FUNCTIONS=_main,_quillory_hook,_quillory_turned,_quillory_leaving,_quillory_back,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS)
 
 # The site: our page and its loader, the game's scene data and the built content with the list of
@@ -43,3 +44,5 @@ add_custom_target(quillory_site ALL
   DEPENDS ${QUILLORY_WEB_PAGE}
   COMMENT "Putting the page, the scene data and the content into the site"
   VERBATIM)
+# After the game's .js and .wasm are linked into the site, so their compressed copies are fresh.
+add_dependencies(quillory_site quillory_web)

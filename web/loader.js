@@ -7,6 +7,7 @@
   const loading = document.getElementById("loading");
   const bar = document.getElementById("bar");
   const message = document.getElementById("message");
+  const pictureLoading = document.getElementById("picture-loading");
 
   const page = {
     module: null,
@@ -40,19 +41,25 @@
     loading.classList.remove("done");
   };
 
-  window.quilloryStart = function () {
+  window.quilloryStart = async function () {
     if (typeof createQuillory !== "function") return fail("The game could not be loaded.");
+    await window.quilloryBeforeStart;
     createQuillory({
       canvas,
       onProgress(share) { bar.style.width = (Math.max(0.05, share) * 100).toFixed(1) + "%"; },
       onFirstFrame() {
         page.firstFrameAt = performance.now();
+        dispatchEvent(new Event("quillory-first-frame"));
         loading.classList.add("done");
         canvas.focus();
       },
       onFailure(reason) { fail(reason); },
+      onPictureLoading(look) { pictureLoading.className = look ? "look-" + look : ""; },
       onAbort() { fail("The game stopped. Reload the page to play again."); },
-    }).then((m) => { page.module = m; }, () => fail("This browser cannot run the game."));
+    }).then((m) => {
+      page.module = m;
+      dispatchEvent(new Event("quillory-ready"));
+    }, () => fail("This browser cannot run the game."));
   };
 
   if (!window.WebGLRenderingContext) fail("This browser has no WebGL.");

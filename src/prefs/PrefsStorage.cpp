@@ -51,7 +51,20 @@ bool PrefsStorage::loadBackup(const std::string& path, bool enciphered, Loaded& 
     }
     into.enciphered = enciphered;
     into.report.outcome = LoadOutcome::RecoveredFromBackup;
+    restoreFromBackup(path, backup);
     return true;
+}
+
+// The good copy goes back in the save's place at once, so the next start loads the save itself even
+// when nothing changes before then. Never over a file there (a damaged save that could not be moved).
+void PrefsStorage::restoreFromBackup(const std::string& path, const std::string& backup) {
+    if (files_.exists(path)) return;
+    const auto good = files_.readText(backup);
+    if (good && files_.replaceDurably(path, *good, "")) {
+        log_.info("PlayerPrefs: " + path + " written back from its last good copy");
+        return;
+    }
+    log_.warning("PlayerPrefs: " + path + " could not be written back from its last good copy; the next save writes it");
 }
 
 std::string PrefsStorage::read(const std::string& path, bool enciphered, PrefsTable& table) {

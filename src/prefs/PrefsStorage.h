@@ -60,6 +60,7 @@ private:
     // The load of one save file and, when it does not load, of its copy; nothing when it is absent.
     bool loadSaveFile(const std::string& path, bool enciphered, LoadOutcome whenLoaded, Loaded& into);
     bool loadBackup(const std::string& path, bool enciphered, Loaded& into);
+    void restoreFromBackup(const std::string& path, const std::string& backup);
     // Why the file does not load or fails the check; empty when it loads, with its entries in `table`.
     std::string read(const std::string& path, bool enciphered, PrefsTable& table);
     void keepAside(const std::string& path, const std::string& why, LoadReport& report);

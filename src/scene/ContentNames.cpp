@@ -67,8 +67,8 @@ std::vector<std::string> ContentNames::missingIn(const std::string& contentDir) 
     }
     std::error_code ignored;
     for (const auto& clip : clips)
-        if (!fs::is_regular_file(contentDir + "/sounds/" + clip + ".wav", ignored))
-            problems.push_back("content: no sound '" + clip + "' (sounds/" + clip + ".wav)");
+        if (!fs::is_regular_file(contentDir + "/sounds/" + clip + ".ogg", ignored))
+            problems.push_back("content: no sound '" + clip + "' (sounds/" + clip + ".ogg)");
     for (const auto& font : fonts) {
         const std::string path = contentDir + "/fonts/" + font + ".ttf";
         text::Font face;

@@ -17,7 +17,7 @@ struct ContentNames {
     static ContentNames of(const platform::Scene& scene, const nlohmann::json& sceneData);
 
     // One problem per name that the content folder lacks: sprites in atlas/atlas.json, clips as
-    // sounds/<clip>.wav, fonts as fonts/<font>.ttf.
+    // sounds/<clip>.ogg, fonts as fonts/<font>.ttf.
     std::vector<std::string> missingIn(const std::string& contentDir) const;
 };
 

@@ -195,7 +195,7 @@ TEST(SoundPlayer, AClipThatCannotBeLoadedIsLoggedOnceByNameAndTheOthersPlay) {
     const auto dir = std::filesystem::temp_directory_path() / ("quillory-sound-player-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sfx");
-    std::filesystem::copy_file(std::string(QUILLORY_SOUNDS_DIR) + "/sfx/good.wav", dir / "sfx/good.wav");
+    std::filesystem::copy_file(std::string(QUILLORY_SOUNDS_DIR) + "/sfx/good.ogg", dir / "sfx/good.ogg");
     if (!ears.open(dir.string(), bare.log)) GTEST_SKIP() << "this OpenAL has no loopback device";
     auto add = [&](const std::string& clip) -> platform::AudioSource& {
         auto& s = bare.engine.scene.create(clip).add<platform::AudioSource>();

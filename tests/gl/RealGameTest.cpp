@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 #include "GlFixture.h"
 #include "platform/gl/Textures.h"
@@ -151,3 +152,40 @@ TEST_F(RealGame, AfterFivePicturesTheListHoldsOnlyTheListsPages) {
     std::sort(listPages.begin(), listPages.end());
     EXPECT_EQ(held, listPages);
 }
+
+// In the page, content arrives as it is needed: with a picture's data in but not yet the prop pages
+// it draws from, the picture shows its painted background (not a black window); with not even its
+// data, it draws nothing and says nothing. Either way no error is logged.
+TEST_F(RealGame, APictureWhosePropsAreOnTheirWayShowsItsBackground) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    namespace fs = std::filesystem;
+    const fs::path partial = fs::temp_directory_path() / ("quillory-partial-content-" + std::to_string(::getpid()));
+    fs::remove_all(partial);
+    fs::copy(contentDir(), partial, fs::copy_options::recursive);
+    for (const auto& page : fs::directory_iterator(partial / "atlas"))
+        if (page.path().filename().string().rfind("props-", 0) == 0) fs::remove(page.path());
+    const auto worldOf = [&](gl::Renderer& renderer) {
+        Frame f;
+        f.width = driver_.game().engine().screen.width;
+        f.height = driver_.game().engine().screen.height;
+        renderer.draw(driver_.game().engine(), f.width, f.height);
+        renderer.draw(driver_.game().engine(), f.width, f.height);
+        f.rgba = renderer.readPixels(f.width, f.height);
+        return f;
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\nhide canvas\nlog");
+
+    gl::Renderer arriving(partial.string(), true);
+    const Frame background = worldOf(arriving);
+    background.save("play-props-arriving");
+    EXPECT_TRUE(!background.dark(4, 4) && !background.dark(1329, 745) && !background.dark(667, 375));
+
+    fs::remove_all(partial / "pictures");
+    gl::Renderer noData(partial.string(), true);
+    worldOf(noData);
+    for (const auto& line : driver_.game().log().lines())
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+    fs::remove_all(partial);
+}
+

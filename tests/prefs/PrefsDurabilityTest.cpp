@@ -203,6 +203,16 @@ TEST_F(PrefsDurability, ADamagedSaveFallsBackToItsLastGoodCopy) {
     EXPECT_EQ(prefs->GetString("name"), "Zoe");
     EXPECT_EQ(readBytes(path("hr2x.txt.damaged-2")), "%%%");
     EXPECT_EQ(readBytes(path("hr2x.txt.damaged-1")), "an earlier one");
+
+    // The good copy is back in the save's place at once, with no change to save: the next start
+    // loads the save itself, and the copy stays as it was.
+    const std::string copy = readBytes(path("hr2x.txt.bak"));
+    EXPECT_EQ(readBytes(secureFile()), copy);
+    auto next = freshPrefs();
+    EXPECT_TRUE(next->loadGameFromDevice());
+    EXPECT_EQ(next->lastLoad().outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(next->GetInt("coins"), 0);
+    EXPECT_EQ(readBytes(path("hr2x.txt.bak")), copy);
 }
 
 TEST_F(PrefsDurability, WhenTheCopyIsDamagedTooBothAreKeptAside) {

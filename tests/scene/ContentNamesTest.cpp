@@ -54,7 +54,7 @@ struct FakeContent {
         for (const auto& c : names.clips)
             if (c != noClip) {
                 fs::create_directories((dir / "sounds" / c).parent_path());
-                std::ofstream(dir / "sounds" / (c + ".wav")) << "RIFF";
+                std::ofstream(dir / "sounds" / (c + ".ogg")) << "OggS";
             }
         fs::create_directories(dir / "fonts");
         // Fonts are read before they are taken, so each is a real one.

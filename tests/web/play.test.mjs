@@ -110,7 +110,16 @@ async function main() {
     if (!(fromCopy >= 1)) fail(`after a damaged save the game holds ${fromCopy} pictures done, not its last good copy's`);
     const asideFiles = await page.evaluate(() => window.quillory.module.FS.readdir("/data").filter((f) => f.includes(".damaged-")));
     if (asideFiles.length !== 1) fail(`the damaged save was not kept aside once (${asideFiles.join(", ")})`);
-    if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
+    // The good copy is back in the save's place at once, not at the next change.
+    const writtenBack = await page.evaluate(() => {
+      const FS = window.quillory.module.FS;
+      const read = (f) => new TextDecoder().decode(FS.readFile(f));
+      return FS.analyzePath("/data/hr2x.txt").exists && read("/data/hr2x.txt") === read("/data/hr2x.txt.bak");
+    });
+    if (!writtenBack) fail("after a damaged save the good copy was not written back in its place");
+    // The damaged save is reported at error level, as it should be; nothing else is an error.
+    const unexpected = errors.filter((e) => !/hr2x\.txt does not load|Saved game damaged, kept as/.test(e));
+    if (unexpected.length) fail(`the page reported errors:\n  ${unexpected.join("\n  ")}`);
     console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
                 `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
   } finally {

@@ -29,6 +29,12 @@ EM_JS(void, quillory_page_ready, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// The picture's loading look while its content is on its way: 0 none, 1 a spinner over its
+// background (its props are missing), 2 a spinner over the page's colour (its data is missing too).
+EM_JS(void, quillory_page_picture_loading, (int look), {
+    if (Module.onPictureLoading) Module.onPictureLoading(look);
+});
+
 EM_JS(void, quillory_page_failed, (const char* reason), {
     if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
 });
@@ -93,22 +99,35 @@ void WebApp::launch() {
     adverts_->attach(app_->engine());
     renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
     running_ = true;
-    events_.onVisibility = [this](bool hidden) {
-        setPaused(hidden);
+    events_.onVisibility = [this](bool) {
+        setPaused(shouldPause());
         WebStorage::flush();
         lastFrame_ = emscripten_get_now();
     };
-    paused_ = events_.hidden();
+    paused_ = shouldPause();
     app_->start();
     if (paused_) app_->pause(true);
-    // The sounds and the rest of the interface come while the player looks at the menu. The sound
-    // player starts once every clip is in, so none it is asked for is missing.
-    content_.fetch(plan_->sounds(), [this](bool all) {
-        if (!all) log_.warning("some of the game's sounds could not be fetched");
+    // The rest comes while the player looks at the first screen. The sound player starts once every
+    // clip is in, so none it is asked for is missing.
+    schedule_.emplace(content_, *plan_, "/", log_);
+    upcoming_ = nextPicture();
+    schedule_->firstScreenShown(upcoming_, [this] {
         audio_ = std::make_unique<audio::AudioPlayer>(std::string(QUILLORY_CONTENT_DIR) + "/sounds", log_);
         if (paused_) audio_->pauseAll(true);
     });
-    content_.fetch(plan_->background(), [this](bool all) { contentArrived(all, "the interface"); });
+}
+
+void WebApp::turned(bool upright) {
+    upright_ = upright;
+    if (running_) setPaused(shouldPause());
+}
+
+void WebApp::leaving(bool away) {
+    away_ = away;
+    if (!running_) return;
+    setPaused(shouldPause());
+    WebStorage::flush();
+    lastFrame_ = emscripten_get_now();
 }
 
 void WebApp::fail(const char* reason) {
@@ -156,16 +175,29 @@ void WebApp::step(double now) {
 
 void WebApp::present(Engine& engine, float) {
     WebStorage::flush();
-    if (const int picture = shownPicture(); picture >= 0 && picture != wantedPicture_) {
-        wantedPicture_ = picture;
-        pictureWanted(picture);
+    const int picture = shownPicture();
+    if (picture >= 0 && picture != wantedPicture_) {
+        schedule_->pictureShown(picture);
+        // While one picture is played, the one after it in play order comes in the background.
+        if (const int after = nextPicture(1); after >= 0 && after != picture) schedule_->upcoming(after);
+    }
+    wantedPicture_ = picture;
+    const GAME& game = app_->game();
+    if (game.thumbNails && game.thumbNails->activeInHierarchy()) schedule_->thumbnailsShown();
+    if (const int next = nextPicture(); next != upcoming_) {
+        upcoming_ = next;
+        schedule_->upcoming(next);
     }
     if (audio_) audio_->update(engine);
-    if (rendererStale_) {
-        renderer_->contentArrived();
-        rendererStale_ = false;
-    }
+    // Content that changes what is drawn arrived: the renderer reads the atlas pages and pictures
+    // as they now are.
+    if (schedule_->takeArrived()) renderer_->contentArrived();
     renderer_->draw(engine, width_, height_);
+    const bool ready = picture < 0 || schedule_->pictureReady(picture);
+    const int look = ready ? 0 : schedule_->pictureDataIn(picture) ? 1 : 2;
+    if (look != loadingLook_) quillory_page_picture_loading(look);
+    loadingLook_ = look;
+    if (pictureDrawnAt_ == 0 && picture >= 0 && ready) pictureDrawnAt_ = emscripten_get_now();
 }
 
 int WebApp::shownPicture() const {
@@ -175,17 +207,10 @@ int WebApp::shownPicture() const {
     return -1;
 }
 
-void WebApp::pictureWanted(int index) {
-    if (!plan_) return;
-    const auto files = plan_->picture(index);
-    if (std::all_of(files.begin(), files.end(), [this](const std::string& f) { return content_.has(f); })) return;
-    content_.fetch(files,
-                   [this, index](bool all) { contentArrived(all, "picture " + std::to_string(index)); });
-}
-
-void WebApp::contentArrived(bool all, const std::string& what) {
-    if (!all) log_.warning(what + ": some of its content could not be fetched");
-    rendererStale_ = true;
+int WebApp::nextPicture(int later) const {
+    const GAME& game = app_->game();
+    const int at = game.orderedImage + later;
+    return at >= 0 && size_t(at) < game.imageOrder.size() ? game.imageOrder[size_t(at)] : -1;
 }
 
 double WebApp::pageX(float screenX) const { return double(screenX) / ratio_; }
@@ -235,6 +260,7 @@ std::string WebApp::statusJson() const {
     return json{{"running", running_},
                 {"frames", frames_},
                 {"firstFrameAt", firstFrameAt_},
+                {"pictureDrawnAt", pictureDrawnAt_},
                 {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},
                 {"paused", paused_},
                 {"fetching", content_.pending()}}

@@ -12,11 +12,12 @@
 #include "platform/Resources.h"
 #include "platform/WallClock.h"
 #include "platform/audio/AudioPlayer.h"
-#include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "platform/gl/Renderer.h"
+#include "platform/web/BrowserConsoleLog.h"
 #include "platform/web/ContentFetch.h"
 #include "platform/web/ContentPlan.h"
+#include "platform/web/ContentSchedule.h"
 #include "platform/web/PageEvents.h"
 #include "platform/web/WebFiles.h"
 #include "platform/web/WebServices.h"
@@ -38,6 +39,11 @@ public:
     // The browser's animation-frame callback: the only way into the game once the page is up.
     void frame();
 
+    // The phone is held upright: the game waits behind the page's turn-your-phone screen.
+    void turned(bool upright);
+    // The page goes away (the game saves, as when hidden) or comes back.
+    void leaving(bool away);
+
     // The page's test hook answers, as JSON.
     std::string hook(const std::string& question, const std::string& argument) const;
 
@@ -51,13 +57,11 @@ private:
     void fail(const char* reason);
     void step(double now);
     void setPaused(bool paused);
-    // The picture on screen (-1: none); its content is fetched when it first shows, which is while
-    // its find-what popup is up.
+    // The picture on screen (-1: none); its content is fetched at once when it shows and is not in.
     int shownPicture() const;
-    void pictureWanted(int index);
-    // Content that changes what is drawn arrived: the next frame's renderer reads the atlas pages and
-    // pictures as they now are.
-    void contentArrived(bool all, const std::string& what);
+    // The picture the player comes to next from the menu (or the one that many places after it in
+    // play order), whose content is fetched first; -1 for none.
+    int nextPicture(int later = 0) const;
     // Page points: CSS pixels from the canvas's top-left.
     double pageX(float screenX) const;
     double pageY(float screenY) const;
@@ -70,16 +74,22 @@ private:
     PageEvents events_;
     ContentFetch content_;
     std::optional<ContentPlan> plan_;
-    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false, rendererStale_ = false;
+    std::optional<ContentSchedule> schedule_;
+    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false;
+    bool upright_ = false, away_ = false;
+    bool shouldPause() const { return events_.hidden() || upright_ || away_; }
+    int loadingLook_ = 0;  // the picture's loading look shown on the page
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
     double lastFrame_ = 0, firstFrameAt_ = 0;
+    // When a frame first drew a picture with all its content in (page milliseconds; 0: not yet).
+    double pictureDrawnAt_ = 0;
     long frames_ = 0;
-    int wantedPicture_ = -1;
+    int wantedPicture_ = -1, upcoming_ = -1;
     // Milliseconds each of the last frames took to step and draw, for the page's measurements.
     std::array<double, 240> frameTimes_{};
 
-    platform::desktop::ConsoleLog log_;
+    BrowserConsoleLog log_;
     SystemClock clock_;
     Culture culture_ = Culture::invariant();
     Dispatcher dispatcher_;

@@ -20,6 +20,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* quillory_hook(const char* question, const 
     return out;
 }
 
+// The page: the phone is held upright (1) or on its side (0); the game waits while it is upright.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_turned(int upright) {
+    if (app) app->turned(upright != 0);
+}
+
+// The page goes away (pagehide) or comes back from the browser's page cache (pageshow).
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_leaving() {
+    if (app) app->leaving(true);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_back() {
+    if (app) app->leaving(false);
+}
+
 int main() {
     app = std::make_unique<platform::web::WebApp>();
     emscripten_set_main_loop([] { app->frame(); }, 0, false);

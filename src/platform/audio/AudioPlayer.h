@@ -20,7 +20,7 @@ namespace audio {
 // output device everything here does nothing.
 //
 // A window shell makes one after its engine, calls update() after each engine frame and pauseAll()
-// when the app goes to the background and comes back; clips load from "<soundsDir>/<clip>.wav".
+// when the app goes to the background and comes back; clips load from "<soundsDir>/<clip>.ogg".
 class AudioPlayer {
 public:
     // Opens the default output device.

@@ -3,7 +3,7 @@
 #include <AL/al.h>
 
 #include "platform/Log.h"
-#include "platform/audio/Wav.h"
+#include "platform/audio/Vorbis.h"
 
 namespace audio {
 
@@ -19,13 +19,13 @@ unsigned SoundBank::buffer(const std::string& clip) {
 }
 
 unsigned SoundBank::load(const std::string& clip) {
-    const std::string path = clipFile(dir_, clip);
+    const std::string path = clipFile(dir_, clip, ".ogg");
     if (path.empty()) {
         log_.error("audio: clip name \"" + clip + "\" is not a plain name; not played");
         return 0;
     }
     std::string error;
-    const auto pcm = readWavFile(path, error);
+    const auto pcm = readVorbisFile(path, error);
     if (!pcm || pcm->samples.empty()) {
         log_.error("audio: clip " + clip + " cannot be played: " + (pcm ? path + ": no samples" : error));
         return 0;

@@ -8,7 +8,7 @@ class Log;
 
 namespace audio {
 
-// The clips loaded into OpenAL buffers, each read from "<soundsDir>/<clip>.wav" when first wanted.
+// The clips loaded into OpenAL buffers, each read from "<soundsDir>/<clip>.ogg" when first wanted.
 // A clip that cannot be loaded is logged once with its name and stays silent.
 class SoundBank {
 public:

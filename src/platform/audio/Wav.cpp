@@ -84,7 +84,7 @@ std::optional<PcmClip> decodeWav(const std::vector<uint8_t>& b, std::string& err
     return std::nullopt;
 }
 
-std::string clipFile(const std::string& soundsDir, const std::string& clip) {
+std::string clipFile(const std::string& soundsDir, const std::string& clip, const std::string& extension) {
     bool wordStart = true;
     for (char c : clip) {
         const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -92,7 +92,7 @@ std::string clipFile(const std::string& soundsDir, const std::string& clip) {
         wordStart = c == '/';
     }
     if (wordStart) return {};
-    return soundsDir + "/" + clip + ".wav";
+    return soundsDir + "/" + clip + extension;
 }
 
 bool writeWavFile(const std::string& path, const PcmClip& clip) {

@@ -47,6 +47,8 @@ const FrameBuilder::Stats& FrameBuilder::stats() const { return parts_->stats; }
 
 void FrameBuilder::contentArrived() { parts_->world.pictures().forgetFailures(); }
 
+void FrameBuilder::setContentLater(bool later) { parts_->world.pictures().setMissingLater(later); }
+
 const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, int height, bool layers) {
     Parts& p = *parts_;
     platform::Log& log = engine.log();

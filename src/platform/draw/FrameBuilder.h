@@ -34,6 +34,8 @@ public:
     const Stats& stats() const;
     // Pictures whose data was not there are looked for again.
     void contentArrived();
+    // A picture whose data is not there is content still on its way, not a fault to report.
+    void setContentLater(bool later);
 
 private:
     struct Parts;

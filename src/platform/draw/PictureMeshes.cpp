@@ -1,5 +1,7 @@
 #include "platform/draw/PictureMeshes.h"
 
+#include <filesystem>
+
 #include "content/PictureMeshBuilder.h"
 #include "platform/Log.h"
 
@@ -20,6 +22,7 @@ const content::PictureMesh* PictureMeshes::get(int index, const content::Atlas& 
     if (index == index_ && mesh_) return mesh_.get();
     if (failed_.count(index)) return nullptr;
     const std::string path = contentDir_ + "/pictures/" + std::to_string(index) + ".json";
+    if (missingLater_ && !std::filesystem::exists(path)) return nullptr;
     auto mesh = std::make_unique<content::PictureMesh>();
     std::string error;
     if (!build(path, atlas, *mesh, error)) {

@@ -20,9 +20,13 @@ public:
     // nullptr when the picture cannot be built; the reason goes to the log once a picture.
     const content::PictureMesh* get(int index, const content::Atlas& atlas, platform::Log& log);
     void forgetFailures() { failed_.clear(); }
+    // Content that arrives as it is needed (the browser): a picture whose data is not there yet
+    // draws nothing without a word; the page shows its loading look meanwhile.
+    void setMissingLater(bool later) { missingLater_ = later; }
 
 private:
     std::string contentDir_;
+    bool missingLater_ = false;
     int index_ = -1;
     std::unique_ptr<content::PictureMesh> mesh_;
     std::unordered_set<int> failed_;

@@ -20,6 +20,7 @@ struct Renderer::Parts {
 
 Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std::make_unique<Parts>(contentDir)) {
     parts_->painter.textures().setMissingPagesBlank(missingPagesBlank);
+    parts_->builder.setContentLater(missingPagesBlank);
 }
 
 Renderer::~Renderer() = default;

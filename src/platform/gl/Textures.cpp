@@ -1,5 +1,6 @@
 #include "platform/gl/Textures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -66,8 +67,24 @@ GLuint Textures::resolve(draw::TextureHandle handle) {
     if (draw::isAtlasPage(handle)) {
         const int index = draw::pageOf(handle);
         if (size_t(index) < pages_.size() && pages_[size_t(index)].texture.id()) return pages_[size_t(index)].texture.id();
+        if (atlas_ && index >= 0 && size_t(index) < atlas_->pages().size()) return standIn(atlas_->pages()[size_t(index)]);
     }
     return blank_.id();
+}
+
+// A page not there (yet) stands in as its white block alone: a picture's painted background (drawn
+// on that block) shows while its props, everywhere else on the page, are on their way. A quarter of
+// the page's size puts one texel over the block's 4 x 4 pixels.
+GLuint Textures::standIn(const content::AtlasPage& page) {
+    static_assert(content::Atlas::whiteX < 4 && content::Atlas::whiteY < 4);
+    const int w = std::max(1, page.width / 4), h = std::max(1, page.height / 4);
+    Texture& t = standIns_[{w, h}];
+    if (!t.id()) {
+        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4, 0);
+        pixels[0] = pixels[1] = pixels[2] = pixels[3] = 255;
+        t = Texture::fromPremultiplied(w, h, pixels.data());
+    }
+    return t.id();
 }
 
 draw::Painter::Counts Textures::renderLayer(const draw::LayerRender& layer, const PaintList& paint) {

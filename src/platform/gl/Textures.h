@@ -2,6 +2,7 @@
 #include <GLES2/gl2.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace gl {
 // The textures behind draw data's handles: atlas pages, read from their files the first time a frame
 // uses them and let go once no frame has used them for a while (the pages of a picture not being
 // played, the thumbnails during play); the glyph page, kept up to date with the glyph atlas; the
-// picture's layer, held once; and a transparent texel for pages not there (yet).
+// picture's layer, held once; a transparent texel for what is not there; and, for a page not there
+// (yet), a stand-in with only its white block, so plain colours draw.
 class Textures {
 public:
     // missingPagesBlank: a page whose file is not there draws nothing, without a word (the browser
@@ -53,12 +55,14 @@ private:
         int lastUsed = 0;
     };
     void load(int page);
+    GLuint standIn(const content::AtlasPage& page);
 
     bool missingPagesBlank_;
     const draw::DrawData* data_ = nullptr;
     std::vector<Page> pages_;
     const content::Atlas* atlas_ = nullptr;
     Texture glyphs_, layer_, blank_;
+    std::map<std::pair<int, int>, Texture> standIns_;  // by size, for pages not there
     GLuint framebuffer_ = 0;
     bool layers_ = true;
     int readBack_ = -1;  // -1: not decided yet

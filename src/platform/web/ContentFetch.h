@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/ContentSource.h"
+
 namespace platform::web {
 
 // Fetches files of the page's site into the same paths of the in-memory filesystem, where the game
 // reads them as it reads files on a disk. Each file is fetched once; asking again for a file that
 // is in, or on its way, only waits for it.
-class ContentFetch {
+class ContentFetch : public ContentSource {
 public:
-    using Done = std::function<void(bool allArrived)>;
 
     // Fetches the paths (site-relative, like "content/atlas/atlas.json") and calls done once every
     // one has arrived or failed. A path that climbs out of the site ("..") or is absolute is refused.
-    void fetch(const std::vector<std::string>& paths, Done done);
-    bool has(const std::string& path) const { return arrived_.count(path) > 0; }
+    void fetch(const std::vector<std::string>& paths, Done done) override;
+    bool has(const std::string& path) const override { return arrived_.count(path) > 0; }
     // Files asked for and not in yet.
     int pending() const { return static_cast<int>(wanted_.size()); }
     // Share of the files of the current requests that are in, 0..1.

@@ -1,7 +1,11 @@
 #include "platform/web/ContentPlan.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
+
+#include "content/Atlas.h"
+#include "content/Composition.h"
 
 namespace platform::web {
 
@@ -9,7 +13,12 @@ namespace {
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string site(const std::string& file) { return std::string(ContentPlan::kFolder) + "/" + file; }
+// The sounds in the order they are wanted: effects (short, heard at the first tap) before music,
+// and of the music the menu's first, as it plays first.
+int soundRank(const std::string& file) {
+    if (!startsWith(file, "content/sounds/music/")) return 0;
+    return startsWith(file, "content/sounds/music/menu.") ? 1 : 2;
+}
 
 }  // namespace
 
@@ -25,10 +34,14 @@ ContentPlan::ContentPlan(const std::string& fileList) {
 ContentPlan::Use ContentPlan::useOf(const std::string& file) {
     if (startsWith(file, "pictures/")) return Use::Picture;
     if (startsWith(file, "atlas/props")) return Use::Props;
-    if (file == "atlas/atlas.json" || startsWith(file, "atlas/ui") || startsWith(file, "fonts/"))
+    if (startsWith(file, "atlas/thumbs")) return Use::Thumbnails;
+    // The interface's first page holds what the main menu draws; the fonts' licence is not read.
+    if (file == "atlas/atlas.json" || file == "atlas/ui-0.png" ||
+        (startsWith(file, "fonts/") && file.size() > 4 && file.substr(file.size() - 4) == ".ttf"))
         return Use::MainMenu;
+    if (startsWith(file, "atlas/")) return Use::Interface;
     if (startsWith(file, "sounds/")) return Use::Sound;
-    return Use::Background;
+    return Use::Other;
 }
 
 std::vector<std::string> ContentPlan::of(Use use) const {
@@ -40,20 +53,33 @@ std::vector<std::string> ContentPlan::of(Use use) const {
 
 std::vector<std::string> ContentPlan::mainMenu() const { return of(Use::MainMenu); }
 
-std::vector<std::string> ContentPlan::background() const { return of(Use::Background); }
+std::vector<std::string> ContentPlan::interface() const { return of(Use::Interface); }
+
+std::vector<std::string> ContentPlan::thumbnails() const { return of(Use::Thumbnails); }
 
 std::vector<std::string> ContentPlan::sounds() const {
     std::vector<std::string> out = of(Use::Sound);
-    std::stable_partition(out.begin(), out.end(),
-                          [](const std::string& f) { return startsWith(f, "content/sounds/music/menu."); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const std::string& a, const std::string& b) { return soundRank(a) < soundRank(b); });
     return out;
 }
 
-std::vector<std::string> ContentPlan::picture(int index) const {
+std::vector<std::string> ContentPlan::pictureData(int index) const {
+    const std::string file = "pictures/" + std::to_string(index) + ".json";
+    if (index < 0 || std::find(files_.begin(), files_.end(), file) == files_.end()) return {};
+    return {site(file)};
+}
+
+std::vector<std::string> ContentPlan::pictureProps(const content::Composition& picture, const content::Atlas& atlas) const {
+    std::set<int> pages;
+    for (const auto& prop : picture.props)
+        if (const content::AtlasSprite* s = atlas.find(content::propSprite(prop.icon)))
+            if (s->page >= 0 && size_t(s->page) < atlas.pages().size()) pages.insert(s->page);
     std::vector<std::string> out;
-    const std::string stem = "pictures/" + std::to_string(index) + ".";
-    for (const auto& f : files_)
-        if (useOf(f) == Use::Props || startsWith(f, stem)) out.push_back(site(f));
+    for (const int page : pages) {
+        const std::string file = "atlas/" + atlas.pages()[size_t(page)].file;
+        if (std::find(files_.begin(), files_.end(), file) != files_.end()) out.push_back(site(file));
+    }
     return out;
 }
 

@@ -1,0 +1,211 @@
+// The browser game on a phone, by touch only, in headless Chromium emulating a phone (844x390 CSS
+// px at 3x): a new player's first visit plays the first picture; held upright midway, the game
+// waits behind the turn-your-phone screen and goes on where it was once the phone is on its side
+// again; a second visit with the network off starts from the service worker's copies, keeps the
+// saved game and plays the next picture.
+//
+//   node tests/web/phone.test.mjs [--shots DIR]     (needs build-web/, see scripts/web)
+import { spawn } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const shotsAt = process.argv.indexOf("--shots");
+const shots = shotsAt > 0 ? path.resolve(process.argv[shotsAt + 1]) : null;
+const landscape = { width: 844, height: 390 };
+const upright = { width: 390, height: 844 };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function startServer() {
+  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const address = new Promise((resolve, reject) => {
+    let out = "";
+    server.stdout.on("data", (c) => { out += c; const m = out.match(/serving (http:\/\/127\.0\.0\.1:\d+\/)/); if (m) resolve(m[1]); });
+    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code}): ${out}`)));
+  });
+  return { server, address };
+}
+
+function chromiumFlags() {
+  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  return flags;
+}
+
+async function until(page, what, predicate, arg, timeout = 30000) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
+  } catch {
+    fail(`timed out waiting for ${what}`);
+  }
+}
+
+// A finger's tap: down, held about a tenth of a second as a person's is, then up.
+async function fingerTap(page, x, y) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
+  await sleep(100);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+const shown = (page, name) => page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
+const status = (page) => page.evaluate(() => window.quillory.status());
+
+async function tap(page, name) {
+  await until(page, `${name} to show`, (n) => { const o = window.quillory.object(n); return o && o.shown; }, name);
+  const o = await page.evaluate((n) => window.quillory.object(n), name);
+  await fingerTap(page, o.x, o.y);
+}
+
+async function shot(page, name) {
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  writeFileSync(path.join(shots, name), await page.screenshot());
+}
+
+// Plays the picture on screen through to its completion popup by tapping its hidden objects;
+// midway (once), calls during().
+async function playPicture(page, during) {
+  await until(page, "the picture's hidden objects", () => (window.quillory.solutions() || []).length > 0);
+  await until(page, "the picture drawn with its props", () => window.quillory.status().pictureDrawnAt > 0);
+  await sleep(2500);  // the tutorial steers the camera to the first object
+  for (let round = 0; round < 200; ++round) {
+    if (await shown(page, "congrats")) return;
+    if (await shown(page, "tutorialContinue")) {
+      await tap(page, "tutorialContinueButton");
+      await sleep(500);
+      continue;
+    }
+    if (await shown(page, "tutorial_tries")) {
+      await tap(page, "tutorialTriesClose");
+      continue;
+    }
+    // The camera may still be moving (the tutorial steers it; SwiftShader draws a 3x phone page at
+    // a few frames a second): tap once the objects stand still.
+    const before = await page.evaluate(() => window.quillory.solutions());
+    await sleep(700);
+    const now = await page.evaluate(() => window.quillory.solutions());
+    if (now.some((s, i) => !before[i] || Math.hypot(s.x - before[i].x, s.y - before[i].y) > 3)) continue;
+    const viewport = page.viewportSize();
+    const left = (await page.evaluate(() => window.quillory.solutions())).filter(
+      (s) => !s.found && s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
+    if (left.length === 0) {
+      await sleep(500);
+      continue;
+    }
+    const target = left[0];
+    await fingerTap(page, target.x, target.y);
+    await until(page, `${target.name} to be found by a touch`,
+                (n) => window.quillory.solutions().some((s) => s.name === n && s.found), target.name, 8000);
+    if (during) {
+      await during();
+      during = null;
+    }
+    await sleep(3500);  // the pencil circles it and its image flies into the find list
+  }
+  await shot(page, "phone-not-completed.png");
+  fail(`the picture was not completed: ${JSON.stringify(await page.evaluate(() => window.quillory.solutions()))}`);
+}
+
+// Held upright: the turn-your-phone screen covers the game, which stops; on its side again the
+// game goes on from the same point.
+async function turnedUprightAndBack(page) {
+  const before = { found: await page.evaluate(() => window.quillory.solutions().filter((s) => s.found).map((s) => s.name)) };
+  await page.setViewportSize(upright);
+  await until(page, "the turn-your-phone screen", () => getComputedStyle(document.getElementById("turn")).display !== "none");
+  await until(page, "the game to wait while upright", () => window.quillory.status().paused);
+  const held = await status(page);
+  await sleep(400);
+  if ((await status(page)).frames !== held.frames) fail("the game runs on behind the turn-your-phone screen");
+  await shot(page, "phone-portrait.png");
+  await page.setViewportSize(landscape);
+  await until(page, "the turn-your-phone screen to go", () => getComputedStyle(document.getElementById("turn")).display === "none");
+  await until(page, "the game to go on", (n) => !window.quillory.status().paused && window.quillory.status().frames > n, held.frames);
+  const after = await page.evaluate(() => window.quillory.solutions().filter((s) => s.found).map((s) => s.name));
+  if (JSON.stringify(after) !== JSON.stringify(before.found) || !(await page.evaluate(() => window.quillory.solutions().length > 0)))
+    fail(`turning the phone lost the picture in play (found ${before.found} before, ${after} after)`);
+  await shot(page, "phone-landscape-play.png");
+}
+
+// Every file the page fetched is kept by the service worker.
+async function keptForOffline(page) {
+  await until(page, "the service worker to take the page over", () => !!navigator.serviceWorker.controller, null, 30000);
+  await until(page, "the service worker to keep every file fetched", async () => {
+    const cache = await caches.open("quillory");
+    const kept = new Set((await cache.keys()).map((r) => new URL(r.url).pathname));
+    const base = new URL(".", location.href).pathname;
+    const fetched = performance.getEntriesByType("resource").map((e) => new URL(e.name))
+      .filter((u) => u.origin === location.origin && u.pathname !== base + "sw.js").map((u) => u.pathname);
+    return window.quillory.status().fetching === 0 && fetched.every((p) => kept.has(p)) && kept.has(base + "index.html");
+  }, null, 60000);
+}
+
+async function main() {
+  const { server, address } = startServer();
+  const profile = mkdtempSync(path.join(tmpdir(), "quillory-phone-"));
+  let context;
+  try {
+    const url = await address;
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(),
+      viewport: landscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    const page = context.pages()[0] || (await context.newPage());
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e.message));
+    page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+
+    // First visit.
+    await page.goto(url);
+    await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
+    if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
+    await shot(page, "phone-landscape-first-screen.png");
+    await tap(page, "ppAcceptButton");
+    await tap(page, "findPlayButton");
+    await playPicture(page, () => turnedUprightAndBack(page));
+    await shot(page, "phone-landscape-done.png");
+    if (!((await page.evaluate(() => window.quillory.pref("tic"))) >= 1)) fail("the first picture is not counted done");
+    await until(page, "the save to reach the browser's storage", () => window.quillory.stored());
+    await keptForOffline(page);
+
+    if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
+
+    // Second visit, offline. What was never fetched (the thumbnails) cannot come, and the browser
+    // says so for each; nothing else may fail.
+    await context.setOffline(true);
+    await page.reload();
+    await until(page, "the first frame offline", () => window.quillory && window.quillory.firstFrameAt);
+    if (await shown(page, "pp")) fail("offline, the privacy notice came back: the save was lost");
+    if (!((await page.evaluate(() => window.quillory.pref("tic"))) >= 1)) fail("offline, the saved game does not hold the first picture");
+    await tap(page, "playButton");
+    // The picture list; its thumbnails were never fetched (they come when the list first shows,
+    // and the network is off), but the next picture was, as soon as the first was done.
+    await tap(page, "thumbnailImages[1]");
+    await tap(page, "findPlayButton");
+    await until(page, "the next picture's hidden objects offline", () => (window.quillory.solutions() || []).length > 0);
+    await until(page, "the next picture drawn offline", () => window.quillory.status().pictureDrawnAt > 0);
+    await sleep(1500);
+    await shot(page, "phone-landscape-offline.png");
+    const offline = errors.filter((e) => !/^Failed to load resource: net::ERR_(FAILED|INTERNET_DISCONNECTED)$/.test(e));
+    if (offline.length) fail(`offline, the page reported errors:\n  ${offline.join("\n  ")}`);
+    console.log("ok: a phone played the first picture by touch, waited while upright, and started and played offline");
+  } finally {
+    if (context) await context.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(`phone test failed: ${e.message}`);
+  process.exit(1);
+});

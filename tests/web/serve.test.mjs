@@ -1,0 +1,115 @@
+// scripts/web's server on the built site: only the site's files, sent compressed where the browser
+// accepts it and the copy is smaller, with the right types, no listings, nothing outside the site,
+// no version banner, and answers that revalidate by content (304 for a copy the browser holds).
+//
+//   node tests/web/serve.test.mjs      (needs build-web/site, see scripts/web)
+import { spawn } from "node:child_process";
+import { readFileSync, statSync } from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = path.join(root, "build-web/site");
+const failures = [];
+const check = (ok, what) => { if (!ok) failures.push(what); };
+
+function startServer() {
+  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const port = new Promise((resolve, reject) => {
+    let out = "";
+    server.stdout.on("data", (c) => { out += c; const m = out.match(/serving http:\/\/127\.0\.0\.1:(\d+)\//); if (m) resolve(Number(m[1])); });
+    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code})`)));
+  });
+  return { server, port };
+}
+
+// A raw request: the path goes out exactly as written (no URL clean-up), as an attacker's would.
+function get(port, rawPath, headers = {}, method = "GET") {
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: "127.0.0.1", port, path: rawPath, method, headers }, (res) => {
+      const chunks = [];
+      res.on("data", (c) => chunks.push(c));
+      res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    });
+    req.on("error", reject);
+    req.end();
+  });
+}
+
+const decode = (r) => r.headers["content-encoding"] === "br" ? brotliDecompressSync(r.body)
+  : r.headers["content-encoding"] === "gzip" ? gunzipSync(r.body) : r.body;
+
+const { server, port: portPromise } = startServer();
+try {
+  const port = await portPromise;
+
+  // Files, each asked with several Accept-Encoding headers: the bytes that arrive (once decoded) are
+  // the file's, with its type, in the best encoding offered whose copy is smaller.
+  const files = [
+    ["/", "index.html", "text/html; charset=utf-8"],
+    ["/quillory.wasm", "quillory.wasm", "application/wasm"],
+    ["/quillory.js", "quillory.js", "text/javascript; charset=utf-8"],
+    ["/assets/scene.json", "assets/scene.json", "application/json"],
+    ["/content/atlas/atlas.json?v=1", "content/atlas/atlas.json", "application/json"],
+    ["/content/fonts/Quicksand-Bold.ttf", "content/fonts/Quicksand-Bold.ttf", "font/ttf"],
+    ["/sw.js", "sw.js", "text/javascript; charset=utf-8"],
+  ];
+  const offers = [
+    ["gzip, deflate, br", "br"],
+    ["gzip", "gzip"],
+    ["br;q=0, gzip", "gzip"],
+    ["", undefined],
+    ["identity", undefined],
+  ];
+  for (const [url, file, type] of files) {
+    const bytes = readFileSync(path.join(site, file));
+    for (const [offer, coding] of offers) {
+      const r = await get(port, url, offer ? { "Accept-Encoding": offer } : {});
+      const what = `${url} with Accept-Encoding "${offer}"`;
+      check(r.status === 200, `${what}: status ${r.status}`);
+      check(r.headers["content-type"] === type, `${what}: type ${r.headers["content-type"]}`);
+      check(r.headers["content-encoding"] === coding, `${what}: encoding ${r.headers["content-encoding"]}, not ${coding}`);
+      check(decode(r).equals(bytes), `${what}: the bytes are not the file's`);
+      check(r.headers["cache-control"] === "no-cache" && /^"[0-9a-f-a-z]+"$/.test(r.headers.etag || ""),
+            `${what}: caching headers ${r.headers["cache-control"]} ${r.headers.etag}`);
+      check(!("server" in r.headers), `${what}: a Server header (${r.headers.server})`);
+    }
+  }
+
+  // A file compressed already (PNG) goes as it is when its copy would be larger.
+  const png = "content/atlas/ui-0.png";
+  const pngRaw = statSync(path.join(site, png)).size, pngBr = statSync(path.join(site, png + ".br")).size;
+  const pngAnswer = await get(port, "/" + png, { "Accept-Encoding": "br" });
+  check((pngAnswer.headers["content-encoding"] === "br") === (pngBr < pngRaw), `${png}: sent ${pngAnswer.headers["content-encoding"]} though its copy is ${pngBr} of ${pngRaw} bytes`);
+
+  // A copy the browser holds: 304 with no body, for the same encoding; a changed one is sent whole.
+  const first = await get(port, "/quillory.wasm", { "Accept-Encoding": "br" });
+  const again = await get(port, "/quillory.wasm", { "Accept-Encoding": "br", "If-None-Match": first.headers.etag || "\"none\"" });
+  check(again.status === 304 && again.body.length === 0, `a held copy is answered ${again.status} with ${again.body.length} bytes`);
+  const otherCoding = await get(port, "/quillory.wasm", { "Accept-Encoding": "gzip", "If-None-Match": first.headers.etag || "\"none\"" });
+  check(otherCoding.status === 200, `the brotli copy's tag matched a gzip request (${otherCoding.status})`);
+  const stale = await get(port, "/quillory.wasm", { "If-None-Match": '"0000"' });
+  check(stale.status === 200, `a stale tag got ${stale.status}`);
+
+  // Nothing else: folders, hidden files, and every way out of the site.
+  const refused = ["/content/", "/content", "/assets/", "/content/sounds/.made", "/../CMakeCache.txt",
+                   "/%2e%2e/CMakeCache.txt", "/content/..%2f..%2fCMakeCache.txt", "/..%5cCMakeCache.txt",
+                   "//etc/passwd", "/%2fetc/passwd", "/index.html%00.png", "/missing.js"];
+  for (const url of refused) {
+    const r = await get(port, url);
+    check(r.status === 404, `${url}: status ${r.status}`);
+    check(!/<a href|Directory listing|Python|SimpleHTTP/i.test(r.body.toString()), `${url}: the answer names a listing or the server`);
+  }
+  const post = await get(port, "/index.html", {}, "POST");
+  check(post.status >= 400 && !("server" in post.headers) && !/Python/.test(post.body.toString()),
+        `POST: status ${post.status}, server ${post.headers.server}`);
+} finally {
+  server.kill();
+}
+if (failures.length) {
+  console.error(`server test failed:\n  ${failures.join("\n  ")}`);
+  process.exit(1);
+}
+console.log("ok: the server sends the site's files compressed, with their types, and nothing else");

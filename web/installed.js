@@ -1,0 +1,58 @@
+// The game as an installed app: its service worker (offline play, clean updates), storage the
+// browser keeps, and the page's own save when it goes away.
+"use strict";
+
+(function () {
+  const worker = "serviceWorker" in navigator ? navigator.serviceWorker : null;
+  performance.setResourceTimingBufferSize(1000);
+
+  // A newer build that finished installing while the last visit played takes over now, before the
+  // game runs: the page reloads once under it. Otherwise the game starts at once.
+  window.quilloryBeforeStart = !worker ? Promise.resolve() : worker.getRegistration().then((registration) => {
+    if (!registration || !registration.waiting || !worker.controller) return;
+    return new Promise(() => {
+      worker.addEventListener("controllerchange", () => location.reload());
+      registration.waiting.postMessage({ takeOver: true });
+    });
+  }).catch(() => {});
+
+  // What the page fetched before the worker took it over (the first visit), handed to the worker
+  // to keep; what comes later passes through it and is kept as it arrives.
+  let told = 0;
+  const tell = () => {
+    if (!worker || !worker.controller) return;
+    const fetched = [location.href, ...performance.getEntriesByType("resource").map((e) => e.name)];
+    if (fetched.length === told) return;
+    told = fetched.length;
+    const base = new URL(".", location.href).href;
+    const keep = fetched.filter((u) => u.startsWith(base)).map((u) => decodeURIComponent(new URL(u).pathname.slice(new URL(base).pathname.length)) || "index.html");
+    worker.controller.postMessage({ keep });
+  };
+
+  addEventListener("quillory-first-frame", () => {
+    // Storage the browser does not evict when space runs low: the saved game lives there.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persisted().then((already) => already || navigator.storage.persist()).then(
+        (kept) => console.info(`quillory: saved game storage ${kept ? "kept by the browser" : "may be evicted by the browser"}`),
+        () => {});
+    }
+    if (!worker) return;
+    worker.register("sw.js").catch((e) => console.warn("quillory: no offline play:", e && e.message));
+    worker.addEventListener("controllerchange", tell);
+    // Each time the game's fetching goes quiet, the worker hears of anything new.
+    setInterval(() => {
+      const status = window.quillory && window.quillory.status();
+      if (status && status.fetching === 0) tell();
+    }, 2000);
+  });
+
+  // The page going away for good (closed, navigated off, frozen) saves as going out of sight does.
+  addEventListener("pagehide", () => {
+    const m = window.quillory && window.quillory.module;
+    if (m) m._quillory_leaving();
+  });
+  addEventListener("pageshow", (e) => {
+    const m = window.quillory && window.quillory.module;
+    if (e.persisted && m) m._quillory_back();
+  });
+})();
