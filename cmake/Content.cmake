@@ -1,11 +1,22 @@
 # Built content of the pictures: the atlas (props, interface art, thumbnails) and the pictures' data,
 # made into <build>/content on every build from the sources in assets/.
-pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+#
+# A build may instead use the content another build of the same tree made (QUILLORY_CONTENT_FROM): the
+# sanitizer build reads the release build's, so the content tools are neither built nor run under the
+# sanitizers; their own tests run where they are built.
+set(QUILLORY_CONTENT_FROM "" CACHE PATH "Content folder made by another build of this tree, used instead of making it here")
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
-
-set(QUILLORY_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
+if(QUILLORY_CONTENT_FROM)
+  set(QUILLORY_CONTENT_DIR "${QUILLORY_CONTENT_FROM}")
+else()
+  set(QUILLORY_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
+endif()
 target_link_libraries(quillory_game PUBLIC PkgConfig::STB)
 target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
+if(QUILLORY_CONTENT_FROM)
+  return()
+endif()
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 
 file(GLOB QUILLORY_CONTENT_TOOL_SOURCES CONFIGURE_DEPENDS tools/content/*.cpp)
 list(FILTER QUILLORY_CONTENT_TOOL_SOURCES EXCLUDE REGEX "_main\\.cpp$")
@@ -37,9 +48,7 @@ add_custom_command(
   COMMENT "Rasterising the props and the interface art into the atlas"
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
-add_dependencies(quillory_tests content_atlas quillory_picturegen)
-target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
-  QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
+add_dependencies(quillory_tests content_atlas)
 if(QUILLORY_BENCH)
   add_dependencies(quillory_bench content_atlas)
 endif()

@@ -4,13 +4,17 @@
 # Why OpenAL: the same AL 1.1 calls play on the desktop (openal-soft) and in the browser (Emscripten
 # maps them onto Web Audio), and a handful of sources needs no mixer library on top.
 
-set(QUILLORY_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
+if(DEFINED QUILLORY_CONTENT_DIR)
+  set(QUILLORY_CONTENT_OUT ${QUILLORY_CONTENT_DIR})
+else()
+  set(QUILLORY_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
+endif()
 
 # WAV files, shared by the synthesiser, the player and the tests (no OpenAL).
 add_library(quillory_wav STATIC src/platform/audio/Wav.cpp)
 target_include_directories(quillory_wav PUBLIC src)
 
-if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
+if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN AND NOT QUILLORY_CONTENT_FROM)
   file(GLOB QUILLORY_SYNTH_SOURCES CONFIGURE_DEPENDS tools/synth/*.cpp)
   list(FILTER QUILLORY_SYNTH_SOURCES EXCLUDE REGEX "/main\\.cpp$")
   add_library(quillory_synth_lib STATIC ${QUILLORY_SYNTH_SOURCES})
@@ -63,9 +67,10 @@ else()
   target_link_libraries(quillory_audio PUBLIC OpenAL::OpenAL)
 endif()
 
-if(TARGET quillory_sounds)
-  target_link_libraries(quillory_tests PRIVATE quillory_audio quillory_synth_lib)
-  target_compile_definitions(quillory_tests PRIVATE QUILLORY_SOUNDS_DIR="${QUILLORY_CONTENT_OUT}/sounds"
-    QUILLORY_FONTS_DIR="${QUILLORY_CONTENT_OUT}/fonts" QUILLORY_SYNTH="$<TARGET_FILE:quillory_synth>")
-  add_dependencies(quillory_tests quillory_sounds)
+if(NOT EMSCRIPTEN)
+  target_link_libraries(quillory_tests PRIVATE quillory_audio)
+  target_compile_definitions(quillory_tests PRIVATE QUILLORY_SOUNDS_DIR="${QUILLORY_CONTENT_OUT}/sounds")
+  if(TARGET quillory_sounds)
+    add_dependencies(quillory_tests quillory_sounds)
+  endif()
 endif()
