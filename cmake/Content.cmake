@@ -11,11 +11,25 @@ if(QUILLORY_CONTENT_FROM)
 else()
   set(QUILLORY_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
 endif()
+# The game's data: the scene the build makes from tools/make_scene.py, beside the pictures' data.
+set(QUILLORY_DATA_DIR "${QUILLORY_CONTENT_DIR}/data")
 target_link_libraries(quillory_game PUBLIC PkgConfig::STB)
-target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
+target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}"
+  QUILLORY_DATA_DIR="${QUILLORY_DATA_DIR}")
 if(QUILLORY_CONTENT_FROM)
   return()
 endif()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB QUILLORY_SCENE_SOURCES CONFIGURE_DEPENDS tools/*.py)
+add_custom_command(
+  OUTPUT "${QUILLORY_DATA_DIR}/scene.json" "${QUILLORY_DATA_DIR}/pictures.json"
+  COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/make_scene.py" "${QUILLORY_DATA_DIR}/scene.json"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/pictures.json" "${QUILLORY_DATA_DIR}/"
+  DEPENDS ${QUILLORY_SCENE_SOURCES} "${CMAKE_SOURCE_DIR}/assets/pictures.json"
+  COMMENT "Making the scene data"
+  VERBATIM)
+add_custom_target(content_scene ALL DEPENDS "${QUILLORY_DATA_DIR}/scene.json")
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 
 file(GLOB QUILLORY_CONTENT_TOOL_SOURCES CONFIGURE_DEPENDS tools/content/*.cpp)
@@ -48,9 +62,9 @@ add_custom_command(
   COMMENT "Rasterising the props and the interface art into the atlas"
   VERBATIM)
 add_custom_target(content_atlas ALL DEPENDS "${QUILLORY_CONTENT_DIR}/atlas/atlas.json")
-add_dependencies(quillory_tests content_atlas)
+add_dependencies(quillory_tests content_atlas content_scene)
 if(QUILLORY_BENCH)
-  add_dependencies(quillory_bench content_atlas)
+  add_dependencies(quillory_bench content_atlas content_scene)
 endif()
 
 # Writes the pictures' data into the sources (assets/pictures.json and assets/pictures/): run after

@@ -15,7 +15,7 @@ if(NOT DEFINED QUILLORY_CONTENT_DIR)
 endif()
 target_link_libraries(quillory PRIVATE quillory_sdl)
 # The window draws and plays the built content, so building the game builds it too.
-foreach(content content_atlas quillory_sounds)
+foreach(content content_atlas content_scene quillory_sounds)
   if(TARGET ${content})
     add_dependencies(quillory ${content})
   endif()

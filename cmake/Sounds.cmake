@@ -30,9 +30,9 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN AND NOT QUILLORY_CONTENT_FROM)
   set(QUILLORY_SOUNDS_STAMP ${QUILLORY_CONTENT_OUT}/sounds/.made)
   add_custom_command(OUTPUT ${QUILLORY_SOUNDS_STAMP}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUILLORY_CONTENT_OUT}/sounds
-    COMMAND $<TARGET_FILE:quillory_synth> ${CMAKE_SOURCE_DIR}/assets/scene.json ${QUILLORY_CONTENT_OUT}/sounds
+    COMMAND $<TARGET_FILE:quillory_synth> ${QUILLORY_DATA_DIR}/scene.json ${QUILLORY_CONTENT_OUT}/sounds
     COMMAND ${CMAKE_COMMAND} -E touch ${QUILLORY_SOUNDS_STAMP}
-    DEPENDS quillory_synth ${CMAKE_SOURCE_DIR}/assets/scene.json
+    DEPENDS quillory_synth ${QUILLORY_DATA_DIR}/scene.json
     COMMENT "Synthesising the sounds"
     VERBATIM)
 
@@ -53,6 +53,7 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN AND NOT QUILLORY_CONTENT_FROM)
     VERBATIM)
 
   add_custom_target(quillory_sounds ALL DEPENDS ${QUILLORY_SOUNDS_STAMP} ${QUILLORY_FONT_OUTPUTS})
+  add_dependencies(quillory_sounds content_scene)
 endif()
 
 # The player. In the browser, Emscripten's own OpenAL (-lopenal) stands in for openal-soft.

@@ -12,5 +12,5 @@ target_compile_definitions(quillory_tool_tests PRIVATE
   QUILLORY_SOUNDS_DIR="${QUILLORY_CONTENT_OUT}/sounds" QUILLORY_FONTS_DIR="${QUILLORY_CONTENT_OUT}/fonts"
   QUILLORY_SYNTH="$<TARGET_FILE:quillory_synth>" QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
   QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
-add_dependencies(quillory_tool_tests content_atlas quillory_sounds quillory_picturegen)
+add_dependencies(quillory_tool_tests content_atlas content_scene quillory_sounds quillory_picturegen)
 gtest_discover_tests(quillory_tool_tests DISCOVERY_TIMEOUT 60)

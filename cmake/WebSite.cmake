@@ -1,14 +1,13 @@
-# Run as a script (cmake -P) by the browser build: copies the page, the scene data and the built
-# content into the site folder, and lists the content's files in content/files.txt.
+# Run as a script (cmake -P) by the browser build: copies the page, the scene data (made with the
+# content) and the built content into the site folder, and lists the content's files in content/files.txt.
 file(MAKE_DIRECTORY "${SITE}/assets" "${SITE}/content")
 file(GLOB page "${SOURCE}/web/*")
 file(COPY ${page} DESTINATION "${SITE}")
-file(COPY "${SOURCE}/assets/scene.json" "${SOURCE}/assets/pictures.json" DESTINATION "${SITE}/assets")
-if(IS_DIRECTORY "${CONTENT}")
-  file(COPY "${CONTENT}/" DESTINATION "${SITE}/content" PATTERN ".*" EXCLUDE)
-else()
-  message(WARNING "no built content in ${CONTENT}: the page runs without art, type or sound")
+if(NOT EXISTS "${CONTENT}/data/scene.json")
+  message(FATAL_ERROR "no built content in ${CONTENT}: the native build makes it (scripts/web does first)")
 endif()
+file(COPY "${CONTENT}/data/scene.json" "${CONTENT}/data/pictures.json" DESTINATION "${SITE}/assets")
+file(COPY "${CONTENT}/" DESTINATION "${SITE}/content" PATTERN ".*" EXCLUDE PATTERN "data" EXCLUDE)
 file(GLOB_RECURSE files RELATIVE "${SITE}/content" "${SITE}/content/*")
 list(REMOVE_ITEM files files.txt)
 list(SORT files)

@@ -297,7 +297,8 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         problem("pictures: no pictures");
         return;
     }
-    const int firstOnDemand = picturesData.value("firstOnDemand", 26);
+    // Without the mark, every picture is part of the scene.
+    const int firstOnDemand = picturesData.value("firstOnDemand", int(list.size()));
     GameObject* root = engine_.scene.find("pictures");
     if (!root) root = &engine_.scene.create("pictures");
     json zooms = json::array(), objectSprites = json::array(), fullPictures = json::array();
@@ -377,7 +378,8 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         picture.setActive(false);
     }
     pictureFields_ = {
-        {"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures}};
+        {"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures},
+        {"firstOnDemandImage", firstOnDemand}};
 }
 
 void SceneBuilder::applyFields() {
