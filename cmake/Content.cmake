@@ -1,5 +1,5 @@
-# Built content of the pictures: the atlas (props, interface art, thumbnails) and the pictures' data,
-# made into <build>/content on every build from the sources in assets/.
+# Built content: the scene data, the atlas (props, interface art, thumbnails) and the pictures' data,
+# made into <build>/content on every build from the sources in tools/ and assets/.
 #
 # A build may instead use the content another build of the same tree made (QUILLORY_CONTENT_FROM): the
 # sanitizer build reads the release build's, so the content tools are neither built nor run under the
