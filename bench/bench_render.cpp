@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OffscreenContext.h"
-#include "platform/gl/DrawList.h"
+#include "platform/draw/DrawList.h"
 #include "platform/gl/Painter.h"
 #include "platform/gl/Renderer.h"
 #include "platform/gl/Texture.h"
@@ -40,13 +40,13 @@ static void BM_FloorFrame(benchmark::State& state) {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 % 251);
     const gl::Texture texture = gl::Texture::fromPixels(kWidth, kHeight, pixels.data());
     gl::Painter painter;
-    gl::DrawList list;
+    draw::DrawList list;
     for (auto _ : state) {
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         list.clear();
-        const gl::Vertex quad[4] = {{0, 0, 0, 1}, {kWidth, 0, 1, 1}, {kWidth, kHeight, 1, 0}, {0, kHeight, 0, 0}};
+        const draw::Vertex quad[4] = {{0, 0, 0, 1}, {kWidth, 0, 1, 1}, {kWidth, kHeight, 1, 0}, {0, kHeight, 0, 0}};
         list.quads(texture.id(), {}, quad, 1);
         painter.paint(list, kWidth, kHeight);
         glFinish();

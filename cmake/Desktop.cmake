@@ -45,4 +45,13 @@ if(QUILLORY_BENCH)
   target_compile_definitions(quillory_window_bench PRIVATE QUILLORY_BINARY="$<TARGET_FILE:quillory>"
     QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
   add_dependencies(quillory_window_bench quillory)
+
+  # A play frame in the window against a floor frame in the same context.
+  add_executable(quillory_window_frame_bench bench/window/bench_window_frame.cpp)
+  target_link_libraries(quillory_window_frame_bench PRIVATE quillory_sdl benchmark::benchmark benchmark::benchmark_main)
+  foreach(content content_atlas content_scene quillory_sounds)
+    if(TARGET ${content})
+      add_dependencies(quillory_window_frame_bench ${content})
+    endif()
+  endforeach()
 endif()

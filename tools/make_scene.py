@@ -922,7 +922,10 @@ def scene():
         obj("magnifyingGlassParent", [], [
             obj("magnifyingGlass", [behaviour("MagnifyControl", overlay="./background")], [
                 obj("shadow", [{"type": "SpriteRenderer", "sprite": "ui/lens-shadow"}]),
-                obj("background", [{"type": "SpriteRenderer", "sprite": ""}]),
+                # The picture under the lens at twice its scale, seen only through the glass (the
+                # circle of ui/lens-glass: radius 90 of its 256 pixels, centre 18 up and left).
+                obj("background", [{"type": "SpriteRenderer", "sprite": "", "maskRadius": 0.9,
+                                    "maskCentre": [-0.18, 0.18, 0]}]),
                 obj("glass", [{"type": "SpriteRenderer", "sprite": "ui/lens-glass"}]),
                 obj("glass2", [{"type": "SpriteRenderer", "sprite": "ui/lens-frame"}]),
                 obj("glass3", [{"type": "SpriteRenderer", "sprite": "ui/lens-shine"}]),
@@ -944,7 +947,7 @@ def scene():
             *world,
             obj("ads", [behaviour("AdsController")]),
             obj("sounds", [], sounds),
-            obj("canvas", [{"type": "RectTransform", "size": [1334, 750]}], canvas_children),
+            obj("canvas", [{"type": "RectTransform", "size": [1334, 750]}, {"type": "Canvas"}], canvas_children),
         ]}
 
 

@@ -9,13 +9,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -34,7 +37,9 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string program = QUILLORY_BINARY, dataFlag = "--data-dir", dir = dataDir, scriptFlag = "--script",
+        // QUILLORY_BENCH_BINARY measures another build of the game (an earlier one, side by side).
+        const char* other = std::getenv("QUILLORY_BENCH_BINARY");
+        std::string program = other ? other : QUILLORY_BINARY, dataFlag = "--data-dir", dir = dataDir, scriptFlag = "--script",
                     stdinName = "-";
         char* argv[] = {program.data(), dataFlag.data(), dir.data(), scriptFlag.data(), stdinName.data(), nullptr};
         started_ = std::chrono::steady_clock::now();
@@ -151,5 +156,38 @@ void BM_ResidentMemoryOverTenMinutesOfPlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResidentMemoryOverTenMinutesOfPlay)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Ten minutes through several pictures, drawn every frame: each minute back to the list, the next
+// picture of the first sections opened and played with pans, zooms and wrong taps. The resident
+// size at the end of every minute (the curve), and its growth from the 2nd minute to the 10th.
+void BM_ResidentMemoryThroughSeveralPictures(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string dir = freshFolder();
+        Game g(dir);
+        g.send("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\nget found\n");
+        if (g.line().empty()) {
+            state.SkipWithError("the game stopped");
+            return;
+        }
+        std::vector<double> curve;
+        for (int minute = 0; minute < 10; ++minute) {
+            const int picture = 1 + minute % 5;
+            g.send("call GAME.returnToThumbnails\nwait 1\ncall GAME.playImage " + std::to_string(picture) +
+                   "\nwait 1\npress findPlayButton\nwait 1\n"
+                   "down 600 300\nframe\nmove 700 350\nframe\nup\nwheel 667 375 1\nwheel 667 375 -1\n"
+                   "tapworld -1.5 -2.5\nframe 560 0.1\nget found\n");
+            if (g.line().empty()) {
+                state.SkipWithError("the game stopped");
+                return;
+            }
+            curve.push_back(g.residentMegabytes());
+            state.counters["rss_m" + std::to_string(minute + 1) + "_MB"] = curve.back();
+        }
+        state.counters["growth_m2_to_m10_MB"] = curve[9] - curve[1];
+        state.counters["rss_peak_MB"] = *std::max_element(curve.begin(), curve.end());
+        std::filesystem::remove_all(dir);
+    }
+}
+BENCHMARK(BM_ResidentMemoryThroughSeveralPictures)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

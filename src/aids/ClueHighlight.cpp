@@ -35,8 +35,10 @@ void ClueHighlight::init() {
 
     const int picture = game->problemNum;
     if (background) {
-        if (game->checkIndex("hint lens picture", picture, game->sourceImages.size()))
+        if (game->checkIndex("hint lens picture", picture, game->sourceImages.size())) {
             background->sprite = game->sourceImages[size_t(picture)];
+            background->picture = picture;
+        }
         if (game->checkIndex("hint lens scale", picture, backgroundScales.size()))
             background->gameObject().localScale = backgroundScales[size_t(picture)] * 2;
     }

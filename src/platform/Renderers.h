@@ -13,6 +13,11 @@ public:
     std::string sprite;
     Color color;
     int sortingOrder = 0;
+    // >= 0: shows that picture (by index), at the object's scale, in place of an atlas sprite.
+    int picture = -1;
+    // > 0: only a circle of this radius round maskCentre shows, both in the parent's own units (a lens).
+    float maskRadius = 0;
+    Vec3 maskCentre;
 };
 
 // A textured quad: the full pictures use it.
@@ -20,6 +25,8 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
 public:
     Color materialColor;
     std::string mainTexture;
+    // >= 0: the mesh is that picture (by index), drawn from its data once its texture is loaded.
+    int picture = -1;
 };
 
 // Records the world path of its object while the object is active in the hierarchy.

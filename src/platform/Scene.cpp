@@ -6,6 +6,7 @@
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Renderers.h"
+#include "platform/Ui.h"
 
 namespace platform {
 
@@ -61,6 +62,8 @@ void Scene::registerComponent(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
     if (auto* c = dynamic_cast<Collider2D*>(&component)) colliders_.push_back(c);
     if (auto* t = dynamic_cast<TrailRenderer*>(&component)) trails_.push_back(t);
+    if (auto* s = dynamic_cast<ScrollView*>(&component)) scrollViews_.push_back(s);
+    if (!canvas_ && dynamic_cast<Canvas*>(&component)) canvas_ = &component.gameObject();
 }
 
 void Scene::runBehaviour(Behaviour& b) {
@@ -106,6 +109,8 @@ void Scene::flushDestroys() {
     std::erase_if(behaviours_, dying);
     std::erase_if(colliders_, dying);
     std::erase_if(trails_, dying);
+    std::erase_if(scrollViews_, dying);
+    if (canvas_ && canvas_->destroyPending_) canvas_ = nullptr;
     for (auto& o : objects_)
         if (o->destroyPending_ && o->parent_ && !o->parent_->destroyPending_) o->setParent(nullptr);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });

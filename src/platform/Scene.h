@@ -11,6 +11,7 @@ namespace platform {
 class Behaviour;
 class Collider2D;
 class TrailRenderer;
+class ScrollView;
 class Engine;
 
 // Owns every scene object, in scene order, and runs the behaviours.
@@ -43,6 +44,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     const std::vector<TrailRenderer*>& trails() const { return trails_; }
+    // Known as they are added, so a frame's scrolling need not look through every object.
+    const std::vector<ScrollView*>& scrollViews() const { return scrollViews_; }
+    // The interface's root (the first object given a Canvas); nullptr when none.
+    GameObject* canvas() const { return canvas_; }
 
 private:
     friend class GameObject;
@@ -56,6 +61,8 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Collider2D*> colliders_;
     std::vector<TrailRenderer*> trails_;
+    std::vector<ScrollView*> scrollViews_;
+    GameObject* canvas_ = nullptr;
     Behaviour* first_ = nullptr;
     bool anyDestroyPending_ = false;
 };

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Marks the root of the interface: laid out for the screen and drawn over the world.
+class Canvas : public Cloneable<Canvas> {};
+
 // Placement of an interface element inside its parent, in reference pixels.
 class RectTransform : public Cloneable<RectTransform> {
 public:

@@ -145,9 +145,9 @@ void UiInput::update(Engine& engine, float deltaTime) {
         return;
     }
     const UiLayout* l = nullptr;
-    for (const auto& o : engine.scene.objects()) {
-        auto* view = o->get<ScrollView>();
-        if (!view || view->velocity.length() == 0) continue;
+    for (ScrollView* view : engine.scene.scrollViews()) {
+        if (view->velocity.length() == 0) continue;
+        GameObject* o = &view->gameObject();
         if (!view->enabled || !o->activeInHierarchy()) {
             view->velocity = {};
             continue;

@@ -236,6 +236,8 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
         } else if (type == "ToggleGroup") {
             o.add<platform::ToggleGroup>();
+        } else if (type == "Canvas") {
+            o.add<platform::Canvas>();
         } else if (type == "ScrollView") {
             auto& s = o.add<platform::ScrollView>();
             s.horizontalPosition = c.value("horizontalPosition", 0.f);
@@ -251,7 +253,10 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             r.anchorMax = vec(c.value("anchorMax", json()), r.anchorMax);
             r.pivot = vec(c.value("pivot", json()), r.pivot);
         } else if (type == "SpriteRenderer") {
-            o.add<platform::SpriteRenderer>().sprite = c.value("sprite", "");
+            auto& r = o.add<platform::SpriteRenderer>();
+            r.sprite = c.value("sprite", "");
+            r.maskRadius = c.value("maskRadius", 0.f);
+            r.maskCentre = vec(c.value("maskCentre", json()), {});
         } else if (type == "MeshRenderer") {
             o.add<platform::MeshRenderer>().mainTexture = c.value("texture", "");
         } else if (type == "TrailRenderer") {
@@ -316,7 +321,9 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         fullPictures.push_back(onDemand ? "" : full);
 
         GameObject& picture = engine_.scene.create("images[" + std::to_string(i) + "]", root);
-        picture.add<platform::MeshRenderer>().mainTexture = onDemand ? "" : full;
+        auto& mesh = picture.add<platform::MeshRenderer>();
+        mesh.mainTexture = onDemand ? "" : full;
+        mesh.picture = int(i);
         const char* edgeNames[] = {"edgeLeft", "edgeRight", "edgeTop", "edgeBottom"};
         const Vec3 edgeAt[] = {{-w / 2, 0, 0}, {w / 2, 0, 0}, {0, h / 2, 0}, {0, -h / 2, 0}};
         json edges = json::array(), sets = json::array(), totals = json::array();

@@ -15,6 +15,7 @@ void GlTest::SetUp() {
     camera_->localPosition = {0, 0, -10};
     camera_->add<platform::Camera>().orthographicSize = 3;
     canvas_ = &engine().scene.create("canvas");
+    canvas_->add<platform::Canvas>();
     setScreen(1334, 750);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "GlFixture.h"
+#include "platform/gl/Textures.h"
 #include "runtime/ScriptDriver.h"
 
 namespace {
@@ -109,3 +111,43 @@ TEST_P(RealGameSized, DrawsTheNoticeAndPlay) {
     EXPECT_LE(stats().drawCalls, 8);
 }
 INSTANTIATE_TEST_SUITE_P(Windows, RealGameSized, ::testing::Values(std::pair{1024, 768}, std::pair{2560, 1080}));
+
+// Five pictures played one after another, then back to the list: the atlas pages still held are
+// the ones a renderer that has only ever drawn the list holds, and in play the thumbnails' page is
+// let go.
+TEST_F(RealGame, AfterFivePicturesTheListHoldsOnlyTheListsPages) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            run("frame");
+            renderer_.draw(driver_.game().engine(), 1334, 750);
+        }
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton");
+    play(120);
+    for (int picture : {1, 2, 3, 4, 5}) {
+        run("call GAME.returnToThumbnails");
+        play(60);
+        run("call GAME.playImage " + std::to_string(picture));
+        play(60);
+        run("press findPlayButton");
+        play(120);
+    }
+    const auto props = [](const std::vector<std::string>& pages) {
+        return std::count_if(pages.begin(), pages.end(), [](const std::string& p) { return p.rfind("props", 0) == 0; });
+    };
+    const std::vector<std::string> inPlay = renderer_.heldPages();
+    EXPECT_GT(props(inPlay), 0) << "in play the picture's props are held";
+    EXPECT_EQ(std::count_if(inPlay.begin(), inPlay.end(), [](const std::string& p) { return p.rfind("thumbs", 0) == 0; }), 0);
+    run("call GAME.returnToThumbnails");
+    play(gl::Textures::idleFrames + 60);
+    std::vector<std::string> held = renderer_.heldPages();
+
+    gl::Renderer listOnly{contentDir()};
+    for (int i = 0; i < 5; ++i) listOnly.draw(driver_.game().engine(), 1334, 750);
+    std::vector<std::string> listPages = listOnly.heldPages();
+    std::sort(held.begin(), held.end());
+    std::sort(listPages.begin(), listPages.end());
+    EXPECT_EQ(held, listPages);
+}

@@ -4,6 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/Renderers.h"
 #include "platform/UiLayout.h"
+#include "core/MagnifyControl.h"
 
 using platform::Vec3;
 
@@ -273,11 +274,18 @@ TEST_F(GlTest, AnUnknownSpriteDrawsNothingAndIsLoggedOnce) {
     EXPECT_EQ(lines, 1);
 }
 
+// A mesh showing picture `index`, as the scene builder makes them.
+static void showPicture(platform::GameObject& o, int index) {
+    auto& mesh = o.add<platform::MeshRenderer>();
+    mesh.mainTexture = "images/image" + std::to_string(index + 1);
+    mesh.picture = index;
+}
+
 // The picture is drawn once into a texture and shown from it while the zoom stays: it must look the
 // same as drawn directly, also after the camera pans, and take one draw call.
 TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
     platform::GameObject& picture = engine().scene.create("images[0]");
-    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    showPicture(picture, 0);
     auto difference = [](const Frame& a, const Frame& b) {
         int worst = 0;
         for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
@@ -324,7 +332,7 @@ TEST_F(GlTest, ObjectsOfOneOrderAndDepthDrawInTreeOrderOverThePicture) {
     pen.localPosition = {-1, 0, 1e-6f};
     pen.add<platform::SpriteRenderer>().sprite = "test/red";
     platform::GameObject& picture = engine().scene.create("images[0]", &root);
-    picture.add<platform::MeshRenderer>().mainTexture = "images/image1";
+    showPicture(picture, 0);
     platform::GameObject& under = engine().scene.create("under");
     under.localPosition = {1, 0, 0};
     auto& hidden = under.add<platform::SpriteRenderer>();
@@ -362,4 +370,50 @@ TEST_F(GlTest, EachBurstSendsOutSparklesThatFadeWithinASecond) {
         }
     engine().time.advance(1.0f);
     EXPECT_EQ(lit(draw()), 0);
+}
+
+// The hint lens shows the picture under it at twice the scale, kept aligned as it moves: each pixel
+// inside the glass is the picture's pixel at half the distance from the lens's centre, and outside
+// the glass the picture is as it was.
+TEST_F(GlTest, TheLensShowsThePictureUnderItAtTwiceTheScale) {
+    platform::GameObject& picture = engine().scene.create("images[0]");
+    showPicture(picture, 0);
+    for (int i = 0; i < 3; ++i) draw();
+    const Frame plain = draw();
+
+    platform::GameObject& lens = engine().scene.create("lens");
+    auto& control = lens.add<MagnifyControl>();
+    platform::GameObject& overlay = engine().scene.create("overlay", &lens);
+    overlay.localScale = {2, 2, 1};
+    auto& look = overlay.add<platform::SpriteRenderer>();
+    look.picture = 0;
+    look.maskRadius = 0.9f;
+    control.overlay = &overlay;
+
+    const float k = 750.f / 6;  // pixels a world unit
+    const float radius = 0.9f * k;
+    for (const platform::Vec3 at : {platform::Vec3{-2.6f, 0.5f, 0}, platform::Vec3{2.9f, -0.8f, 0}}) {
+        SCOPED_TRACE(at.x);
+        lens.setPosition(at);
+        engine().scene.update();
+        const Frame f = draw();
+        f.save("lens");
+        const float cx = 667 + at.x * k, cy = 375 + at.y * k;
+        int inside = 0, wrong = 0, outsideWrong = 0;
+        for (float dy = -radius; dy <= radius; dy += 6)
+            for (float dx = -radius; dx <= radius; dx += 6) {
+                const float d = std::hypot(dx, dy);
+                if (d < radius * 0.9f) {
+                    ++inside;
+                    const uint8_t *p = f.at(int(cx + dx), int(cy + dy)), *q = plain.at(int(cx + dx / 2), int(cy + dy / 2));
+                    wrong += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30;
+                } else if (d > radius * 1.1f) {
+                    const uint8_t *p = f.at(int(cx + dx), int(cy + dy)), *q = plain.at(int(cx + dx), int(cy + dy));
+                    outsideWrong += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 12;
+                }
+            }
+        EXPECT_GT(inside, 400);
+        EXPECT_LE(wrong, inside / 50) << "of " << inside << " pixels inside the glass";
+        EXPECT_EQ(outsideWrong, 0);
+    }
 }

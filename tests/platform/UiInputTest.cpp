@@ -138,6 +138,26 @@ TEST_F(UiInputTest, ADragScrollsTheViewInsteadOfClickingAndFlingsOnAfterRelease)
     EXPECT_EQ(inner, 1) << "a still press on an item of the list clicks it";
 }
 
+// Scroll views are known as they are made: a copy of a list glides like the original, and a list
+// destroyed while gliding is dropped, not touched afterwards.
+TEST_F(UiInputTest, CopiedScrollViewsGlideAndDestroyedOnesAreForgotten) {
+    platform::GameObject& copy = engine.scene.instantiate(scroll.gameObject());
+    auto* copied = copy.get<platform::ScrollView>();
+    ASSERT_NE(copied, nullptr);
+    copied->content = copy.child("listContent");
+    copied->velocity = {-600, 0, 0};
+    scroll.velocity = {-600, 0, 0};
+    const float start = copied->horizontalPosition;
+    for (int i = 0; i < 10; ++i) ui.update(engine, 1.f / 60);
+    EXPECT_GT(copied->horizontalPosition, start);
+
+    engine.scene.destroy(copy);
+    engine.scene.flushDestroys();
+    const float before = scroll.horizontalPosition;
+    for (int i = 0; i < 10; ++i) ui.update(engine, 1.f / 60);
+    EXPECT_GT(scroll.horizontalPosition, before) << "the one left glides on";
+}
+
 TEST_F(UiInputTest, ADisabledScrollViewIgnoresDrags) {
     scroll.enabled = false;
     ui.down(engine, at(300, 0));

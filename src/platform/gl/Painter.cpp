@@ -91,7 +91,35 @@ Painter::~Painter() {
     if (program_) glDeleteProgram(program_);
 }
 
-Painter::Counts Painter::paint(const DrawList& list, int width, int height) {
+Painter::Counts Painter::paint(const draw::DrawList& list, int width, int height) {
+    return paintList(list, width, height, [](unsigned name) { return GLuint(name); });
+}
+
+Painter::Counts Painter::paint(const draw::DrawData& data) {
+    Counts counts;
+    if (!program_) return counts;
+    textures_.beginFrame(data);
+    if (data.layer.wanted) {
+        const Counts layer = textures_.renderLayer(data.layer, [&](const draw::DrawList& list, int w, int h) {
+            return paintList(list, w, h, [&](unsigned handle) { return textures_.resolve(handle); });
+        });
+        counts = layer;
+    }
+    glViewport(0, 0, data.width, data.height);
+    if (data.clear) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const Counts frame = paintList(data.list, data.width, data.height, [&](unsigned handle) { return textures_.resolve(handle); });
+    counts.drawCalls += frame.drawCalls;
+    counts.quads += frame.quads;
+    counts.textureBinds += frame.textureBinds;
+    textures_.endFrame();
+    return counts;
+}
+
+Painter::Counts Painter::paintList(const draw::DrawList& list, int width, int height,
+                                   const std::function<GLuint(unsigned)>& texture) {
     Counts counts;
     if (!program_ || list.draws().empty()) return counts;
     // Every draw's vertices and indices in one upload; each draw then points at its own part.
@@ -106,7 +134,7 @@ Painter::Counts Painter::paint(const DrawList& list, int width, int height) {
     glUniform1i(sampler_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(draw::Vertex)), vertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint16_t)), indices_.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(GLuint(position_));
@@ -118,13 +146,17 @@ Painter::Counts Painter::paint(const DrawList& list, int width, int height) {
     glDisable(GL_CULL_FACE);
 
     GLuint bound = 0;
-    bool scissor = false;
+    bool scissor = false, blending = true;
     size_t vertexBase = 0, indexBase = 0;
     for (const auto& d : list.draws()) {
-        if (d.texture != bound) {
-            glBindTexture(GL_TEXTURE_2D, d.texture);
-            bound = d.texture;
+        if (const GLuint name = texture(d.texture); name != bound) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            bound = name;
             ++counts.textureBinds;
+        }
+        if (d.opaque == blending) {
+            blending = !d.opaque;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         }
         if (d.clip.on) {
             if (!scissor) glEnable(GL_SCISSOR_TEST);
@@ -134,11 +166,11 @@ Painter::Counts Painter::paint(const DrawList& list, int width, int height) {
             glDisable(GL_SCISSOR_TEST);
             scissor = false;
         }
-        const auto stride = GLsizei(sizeof(Vertex));
-        const auto* base = reinterpret_cast<const char*>(vertexBase * sizeof(Vertex));
-        glVertexAttribPointer(GLuint(position_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
-        glVertexAttribPointer(GLuint(texCoord_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
-        glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, rgba));
+        const auto stride = GLsizei(sizeof(draw::Vertex));
+        const auto* base = reinterpret_cast<const char*>(vertexBase * sizeof(draw::Vertex));
+        glVertexAttribPointer(GLuint(position_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, x));
+        glVertexAttribPointer(GLuint(texCoord_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, u));
+        glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(draw::Vertex, rgba));
         glDrawElements(GL_TRIANGLES, GLsizei(d.indices.size()), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(indexBase * sizeof(uint16_t)));
         ++counts.drawCalls;
@@ -147,6 +179,7 @@ Painter::Counts Painter::paint(const DrawList& list, int width, int height) {
         indexBase += d.indices.size();
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
+    if (!blending) glEnable(GL_BLEND);
     return counts;
 }
 

@@ -1,36 +1,44 @@
 #pragma once
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/gl/DrawList.h"
+#include "platform/draw/DrawData.h"
+#include "platform/gl/Textures.h"
 
 namespace gl {
 
-// Sends a frame's draw list to GL: one vertex and one index buffer, refilled each frame, one shader
-// (texture times vertex colour, premultiplied alpha), one draw call per draw of the list.
-class Painter {
+// Paints draw data with OpenGL ES 2.0 (WebGL 1): one vertex and one index buffer, refilled each
+// frame, one shader (texture times vertex colour, premultiplied alpha), one draw call per draw of
+// the list; opaque draws with blending off. Texture handles are resolved by its Textures.
+class Painter : public draw::Painter {
 public:
     Painter();
-    ~Painter();
+    ~Painter() override;
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
     bool ready() const { return program_ != 0; }
     const std::string& error() const { return error_; }
 
-    struct Counts {
-        int drawCalls = 0, quads = 0, textureBinds = 0;
-    };
-    Counts paint(const DrawList& list, int framebufferWidth, int framebufferHeight);
+    bool layers() const override { return textures_.layers(); }
+    Counts paint(const draw::DrawData& data) override;
+    // A list whose textures are GL names, into the bound framebuffer of that size.
+    Counts paint(const draw::DrawList& list, int framebufferWidth, int framebufferHeight);
+
+    Textures& textures() { return textures_; }
 
 private:
+    Counts paintList(const draw::DrawList& list, int width, int height, const std::function<GLuint(unsigned)>& texture);
+
     GLuint program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLint position_ = -1, texCoord_ = -1, color_ = -1, screen_ = -1, sampler_ = -1;
-    std::vector<Vertex> vertices_;
+    std::vector<draw::Vertex> vertices_;
     std::vector<uint16_t> indices_;
     std::string error_;
+    Textures textures_;
 };
 
 }  // namespace gl

@@ -10,14 +10,15 @@ class Engine;
 
 namespace gl {
 
-// Draws the engine's scene with OpenGL ES 2.0 (WebGL 1): the camera's view of the world, then the
-// interface canvas. Sprites come from <content>/atlas, fonts from <content>/fonts. A frame is a
-// handful of draw calls: one a texture change.
+// Draws the engine's scene with OpenGL ES 2.0 (WebGL 1): draw::FrameBuilder turns the scene into draw
+// data (the camera's view of the world, then the interface canvas), gl::Painter paints it. Sprites
+// come from <content>/atlas, fonts from <content>/fonts. A frame is a handful of draw calls: one a
+// texture change.
 class Renderer {
 public:
     // Needs a current GL ES 2 context. Missing content is logged at the first draw; what is there
     // still draws. With missingPagesBlank, atlas pages not there yet are drawn blank without a word
-    // (the browser makes a new renderer once they arrive).
+    // until a later frame finds them.
     explicit Renderer(std::string contentDir, bool missingPagesBlank = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -32,6 +33,13 @@ public:
     };
     // Of the last frame drawn.
     const Stats& stats() const;
+
+    // Content arrived (the browser fetches it as it is needed): pages and pictures that were not there
+    // are looked for again.
+    void contentArrived();
+
+    // Atlas pages whose textures are held now, by file name.
+    std::vector<std::string> heldPages() const;
 
     // The framebuffer's pixels, RGBA, top row first.
     std::vector<uint8_t> readPixels(int w, int h) const;

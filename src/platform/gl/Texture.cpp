@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,13 @@ namespace gl {
 
 namespace {
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+void premultiply(uint8_t* rgba, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t k = 0; k < 3; ++k) rgba[i + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
+    }
+}
 }  // namespace
 
 Texture::~Texture() {
@@ -30,12 +38,10 @@ Texture& Texture::operator=(Texture&& o) noexcept {
 
 Texture Texture::fromPixels(int width, int height, const uint8_t* rgba, bool mipmaps) {
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
-    if (rgba)
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            const unsigned a = rgba[i + 3];
-            for (size_t k = 0; k < 3; ++k) pixels[i + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
-            pixels[i + 3] = static_cast<uint8_t>(a);
-        }
+    if (rgba) {
+        std::copy(rgba, rgba + pixels.size(), pixels.begin());
+        premultiply(pixels.data(), pixels.size());
+    }
     return upload(width, height, pixels.data(), mipmaps && rgba);
 }
 
@@ -67,7 +73,10 @@ bool Texture::fromPng(const std::string& path, Texture& out, std::string& error,
         error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot read");
         return false;
     }
-    out = fromPixels(w, h, data, mipmaps);
+    // Premultiplied where it was decoded: a page is 16 MB, and a second copy of it only to
+    // premultiply would double what loading one takes.
+    premultiply(data, size_t(w) * size_t(h) * 4);
+    out = upload(w, h, data, mipmaps);
     stbi_image_free(data);
     return true;
 }

@@ -159,7 +159,7 @@ void WebApp::step(double now) {
     }
     if (audio_) audio_->update(*engine_);
     if (rendererStale_) {
-        renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+        renderer_->contentArrived();
         rendererStale_ = false;
     }
     renderer_->draw(*engine_, width_, height_);

@@ -56,8 +56,8 @@ private:
     // its find-what popup is up.
     int shownPicture() const;
     void pictureWanted(int index);
-    // Content that changes what is drawn arrived: the next frame draws with a new renderer, which
-    // reads the atlas pages and pictures as they now are.
+    // Content that changes what is drawn arrived: the next frame's renderer reads the atlas pages and
+    // pictures as they now are.
     void contentArrived(bool all, const std::string& what);
     // Page points: CSS pixels from the canvas's top-left.
     double pageX(float screenX) const;

@@ -4,7 +4,7 @@ namespace platform {
 class Component;
 }
 
-namespace gl {
+namespace draw {
 
 // What the renderer draws a component as. Looked up once per component type, so sorting a frame's
 // components costs no type-name comparisons.
@@ -12,4 +12,4 @@ enum class ComponentKind { Other, Camera, Sprite, Mesh, Trail, Burst, Image, Tex
 
 ComponentKind kindOf(const platform::Component& component);
 
-}  // namespace gl
+}  // namespace draw

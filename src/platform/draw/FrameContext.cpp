@@ -1,11 +1,11 @@
-#include "platform/gl/FrameContext.h"
+#include "platform/draw/FrameContext.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
 
-namespace gl {
+namespace draw {
 
 bool FrameContext::sprite(const std::string& name, SpriteImage& out) {
     if (name.empty()) return false;
@@ -36,7 +36,7 @@ void appendQuad(std::vector<Vertex>& out, const platform::Vec3 c[4], float u0, f
     out.push_back({c[3].x, c[3].y, u0, v0, rgba});
 }
 
-void addQuad(DrawList& list, GLuint texture, const Clip& clip, const platform::Vec3 c[4], float u0, float v0, float u1,
+void addQuad(DrawList& list, TextureHandle texture, const Clip& clip, const platform::Vec3 c[4], float u0, float v0, float u1,
              float v1, uint32_t rgba) {
     if ((rgba >> 24) == 0) return;
     const Vertex v[4] = {{c[0].x, c[0].y, u0, v1, rgba},
@@ -46,4 +46,4 @@ void addQuad(DrawList& list, GLuint texture, const Clip& clip, const platform::V
     list.quads(texture, clip, v, 1);
 }
 
-}  // namespace gl
+}  // namespace draw

@@ -1,11 +1,11 @@
-#include "platform/gl/Particles.h"
+#include "platform/draw/Particles.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Ui.h"
 
-namespace gl {
+namespace draw {
 
 // A private generator: sparkles must not draw from the game's random numbers.
 float Particles::random() {
@@ -55,4 +55,4 @@ void Particles::endFrame() {
     for (auto& [burst, e] : emitters_) e.seen = false;
 }
 
-}  // namespace gl
+}  // namespace draw

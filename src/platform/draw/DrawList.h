@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace gl {
+namespace draw {
 
 // One corner of a triangle: framebuffer pixels (origin bottom-left), texture coordinates (v down from
 // the top of the texture) and a premultiplied colour, red in the lowest byte.
@@ -30,7 +30,8 @@ struct Box {
 
 // The frame's triangles grouped into draws. A new piece joins the latest draw with its texture and
 // clip when nothing drawn after that draw overlaps it, so the result looks the same as drawing every
-// piece in order, with far fewer texture changes. Textures are opaque handles here.
+// piece in order, with far fewer texture changes. Textures are handles (TextureHandles.h) that the
+// painter resolves; an opaque piece is painted without blending and joins only opaque draws.
 class DrawList {
 public:
     static constexpr unsigned anyTexture = 0;  // a plain colour: any texture with a white texel will do
@@ -39,6 +40,7 @@ public:
     struct Draw {
         unsigned texture = 0;
         Clip clip;
+        bool opaque = false;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
         std::vector<Box> boxes;
@@ -56,14 +58,14 @@ public:
     void add(unsigned texture, const Clip& clip, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
              size_t indexCount);
     // Quads: four corners each (bottom-left, bottom-right, top-right, top-left).
-    void quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount);
+    void quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount, bool opaque = false);
 
     const std::vector<Draw>& draws() const { return draws_; }
 
 private:
-    size_t target(unsigned texture, const Clip& clip, size_t vertexCount) const;
+    size_t target(unsigned texture, const Clip& clip, size_t vertexCount, bool opaque) const;
     void insert(unsigned texture, const Clip& clip, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
-                size_t indexCount);
+                size_t indexCount, bool opaque = false);
 
     std::vector<Draw> draws_;
     std::vector<uint16_t> quadIndices_;
@@ -73,4 +75,4 @@ private:
     unsigned defaultTexture_ = 0;
 };
 
-}  // namespace gl
+}  // namespace draw

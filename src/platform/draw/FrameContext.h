@@ -6,27 +6,24 @@
 #include "platform/Color.h"
 #include "platform/UiLayout.h"
 #include "platform/Vec3.h"
-#include "platform/gl/DrawList.h"
-#include "platform/gl/Painter.h"
-#include "platform/gl/SpriteSheet.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/SpriteAtlas.h"
 
 namespace platform {
 class Log;
 }
 
-namespace gl {
+namespace draw {
 
 // What the passes of one frame share: the draw list, the sprites, the log, and the map from the
 // engine's screen pixels to the framebuffer's.
 struct FrameContext {
     DrawList& list;
-    const SpriteSheet& sprites;
+    const SpriteAtlas& sprites;
     platform::Log& log;
     std::unordered_set<std::string>& reportedSprites;
     platform::Affine toFramebuffer;
     float framebufferWidth = 0, framebufferHeight = 0;
-    Painter* painter = nullptr;  // for drawing into textures during the frame
-    Painter::Counts offscreen;   // what those drawings took
 
     // An unknown name is written to the log the first time only; an empty name finds nothing.
     bool sprite(const std::string& name, SpriteImage& out);
@@ -39,9 +36,9 @@ uint32_t tintPacked(uint32_t straightRgba, const platform::Color& tint);
 
 // A textured quad from four framebuffer corners (bottom-left, bottom-right, top-right, top-left) and
 // a texture rectangle (v0 at the top).
-void addQuad(DrawList& list, GLuint texture, const Clip& clip, const platform::Vec3 corners[4], float u0, float v0,
+void addQuad(DrawList& list, TextureHandle texture, const Clip& clip, const platform::Vec3 corners[4], float u0, float v0,
              float u1, float v1, uint32_t rgba);
 void appendQuad(std::vector<Vertex>& out, const platform::Vec3 corners[4], float u0, float v0, float u1, float v1,
                 uint32_t rgba);
 
-}  // namespace gl
+}  // namespace draw

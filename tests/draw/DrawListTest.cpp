@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/gl/DrawList.h"
+#include "platform/draw/DrawList.h"
 
 namespace {
 
 constexpr unsigned kPageA = 11, kPageB = 12;
 
-void square(gl::DrawList& list, unsigned texture, float x, float y, const gl::Clip& clip = {}) {
-    const gl::Vertex v[4] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}};
+void square(draw::DrawList& list, unsigned texture, float x, float y, const draw::Clip& clip = {}) {
+    const draw::Vertex v[4] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}};
     list.quads(texture, clip, v, 1);
 }
 
@@ -16,7 +16,7 @@ void square(gl::DrawList& list, unsigned texture, float x, float y, const gl::Cl
 // Pieces that do not overlap what lies between join an earlier draw of their texture; overlapping
 // ones keep their order.
 TEST(DrawList, JoinsEarlierDrawsOnlyPastPiecesItDoesNotOverlap) {
-    gl::DrawList list;
+    draw::DrawList list;
     square(list, kPageA, 0, 0);
     square(list, kPageB, 20, 0);
     square(list, kPageA, 40, 0);  // clear of the B square: joins the first draw
@@ -31,15 +31,15 @@ TEST(DrawList, JoinsEarlierDrawsOnlyPastPiecesItDoesNotOverlap) {
 }
 
 TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsSplit) {
-    gl::DrawList list;
+    draw::DrawList list;
     list.setWhiteTexel(kPageB, 0.25f, 0.75f);
     list.setDefaultTexture(kPageA);
     square(list, kPageB, 0, 0);
-    square(list, gl::DrawList::anyTexture, 50, 50);
+    square(list, draw::DrawList::anyTexture, 50, 50);
     ASSERT_EQ(list.draws().size(), 1u);
     EXPECT_EQ(list.draws()[0].vertices[4].u, 0.25f);
     EXPECT_EQ(list.draws()[0].vertices[4].v, 0.75f);
-    gl::Clip clip;
+    draw::Clip clip;
     clip.on = true;
     clip.width = clip.height = 200;
     square(list, kPageB, 70, 70, clip);  // another scissor: another draw
@@ -47,10 +47,10 @@ TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsSplit) {
     square(list, kPageB, 300, 300);  // clear of the clipped draw: joins the first
     EXPECT_EQ(list.draws().size(), 2u);
     // Nothing to draw: empty, clipped away, or degenerate.
-    gl::Clip nowhere;
+    draw::Clip nowhere;
     nowhere.on = true;
     square(list, kPageA, 0, 0, nowhere);
-    const gl::Vertex flat[4] = {{0, 0}, {10, 0}, {10, 0}, {0, 0}};
+    const draw::Vertex flat[4] = {{0, 0}, {10, 0}, {10, 0}, {0, 0}};
     list.quads(kPageA, {}, flat, 1);
     EXPECT_EQ(list.draws().size(), 2u);
 }
@@ -58,9 +58,9 @@ TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsSplit) {
 // A text's glyphs block only where they are: an image in the gap between two glyphs, later in the
 // order, still joins the draw before the text.
 TEST(DrawList, EachQuadOfAPieceBlocksOnlyItsOwnArea) {
-    gl::DrawList list;
+    draw::DrawList list;
     square(list, kPageA, 0, 0);
-    const gl::Vertex glyphs[8] = {{100, 0}, {110, 0}, {110, 10}, {100, 10}, {130, 0}, {140, 0}, {140, 10}, {130, 10}};
+    const draw::Vertex glyphs[8] = {{100, 0}, {110, 0}, {110, 10}, {100, 10}, {130, 0}, {140, 0}, {140, 10}, {130, 10}};
     list.quads(kPageB, {}, glyphs, 2);
     square(list, kPageA, 115, 0);  // between the glyphs
     EXPECT_EQ(list.draws().size(), 2u);

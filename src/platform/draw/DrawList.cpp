@@ -1,8 +1,8 @@
-#include "platform/gl/DrawList.h"
+#include "platform/draw/DrawList.h"
 
 #include <algorithm>
 
-namespace gl {
+namespace draw {
 
 Clip Clip::intersect(const Clip& o) const {
     if (!on) return o;
@@ -42,11 +42,11 @@ Box boundsOf(const Vertex* v, size_t n, const Clip& clip) {
 bool Box::empty() const { return x1 <= x0 || y1 <= y0; }
 
 // The draw a piece can join, or draws_.size() for a new one at the end.
-size_t DrawList::target(unsigned texture, const Clip& clip, size_t vertexCount) const {
+size_t DrawList::target(unsigned texture, const Clip& clip, size_t vertexCount, bool opaque) const {
     for (size_t i = draws_.size(); i-- > 0;) {
         const Draw& d = draws_[i];
         const bool textureFits = texture == anyTexture ? white_.count(d.texture) > 0 : d.texture == texture;
-        if (textureFits && d.clip == clip && d.vertices.size() + vertexCount <= maxVertices) return i;
+        if (textureFits && d.clip == clip && d.opaque == opaque && d.vertices.size() + vertexCount <= maxVertices) return i;
         if (d.bounds.overlaps(pieceBounds_))
             for (const Box& b : d.boxes)
                 for (const Box& p : pieceBoxes_)
@@ -64,7 +64,7 @@ void DrawList::add(unsigned texture, const Clip& clip, const Vertex* vertices, s
     insert(texture, clip, vertices, vertexCount, indices, indexCount);
 }
 
-void DrawList::quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount) {
+void DrawList::quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount, bool opaque) {
     if (quadCount == 0 || quadCount * 4 > maxVertices) return;
     if (clip.on && (clip.width <= 0 || clip.height <= 0)) return;
     // Each quad keeps its own box, so a text's glyphs block only what they cover, not their whole line.
@@ -79,18 +79,19 @@ void DrawList::quads(unsigned texture, const Clip& clip, const Vertex* corners, 
             for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(static_cast<uint16_t>(b + k));
         }
     }
-    insert(texture, clip, corners, quadCount * 4, quadIndices_.data(), quadCount * 6);
+    insert(texture, clip, corners, quadCount * 4, quadIndices_.data(), quadCount * 6, opaque);
 }
 
 void DrawList::insert(unsigned texture, const Clip& clip, const Vertex* vertices, size_t vertexCount,
-                      const uint16_t* indices, size_t indexCount) {
+                      const uint16_t* indices, size_t indexCount, bool opaque) {
     pieceBounds_ = pieceBoxes_[0];
     for (const Box& b : pieceBoxes_) pieceBounds_.add(b);
-    const size_t at = target(texture, clip, vertexCount);
+    const size_t at = target(texture, clip, vertexCount, opaque);
     if (at == draws_.size()) {
         Draw d;
         d.texture = texture == anyTexture ? defaultTexture_ : texture;
         d.clip = clip;
+        d.opaque = opaque;
         d.bounds = pieceBounds_;
         draws_.push_back(std::move(d));
     }
@@ -111,4 +112,4 @@ void DrawList::insert(unsigned texture, const Clip& clip, const Vertex* vertices
     d.bounds.add(pieceBounds_);
 }
 
-}  // namespace gl
+}  // namespace draw

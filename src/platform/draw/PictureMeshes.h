@@ -10,15 +10,16 @@ namespace platform {
 class Log;
 }
 
-namespace gl {
+namespace draw {
 
 // The mesh of the picture being shown, built from its data in <content>/pictures/<index>.json the
 // first time it is drawn. One picture is held at a time.
-class PictureCache {
+class PictureMeshes {
 public:
-    explicit PictureCache(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+    explicit PictureMeshes(std::string contentDir) : contentDir_(std::move(contentDir)) {}
     // nullptr when the picture cannot be built; the reason goes to the log once a picture.
     const content::PictureMesh* get(int index, const content::Atlas& atlas, platform::Log& log);
+    void forgetFailures() { failed_.clear(); }
 
 private:
     std::string contentDir_;
@@ -27,4 +28,4 @@ private:
     std::unordered_set<int> failed_;
 };
 
-}  // namespace gl
+}  // namespace draw

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gl/ComponentKind.h"
-#include "platform/gl/FrameContext.h"
-#include "platform/gl/PictureCache.h"
-#include "platform/gl/PictureLayer.h"
+#include "platform/draw/ComponentKind.h"
+#include "platform/draw/FrameContext.h"
+#include "platform/draw/PictureMeshes.h"
+#include "platform/draw/PictureLayer.h"
 
 namespace platform {
 class Camera;
@@ -13,9 +13,10 @@ class Component;
 class Engine;
 class GameObject;
 class ParticleBurst;
+class SpriteRenderer;
 }  // namespace platform
 
-namespace gl {
+namespace draw {
 
 class Particles;
 
@@ -23,7 +24,10 @@ class Particles;
 class WorldPass {
 public:
     explicit WorldPass(std::string contentDir) : pictures_(std::move(contentDir)) {}
-    void draw(const platform::Engine& engine, FrameContext& frame, Particles& particles);
+    // Adds the view to frame.list; a new drawing of the picture's layer, when one is due, to layer.
+    void draw(const platform::Engine& engine, FrameContext& frame, Particles& particles, LayerRender& layer);
+    PictureLayer& pictureLayer() { return layer_; }
+    PictureMeshes& pictures() { return pictures_; }
 
 private:
     struct Item {
@@ -39,8 +43,9 @@ private:
     void drawSprite(const Item& item, FrameContext& frame);
     void drawTrail(const Item& item, FrameContext& frame);
     void drawPicture(int index, const platform::GameObject& object, const platform::Color& tint, FrameContext& frame);
+    void drawLens(const platform::SpriteRenderer& sprite, const platform::GameObject& object, FrameContext& frame);
 
-    PictureCache pictures_;
+    PictureMeshes pictures_;
     PictureLayer layer_;
     std::vector<Item> items_;
     std::vector<std::pair<const platform::GameObject*, const platform::ParticleBurst*>> bursts_;
@@ -48,6 +53,8 @@ private:
     const platform::GameObject* cameraObject_ = nullptr;
     std::vector<Vertex> vertices_;
     platform::Affine worldToFramebuffer_;
+    LayerRender* layerRender_ = nullptr;
+    const platform::GameObject* canvas_ = nullptr;
 };
 
-}  // namespace gl
+}  // namespace draw

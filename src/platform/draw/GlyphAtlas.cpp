@@ -1,13 +1,14 @@
-#include "platform/gl/GlyphCache.h"
+#include "platform/draw/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/gl/DrawList.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/TextureHandles.h"
 #include "platform/text/Font.h"
 
-namespace gl {
+namespace draw {
 
 namespace {
 constexpr int kPadding = 1, kWhite = 4;
@@ -22,12 +23,14 @@ int cachedSize(float px) {
 }
 }  // namespace
 
-GlyphCache::GlyphCache() { reset(); }
+GlyphAtlas::GlyphAtlas() { reset(); }
 
-void GlyphCache::reset() {
-    page_ = Texture::fromPixels(pageSize, pageSize, nullptr);
-    const std::vector<uint8_t> white(kWhite * kWhite * 4, 255);
-    page_.update(0, 0, kWhite, kWhite, white.data());
+void GlyphAtlas::reset() {
+    pixels_.assign(size_t(pageSize) * pageSize * 4, 0);
+    for (int y = 0; y < kWhite; ++y) std::fill_n(pixels_.begin() + std::ptrdiff_t(size_t(y) * pageSize * 4), kWhite * 4, 255);
+    changedFirst_ = 0;
+    changedEnd_ = pageSize;
+    ++generation_;
     glyphs_.clear();
     penX_ = kWhite + kPadding;
     penY_ = 0;
@@ -35,15 +38,21 @@ void GlyphCache::reset() {
     full_ = false;
 }
 
-void GlyphCache::beginFrame() {
+void GlyphAtlas::beginFrame() {
     if (full_) reset();
 }
 
-void GlyphCache::registerWhiteTexel(DrawList& list) const {
-    list.setWhiteTexel(page_.id(), 2.5f / pageSize, 2.5f / pageSize);
+void GlyphAtlas::registerWhiteTexel(DrawList& list) const {
+    list.setWhiteTexel(kGlyphPage, 2.5f / pageSize, 2.5f / pageSize);
 }
 
-const GlyphCache::Glyph* GlyphCache::get(const text::Font& font, int glyph, float pixelSize) {
+std::pair<int, int> GlyphAtlas::takeChangedRows() {
+    const std::pair<int, int> rows{changedFirst_, changedEnd_};
+    changedFirst_ = changedEnd_ = 0;
+    return rows;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::get(const text::Font& font, int glyph, float pixelSize) {
     const int size = cachedSize(pixelSize);
     size_t face = std::find(faces_.begin(), faces_.end(), &font) - faces_.begin();
     if (face == faces_.size()) faces_.push_back(&font);
@@ -61,9 +70,18 @@ const GlyphCache::Glyph* GlyphCache::get(const text::Font& font, int glyph, floa
         full_ = true;
         return nullptr;
     }
-    std::vector<uint8_t> rgba(size_t(b.width) * size_t(b.height) * 4);
-    for (size_t i = 0; i < b.coverage.size(); ++i) std::fill_n(rgba.begin() + std::ptrdiff_t(i * 4), 4, b.coverage[i]);
-    page_.update(penX_, penY_, b.width, b.height, rgba.data());
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const uint8_t c = b.coverage[size_t(y) * size_t(b.width) + size_t(x)];
+            std::fill_n(pixels_.begin() + std::ptrdiff_t((size_t(penY_ + y) * pageSize + size_t(penX_ + x)) * 4), 4, c);
+        }
+    if (changedEnd_ == changedFirst_) {
+        changedFirst_ = penY_;
+        changedEnd_ = penY_ + b.height;
+    } else {
+        changedFirst_ = std::min(changedFirst_, penY_);
+        changedEnd_ = std::max(changedEnd_, penY_ + b.height);
+    }
     const float s = float(size), p = float(pageSize);
     Glyph g{float(penX_) / p, float(penY_) / p, float(penX_ + b.width) / p, float(penY_ + b.height) / p,
             float(b.offsetX) / s, float(b.offsetY) / s, float(b.width) / s, float(b.height) / s};
@@ -72,4 +90,4 @@ const GlyphCache::Glyph* GlyphCache::get(const text::Font& font, int glyph, floa
     return &glyphs_.emplace(key, g).first->second;
 }
 
-}  // namespace gl
+}  // namespace draw

@@ -1,4 +1,4 @@
-#include "platform/gl/WorldPass.h"
+#include "platform/draw/WorldPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "platform/Engine.h"
 #include "platform/Renderers.h"
 #include "platform/Ui.h"
-#include "platform/gl/Particles.h"
+#include "platform/draw/Particles.h"
 
-namespace gl {
+namespace draw {
 
 using platform::Affine;
 using platform::Vec3;
@@ -24,24 +24,12 @@ Affine objectFrame(const platform::GameObject& o, const Affine& worldToFramebuff
     return Affine{c * s.x, n * s.x, -n * s.y, c * s.y, p.x, p.y}.then(worldToFramebuffer);
 }
 
-// "images/image<N>" names picture N-1; -1 for any other texture.
-int pictureIndex(const std::string& texture) {
-    static constexpr std::string_view prefix = "images/image";
-    if (texture.size() <= prefix.size() || texture.compare(0, prefix.size(), prefix) != 0) return -1;
-    int n = 0;
-    for (size_t i = prefix.size(); i < texture.size(); ++i) {
-        if (texture[i] < '0' || texture[i] > '9' || n > 100000) return -1;
-        n = n * 10 + (texture[i] - '0');
-    }
-    return n >= 1 ? n - 1 : -1;
-}
-
 }  // namespace
 
 // The shown objects in the scene's tree order (parents before children, siblings in order), the
 // interface canvas left to its own pass.
 void WorldPass::collect(const platform::GameObject& o) {
-    if (!o.activeSelf() || o.name == "canvas") return;
+    if (!o.activeSelf() || &o == canvas_) return;
     for (const auto& c : o.components()) {
         const ComponentKind kind = kindOf(*c);
         if (kind == ComponentKind::Camera) {
@@ -61,7 +49,9 @@ void WorldPass::collect(const platform::GameObject& o) {
     for (const platform::GameObject* child : o.children()) collect(*child);
 }
 
-void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Particles& particles) {
+void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Particles& particles, LayerRender& layer) {
+    layerRender_ = &layer;
+    canvas_ = engine.scene.canvas();
     camera_ = nullptr;
     cameraObject_ = nullptr;
     items_.clear();
@@ -102,14 +92,25 @@ void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Partic
 void WorldPass::drawPicture(int index, const platform::GameObject& object, const platform::Color& tint,
                             FrameContext& frame) {
     if (const content::PictureMesh* mesh = pictures_.get(index, frame.sprites.atlas(), frame.log))
-        layer_.draw(index, *mesh, objectFrame(object, worldToFramebuffer_), tint, frame);
+        layer_.draw(index, *mesh, objectFrame(object, worldToFramebuffer_), tint, frame, *layerRender_);
+}
+
+// The picture seen through a lens: the overlay's frame maps picture units, the mask is a circle in
+// the units of the overlay's parent.
+void WorldPass::drawLens(const platform::SpriteRenderer& sprite, const platform::GameObject& o, FrameContext& frame) {
+    const platform::GameObject* lens = o.parent();
+    if (sprite.maskRadius <= 0 || !lens) return;
+    const Affine lensFrame = objectFrame(*lens, worldToFramebuffer_);
+    const Vec3 centre = lensFrame.apply(sprite.maskCentre);
+    const float radius = sprite.maskRadius * lensFrame.scaleX();
+    layer_.lens(sprite.picture, objectFrame(o, worldToFramebuffer_), centre, radius, sprite.color, frame);
 }
 
 void WorldPass::drawMesh(const Item& item, FrameContext& frame) {
     const auto& mesh = static_cast<const platform::MeshRenderer&>(*item.component);
     if (mesh.mainTexture.empty() || mesh.materialColor.a <= 0) return;
-    if (const int index = pictureIndex(mesh.mainTexture); index >= 0) {
-        drawPicture(index, *item.object, mesh.materialColor, frame);
+    if (mesh.picture >= 0) {
+        drawPicture(mesh.picture, *item.object, mesh.materialColor, frame);
         return;
     }
     SpriteImage image;
@@ -121,6 +122,10 @@ void WorldPass::drawMesh(const Item& item, FrameContext& frame) {
 
 void WorldPass::drawSprite(const Item& item, FrameContext& frame) {
     const auto& sprite = static_cast<const platform::SpriteRenderer&>(*item.component);
+    if (sprite.picture >= 0) {
+        if (sprite.color.a > 0) drawLens(sprite, *item.object, frame);
+        return;
+    }
     SpriteImage image;
     if (sprite.color.a <= 0 || !frame.sprite(sprite.sprite, image)) return;
     const content::AtlasSprite& s = *image.info;
@@ -167,4 +172,4 @@ void WorldPass::drawTrail(const Item& item, FrameContext& frame) {
     frame.list.add(DrawList::anyTexture, {}, vertices_.data(), vertices_.size(), indices.data(), indices.size());
 }
 
-}  // namespace gl
+}  // namespace draw

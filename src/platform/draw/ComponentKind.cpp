@@ -1,4 +1,4 @@
-#include "platform/gl/ComponentKind.h"
+#include "platform/draw/ComponentKind.h"
 
 #include <typeinfo>
 #include <unordered_map>
@@ -7,7 +7,7 @@
 #include "platform/Renderers.h"
 #include "platform/Ui.h"
 
-namespace gl {
+namespace draw {
 
 ComponentKind kindOf(const platform::Component& component) {
     static std::unordered_map<const std::type_info*, ComponentKind> known;
@@ -30,4 +30,4 @@ ComponentKind kindOf(const platform::Component& component) {
     return it->second;
 }
 
-}  // namespace gl
+}  // namespace draw

@@ -1,4 +1,4 @@
-#include "platform/gl/InterfacePass.h"
+#include "platform/draw/InterfacePass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Ui.h"
-#include "platform/gl/ComponentKind.h"
-#include "platform/gl/Particles.h"
+#include "platform/draw/ComponentKind.h"
+#include "platform/draw/Particles.h"
 
-namespace gl {
+namespace draw {
 
 using platform::Affine;
 using platform::Vec3;
@@ -69,9 +69,15 @@ void corners(const Affine& m, float x0, float y0, float x1, float y1, Vec3 out[4
 
 }  // namespace
 
-void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, GlyphCache& glyphs,
+void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, GlyphAtlas& glyphs,
                          const text::FontSet& fonts, Particles& particles) {
-    const platform::GameObject* canvas = engine.scene.find("canvas");
+    ++frame_;
+    drawn_ = rebuilt_ = 0;
+    // Pieces of elements not drawn for a while (hidden screens, destroyed objects) are let go.
+    if (frame_ % 600 == 0)
+        for (auto* pieces : {&images_, &labels_})
+            std::erase_if(*pieces, [this](const auto& e) { return frame_ - e.second.lastFrame > 600; });
+    const platform::GameObject* canvas = engine.scene.canvas();
     if (!canvas || !canvas->activeInHierarchy()) return;
     layout_.compute(*canvas, engine.screen);
     const auto& order = layout_.order();
@@ -148,6 +154,15 @@ void InterfacePass::drawImage(const platform::Image& image, const platform::UiRe
         }
     }
     const uint32_t rgba = packColor(c);
+    ++drawn_;
+    Look look{image.sprite, {x, y, w, h, toFramebuffer.a, toFramebuffer.b, toFramebuffer.c, toFramebuffer.d,
+                             toFramebuffer.tx, toFramebuffer.ty, fill, layout_.canvas().scale, float(image.type)},
+              int(rgba)};
+    Piece* piece = nullptr;
+    if (!reuse(images_, &image, std::move(look), piece)) {
+        emit(*piece, st.clip, frame);
+        return;
+    }
     quads_.clear();
     Vec3 q[4];
     const auto* s = plain ? nullptr : sp.info;
@@ -181,45 +196,84 @@ void InterfacePass::drawImage(const platform::Image& image, const platform::UiRe
         corners(toFramebuffer, x, y, x + w * fill, y + h, q);
         appendQuad(quads_, q, sp.u0, sp.v0, sp.u0 + (sp.u1 - sp.u0) * fill, sp.v1, rgba);
     }
-    frame.list.quads(plain ? DrawList::anyTexture : sp.texture, st.clip, quads_.data(), quads_.size() / 4);
+    piece->texture = plain ? DrawList::anyTexture : sp.texture;
+    piece->quads = quads_;
+    emit(*piece, st.clip, frame);
+}
+
+size_t InterfacePass::TextKeyHash::operator()(const TextKey& k) const {
+    size_t h = std::hash<std::string>{}(k.text);
+    for (float f : {k.fontSize, k.width, k.height}) h = h * 1000003u ^ std::hash<float>{}(f);
+    return h * 31u + size_t(k.style);
 }
 
 const text::TextLayout& InterfacePass::laidOut(const text::Font& font, const platform::Text& label, float width,
                                                float height) {
-    std::string key = label.text;
-    key += '\x1f';
-    key += std::to_string(label.fontSize) + ' ' + std::to_string(width) + ' ' + std::to_string(height) + ' ' +
-           std::to_string(int(label.align)) + std::to_string(int(label.valign)) + std::to_string(int(label.bold)) +
-           std::to_string(int(label.wrap)) + std::to_string(int(label.shrink));
+    TextKey key{label.text, label.fontSize, width, height,
+                int(label.align) | int(label.valign) << 2 | int(label.bold) << 4 | int(label.wrap) << 5 |
+                    int(label.shrink) << 6};
     if (auto it = texts_.find(key); it != texts_.end()) return it->second;
     if (texts_.size() > 4000) texts_.clear();  // texts that change every frame (timers) must not pile up
     const text::TextStyle style{label.fontSize, label.align, label.valign, label.wrap, label.shrink};
     return texts_.emplace(std::move(key), text::layoutText(font, label.text, style, width, height)).first->second;
 }
 
+bool InterfacePass::reuse(std::unordered_map<const void*, Piece>& pieces, const void* key, Look&& look, Piece*& out) {
+    Piece& piece = pieces[key];
+    piece.lastFrame = frame_;
+    out = &piece;
+    if (!piece.quads.empty() && piece.look == look) return false;
+    piece.look = std::move(look);
+    piece.quads.clear();
+    ++rebuilt_;
+    return true;
+}
+
+void InterfacePass::emit(const Piece& piece, const Clip& clip, FrameContext& frame) const {
+    if (!piece.quads.empty()) frame.list.quads(piece.texture, clip, piece.quads.data(), piece.quads.size() / 4);
+}
+
 void InterfacePass::drawText(const platform::Text& label, const platform::UiRect& rect, const Affine& toFramebuffer,
-                             const Inherited& st, FrameContext& frame, GlyphCache& glyphs, const text::FontSet& fonts) {
+                             const Inherited& st, FrameContext& frame, GlyphAtlas& glyphs, const text::FontSet& fonts) {
     platform::Color c = label.color;
     c.r *= st.shade, c.g *= st.shade, c.b *= st.shade;
     if (label.text.empty() || c.a <= 0.002f || !fonts.loaded()) return;
     const float scale = layout_.canvas().scale;
+    const uint32_t rgba = packColor(c);
+    ++drawn_;
+    Look look{label.text, {rect.x, rect.y, rect.width, rect.height, toFramebuffer.a, toFramebuffer.b, toFramebuffer.c,
+                           toFramebuffer.d, toFramebuffer.tx, toFramebuffer.ty, label.fontSize, scale,
+                           float(glyphs.generation())},
+              int(rgba)};
+    look.numbers[13] = float(int(label.align) | int(label.valign) << 2 | int(label.bold) << 4 | int(label.wrap) << 5 |
+                             int(label.shrink) << 6);
+    Piece* piece = nullptr;
+    if (!reuse(labels_, &label, std::move(look), piece)) {
+        emit(*piece, st.clip, frame);
+        return;
+    }
     const text::Font& font = fonts.face(label.bold);
     // Laid out in reference pixels, so a text breaks the same way on every screen.
     const text::TextLayout& t = laidOut(font, label, rect.width / scale, rect.height / scale);
     const float em = t.size * scale;  // layout pixels
     const float pixels = em * toFramebuffer.scaleX();
-    const uint32_t rgba = packColor(c);
+    const int generation = glyphs.generation();
     quads_.clear();
     Vec3 q[4];
     const float top = rect.y + rect.height;
     for (const text::PlacedGlyph& g : t.glyphs) {
-        const GlyphCache::Glyph* cached = glyphs.get(font, g.glyph, pixels);
+        const GlyphAtlas::Glyph* cached = glyphs.get(font, g.glyph, pixels);
         if (!cached) continue;
         const float x0 = rect.x + g.x * scale + cached->left * em, y1 = top - g.y * scale - cached->top * em;
         corners(toFramebuffer, x0, y1 - cached->height * em, x0 + cached->width * em, y1, q);
         appendQuad(quads_, q, cached->u0, cached->v0, cached->u1, cached->v1, rgba);
     }
-    frame.list.quads(glyphs.texture(), st.clip, quads_.data(), quads_.size() / 4);
+    piece->texture = kGlyphPage;
+    piece->quads = quads_;
+    // A page cleared while this text was laid out (or glyphs it could not take) means drawing it
+    // again next frame.
+    if (glyphs.generation() != generation || glyphs.full()) piece->look.numbers[12] = -1;
+    emit(*piece, st.clip, frame);
 }
 
-}  // namespace gl
+}  // namespace draw

@@ -1,9 +1,9 @@
-#include "platform/gl/PictureCache.h"
+#include "platform/draw/PictureMeshes.h"
 
 #include "content/PictureMeshBuilder.h"
 #include "platform/Log.h"
 
-namespace gl {
+namespace draw {
 
 namespace {
 
@@ -16,7 +16,7 @@ bool build(const std::string& path, const content::Atlas& atlas, content::Pictur
 
 }  // namespace
 
-const content::PictureMesh* PictureCache::get(int index, const content::Atlas& atlas, platform::Log& log) {
+const content::PictureMesh* PictureMeshes::get(int index, const content::Atlas& atlas, platform::Log& log) {
     if (index == index_ && mesh_) return mesh_.get();
     if (failed_.count(index)) return nullptr;
     const std::string path = contentDir_ + "/pictures/" + std::to_string(index) + ".json";
@@ -32,4 +32,4 @@ const content::PictureMesh* PictureCache::get(int index, const content::Atlas& a
     return mesh_.get();
 }
 
-}  // namespace gl
+}  // namespace draw

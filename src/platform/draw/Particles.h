@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "platform/Vec3.h"
-#include "platform/gl/FrameContext.h"
+#include "platform/draw/FrameContext.h"
 
 namespace platform {
 class ParticleBurst;
 }
 
-namespace gl {
+namespace draw {
 
 // The sparkles of particle bursts, kept by the renderer: each time a burst component's count goes up,
 // a short shower of sparkles leaves its object. Positions are in the space of the pass that draws
@@ -42,4 +42,4 @@ private:
     float random();
 };
 
-}  // namespace gl
+}  // namespace draw

@@ -1,0 +1,162 @@
+// A frame of play in the game's real window against a floor frame in the same window and GL context,
+// both with their swap, measured after warm-up and interleaved frame by frame, so the two compare
+// like with like. The floor clears and draws one full-window textured quad. Run on a virtual X server
+// with Mesa's software GL (scripts/bench does), at a phone's 1334x750 and a wide 2560x1080.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "platform/draw/DrawList.h"
+#include "platform/gl/Painter.h"
+#include "platform/gl/Texture.h"
+#include "platform/sdl/PointerEvents.h"
+#include "platform/sdl/Shell.h"
+#include "runtime/ScriptDriver.h"
+
+namespace {
+
+enum Motion { Standing, Panning, Pinching, Wheeling };
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The first picture in free play, as a new player reaches it, in a window of its own.
+struct PlayInWindow {
+    PlayInWindow(int width, int height) : driver(runtime::HeadlessGame::Options{}), shell(options(width, height)) {
+        std::ostringstream out;
+        for (const char* line : {"start", "frame 30", "press ppAcceptButton", "wait 0.6", "press findPlayButton",
+                                 "wait 2", "tapworld 2.84 2.5", "wait 4", "press tutorialContinueButton", "wait 0.3"})
+            driver.execute(line, out);
+    }
+    static sdl::Shell::Options options(int width, int height) {
+        sdl::Shell::Options o;
+        o.window.width = width;
+        o.window.height = height;
+        o.contentDir = QUILLORY_CONTENT_DIR;
+        o.scriptedPointerOnly = true;
+        o.focusPauses = false;
+        return o;
+    }
+    sdl::PointerEvents events() {
+        int w = 0, h = 0;
+        shell.window().drawableSize(w, h);
+        return sdl::PointerEvents(shell.window().id(), w, h, shell.window().pixelRatio());
+    }
+    // One frame as the window plays it: events, the game's step, the interface, sound, drawing, swap.
+    void frame() {
+        runtime::HeadlessGame& game = driver.game();
+        shell.beginFrame(game.engine());
+        game.frame();
+        shell.endFrame(game.engine(), 1.f / 60.f);
+    }
+    // What the player does before frame `n` of a run.
+    void act(Motion motion, int n) {
+        const sdl::PointerEvents e = events();
+        int w = 0, h = 0;
+        shell.window().drawableSize(w, h);
+        const platform::Vec3 centre{float(w) / 2, float(h) / 2, 0};
+        if (motion == Panning) {
+            // Back and forth without letting go.
+            const float dx = 120.f * std::sin(float(n) * 0.05f);
+            if (n == 0) e.mouseDown(centre);
+            e.mouseMove({centre.x + dx, centre.y, 0});
+        } else if (motion == Pinching) {
+            // Two fingers opening and closing, every frame a new spread.
+            const float spread = 400.f + 150.f * std::sin(float(n) * 0.05f);
+            using F = sdl::PointerEvents::Finger;
+            e.finger(n == 0 ? F::Down : F::Move, 0, {centre.x - spread / 2, centre.y, 0});
+            e.finger(n == 0 ? F::Down : F::Move, 1, {centre.x + spread / 2, centre.y, 0});
+        } else if (motion == Wheeling && n % 20 == 0) {
+            // A notch in, a notch out, each played over a few frames, with pauses between.
+            e.wheel(centre, (n / 20) % 2 == 0 ? 1.f : -1.f);
+        }
+    }
+
+    runtime::ScriptDriver driver;
+    sdl::Shell shell;
+};
+
+void BM_PlayFrameAgainstFloor(benchmark::State& state) {
+    const auto motion = static_cast<Motion>(state.range(0));
+    const int width = int(state.range(1)), height = int(state.range(2));
+    PlayInWindow play(width, height);
+    SDL_GL_SetSwapInterval(0);  // measure the drawing, not the display's refresh
+    int w = 0, h = 0;
+    play.shell.window().drawableSize(w, h);
+    if (w != width || h != height) {
+        state.SkipWithError("the display is smaller than the window");
+        return;
+    }
+
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 % 251);
+    const gl::Texture texture = gl::Texture::fromPixels(w, h, pixels.data());
+    gl::Painter painter;
+    draw::DrawList list;
+    auto floorFrame = [&] {
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        list.clear();
+        const draw::Vertex quad[4] = {{0, 0, 0, 1}, {float(w), 0, 1, 1}, {float(w), float(h), 1, 0}, {0, float(h), 0, 0}};
+        list.quads(texture.id(), {}, quad, 1);
+        painter.paint(list, w, h);
+        play.shell.window().swap();
+        glFinish();
+    };
+
+    int n = 0;
+    auto playFrame = [&] {
+        play.act(motion, n++);
+        play.frame();
+        glFinish();
+    };
+    for (int i = 0; i < 120; ++i) {
+        playFrame();
+        floorFrame();
+    }
+    std::vector<double> plays, floors;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        playFrame();
+        const double p = millisecondsSince(t);
+        drawCalls = std::max(drawCalls, play.shell.renderer().stats().drawCalls);
+        t = Clock::now();
+        floorFrame();
+        const double f = millisecondsSince(t);
+        state.SetIterationTime(p / 1000);
+        plays.push_back(p);
+        floors.push_back(f);
+    }
+    const double playMedian = median(plays), floorMedian = median(floors);
+    state.counters["play_ms"] = playMedian;
+    state.counters["floor_ms"] = floorMedian;
+    state.counters["ratio"] = floorMedian > 0 ? playMedian / floorMedian : 0;
+    state.counters["drawCalls_max"] = drawCalls;
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"motion", "w", "h"});
+    for (int motion : {Standing, Panning, Pinching, Wheeling})
+        for (auto [w, h] : {std::pair{1334, 750}, std::pair{2560, 1080}}) b->Args({motion, w, h});
+}
+BENCHMARK(BM_PlayFrameAgainstFloor)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace

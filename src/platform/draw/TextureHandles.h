@@ -1,0 +1,17 @@
+#pragma once
+
+namespace draw {
+
+// Textures in draw data are named by handle; the painter keeps the textures behind them.
+using TextureHandle = unsigned;
+
+inline constexpr TextureHandle kGlyphPage = 1;     // the text glyphs (GlyphAtlas)
+inline constexpr TextureHandle kPictureLayer = 2;  // the picture drawn once into a texture (PictureLayer)
+inline constexpr TextureHandle kBlankTexture = 3;  // one transparent texel, for pages not there
+inline constexpr TextureHandle kFirstAtlasPage = 16;
+
+inline constexpr TextureHandle atlasPage(int page) { return kFirstAtlasPage + TextureHandle(page); }
+inline constexpr bool isAtlasPage(TextureHandle h) { return h >= kFirstAtlasPage; }
+inline constexpr int pageOf(TextureHandle h) { return int(h - kFirstAtlasPage); }
+
+}  // namespace draw

@@ -1,0 +1,164 @@
+#include "platform/draw/FrameBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/Camera.h"
+#include "platform/Ui.h"
+#include "runtime/ScriptDriver.h"
+
+namespace {
+
+// A draw's texture, clip, blending and every vertex and index, for comparing frames.
+struct Snapshot {
+    struct Draw {
+        unsigned texture = 0;
+        draw::Clip clip;
+        bool opaque = false;
+        std::vector<uint8_t> vertices;
+        std::vector<uint16_t> indices;
+        bool operator==(const Draw&) const = default;
+    };
+    std::vector<Draw> draws;
+    bool clear = true;
+    bool operator==(const Snapshot&) const = default;
+
+    // Where glyphs lie on their page depends on the order texts were first met: glyphPlaces false
+    // leaves their texture coordinates out.
+    explicit Snapshot(const draw::DrawData& d, bool glyphPlaces = true) : clear(d.clear) {
+        for (const auto& x : d.list.draws()) {
+            std::vector<draw::Vertex> v = x.vertices;
+            if (!glyphPlaces && x.texture == draw::kGlyphPage)
+                for (auto& corner : v) corner.u = corner.v = 0;
+            Draw s{x.texture, x.clip, x.opaque, std::vector<uint8_t>(v.size() * sizeof(draw::Vertex)), x.indices};
+            if (!v.empty()) std::memcpy(s.vertices.data(), v.data(), s.vertices.size());
+            draws.push_back(std::move(s));
+        }
+    }
+};
+
+// The real game on the headless backend, its frames built into draw data without any GL.
+class DrawData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(QUILLORY_CONTENT_DIR) + "/atlas/atlas.json"))
+            GTEST_SKIP() << "no built content in " << QUILLORY_CONTENT_DIR;
+        run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\n"
+            "tapworld 2.84 2.5\nwait 4\npress tutorialContinueButton\nwait 1");
+    }
+    void run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        ASSERT_EQ(driver.run(in, out, err), 0) << err.str();
+    }
+    Snapshot build(draw::FrameBuilder& b, bool glyphPlaces = true) {
+        return Snapshot(b.build(driver.game().engine(), 1334, 750), glyphPlaces);
+    }
+    Snapshot build() { return build(builder); }
+    platform::Text& label(const char* name) {
+        platform::GameObject* o = driver.game().engine().scene.find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o->get<platform::Text>();
+    }
+
+    runtime::ScriptDriver driver{runtime::HeadlessGame::Options{}};
+    draw::FrameBuilder builder{QUILLORY_CONTENT_DIR};
+};
+
+TEST_F(DrawData, TheSameSceneGivesTheSameDataFromAFreshBuilderOrAKeptOne) {
+    for (int i = 0; i < 4; ++i) build();
+    const Snapshot kept = build();
+    EXPECT_TRUE(kept == build()) << "building again changes nothing";
+    EXPECT_FALSE(kept.draws.empty());
+    draw::NullPainter painter;
+    const draw::Painter::Counts counts = painter.paint(builder.build(driver.game().engine(), 1334, 750));
+    EXPECT_LE(counts.drawCalls, 8) << "play is a handful of draws, the picture one quad of its layer";
+
+    // A builder made now, and two seconds of play built by both: sparkles a builder saw begin have
+    // died out, and what the kept one reuses must be what the fresh one makes.
+    draw::FrameBuilder fresh{QUILLORY_CONTENT_DIR}, another{QUILLORY_CONTENT_DIR};
+    for (int i = 0; i < 4; ++i) build(fresh), build(another);
+    EXPECT_TRUE(build(fresh) == build(another));
+    for (int i = 0; i < 120; ++i) {
+        run("frame");
+        build(fresh);
+        build();
+    }
+    EXPECT_TRUE(build(builder, false) == build(fresh, false));
+}
+
+TEST_F(DrawData, AChangedTextRebuildsOnlyItsOwnPiece) {
+    build();  // the picture drawn directly, then kept in its layer
+    const Snapshot before = build();
+    const Snapshot again = build();
+    EXPECT_EQ(builder.stats().rebuiltElements, 0) << "nothing changed, so nothing is laid out again";
+    EXPECT_GT(builder.stats().interfaceElements, 10);
+    EXPECT_TRUE(before == again);
+
+    platform::Text& found = label("foundText");
+    found.text += " ";
+    found.text += "!";
+    const Snapshot after = build();
+    EXPECT_EQ(builder.stats().rebuiltElements, 1);
+    ASSERT_EQ(after.draws.size(), before.draws.size());
+    int changed = 0;
+    for (size_t i = 0; i < after.draws.size(); ++i)
+        if (!(after.draws[i] == before.draws[i])) {
+            ++changed;
+            EXPECT_EQ(after.draws[i].texture, draw::kGlyphPage) << "only the texts' draw holds the new words";
+        }
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(DrawData, AHiddenPopupContributesNothing) {
+    build();
+    const Snapshot without = build();
+    for (const char* popup : {"settingsPopup", "outOfAttempts", "shop"}) {
+        SCOPED_TRACE(popup);
+        run(std::string("show ") + popup);
+        EXPECT_FALSE(build() == without) << "shown, it draws";
+        run(std::string("hide ") + popup);
+        EXPECT_TRUE(build() == without);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A pinch that spreads a little every frame: the layer is shown scaled, never drawn again, and once
+// the fingers lift and the zoom stands still it is drawn once at the new zoom.
+TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOnce) {
+    runtime::HeadlessGame& game = driver.game();
+    const auto* camera = game.engine().scene.find("mainCamera")->get<platform::Camera>();
+    build();
+    build();
+    const float size = camera->orthographicSize;
+    auto layerQuads = [](const draw::DrawData& d) {
+        int n = 0;
+        for (const auto& x : d.list.draws()) n += x.texture == draw::kPictureLayer ? int(x.indices.size() / 6) : 0;
+        return n;
+    };
+    int renders = 0;
+    for (int i = 0; i <= 30; ++i) {
+        const float spread = 300.f + 6.f * float(i);
+        game.engine().input.setTouches({{667 - spread / 2, 375, 0}, {667 + spread / 2, 375, 0}});
+        game.frame();
+        const draw::DrawData& d = builder.build(game.engine(), 1334, 750);
+        renders += d.layer.wanted;
+        EXPECT_EQ(layerQuads(d), 1) << "frame " << i;
+    }
+    EXPECT_LT(camera->orthographicSize, size * 0.9f) << "the pinch zoomed in";
+    EXPECT_EQ(renders, 0);
+    game.engine().input.setTouches({});
+    for (int i = 0; i < 10; ++i) {
+        game.frame();
+        renders += builder.build(game.engine(), 1334, 750).layer.wanted;
+    }
+    EXPECT_EQ(renders, 1);
+}
+
+}  // namespace
