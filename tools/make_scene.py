@@ -63,9 +63,9 @@ def behaviour(kind, **fields):
     return c
 
 
-def labelled(name, kind, words, at, *actions, size=38, active=True, extra=(), children=()):
+def labelled(name, kind, words, at, *actions, size=38, active=True, extra=(), children=(), back=None):
     """A button: a coloured face, its words as a text child, and the operations it calls."""
-    return obj(name, [at, face(kind), button(*actions), *extra], [label(name, words, size), *children],
+    return obj(name, [at, face(kind), button(*actions, back=back), *extra], [label(name, words, size), *children],
                active=active)
 
 
@@ -78,17 +78,17 @@ def with_icon(name, kind, words, sprite, at, *actions, size=34, active=True, ext
     ], active=active)
 
 
-def round_button(name, sprite, at, *actions, active=True, extra=()):
+def round_button(name, sprite, at, *actions, active=True, extra=(), back=None):
     """A round cream button carrying one emoji."""
     w, h = at["size"]
-    return obj(name, [at, image("ui/button-round"), button(*actions), *extra], [
+    return obj(name, [at, image("ui/button-round"), button(*actions, back=back), *extra], [
         obj(f"{name}Icon", [rect(0, 2, w * 0.62, h * 0.62), icon(sprite)]),
     ], active=active)
 
 
 def close_button(name, *actions):
     """The round red cross at a panel's top-right corner."""
-    return obj(name, [rect(12, 12, 78, 78, "tr", pivot=(1, 1)), image("ui/close"), button(*actions)])
+    return obj(name, [rect(12, 12, 78, 78, "tr", pivot=(1, 1)), image("ui/close"), button(*actions, back="close")])
 
 
 def words(name, value, at, size=32, **style):
@@ -165,24 +165,35 @@ def hint_offer(name, count, price):
     ], active=False)
 
 
+def purchase_flash(name):
+    """The flash of a row bought with coins: a sparkle turning over the row's icon, invisible until it
+    plays."""
+    return obj(name, [rect(62, 0, 130, 130, "l", pivot=(0.5, 0.5)), flash_image(), behaviour("PurchaseEffectControl")])
+
+
 def shop_row(name, y, caption, sprite, price, *actions, active=True, effect=None):
-    """A row of the shop list: what it sells, and a buy button with its price."""
-    return obj(name, [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True), button(*actions)], [
+    """A row of the shop list: what it sells, a buy button with its price, and the flash that plays
+    when it is bought."""
+    parts = [
         picture(f"{name}Icon", sprite, rect(20, 0, 84, 84, "l")),
         words(f"{name}Caption", caption, rect(120, 0, 300, 80, "l"), 32, align="left"),
         obj(f"{name}Price", [rect(-20, 0, 170, 76, "r"), face("buy")], [
             picture(f"{name}PriceCoin", "ui/coin", rect(10, 0, 48, 48, "l")),
             words(f"{name}PriceWords", price, fill(58, 4, 10, 4), 32, color=WHITE),
         ]) if price else None,
-    ], active=active)
+        purchase_flash(effect) if effect else None,
+    ]
+    return obj(name, [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True), button(*actions)],
+               [p for p in parts if p], active=active)
 
 
 def theme_row(k, y):
     """A theme of the shop: its pencil, its name, the selection mark and the price badge (themes the
     player owns or picks for free show no badge)."""
-    row = shop_row(f"shopTheme{k}", y, THEME_NAMES[k], f"themes/pencil-ui-{k}", None, f"GAME.buySkinPack {k}")
+    row = shop_row(f"shopTheme{k}", y, THEME_NAMES[k], f"themes/pencil-ui-{k}", None, f"GAME.buySkinPack {k}",
+                   effect=f"skinPurchaseEffects[{k}]")
     row["components"][1] = image(f"themes/row-{k}", sliced=True)
-    row["children"] = [c for c in row["children"] if c] + [
+    row["children"] += [
         obj(f"skinPackHighlights[{k}]", [rect(-30, 0, 76, 76, "r"), icon("ui/tick-badge")], active=k == 0),
         obj(f"skinPackCosts[{k}]", [rect(-120, 0, 150, 70, "r"), image("ui/cost", sliced=True, catches=False)], [
             picture(f"skinPackCostCoin{k}", "ui/coin", rect(8, 0, 44, 44, "l")),
@@ -197,23 +208,11 @@ THEME_NAMES = ["Classic", "Crayon", "Candy", "Ocean", "Forest", "Sunset", "Dog p
 
 
 def shop_popup():
-    """The shop: a list that scrolls, themes first, then the try and the hint packs (the game scrolls
-    to the hint packs when hints run out), and the free coins."""
-    rows, y = [], -20
+    """The shop: a list that scrolls, themes first, then the free coins, the try and the hint packs
+    (the game scrolls to the hint packs, 1470 down the list, when hints run out)."""
+    rows, y = [], -30
     for k in range(THEMES):
         rows.append(theme_row(k, y))
-        y -= 120
-    for name in ("dogSkin", "snackSkin", "animalmagicSkin", "manCitySkin"):
-        # The packs' rows, shown by the saved game; their themes are rows 6 to 9 above.
-        rows.append(obj(name, [rect(0, y, 640, 60, "t", pivot=(0.5, 1))], [
-            words(f"{name}Words", "Pack theme unlocked", fill(), 28, color=SOFT_INK)], active=False))
-        y -= 70
-    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "10", "GAME.buyOneTry"))
-    rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
-                             words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
-    y -= 120
-    for n, price in ((3, "30"), (6, "50"), (12, "90")):
-        rows.append(shop_row(f"shopHints{n}", y, f"{n} hints", "ui/hint", price, f"GAME.add{n}Hints"))
         y -= 120
     rows.append(obj("freeCoinsAdContainer", [rect(0, y, 640, 110, "t", pivot=(0.5, 1)), image("ui/row", sliced=True)], [
         picture("freeCoinsAdIcon", "ui/advert", rect(20, 0, 84, 84, "l")),
@@ -221,17 +220,40 @@ def shop_popup():
         with_icon("freeCoinsAdWatchButton", "info", "Watch", "ui/advert", rect(-20, 0, 190, 80, "r"),
                   "GAME.WatchVideoForCoins", size=32),
     ]))
-    y -= 130
-    content = obj("shopScroll", [{"type": "RectTransform", "anchoredPosition": [0, 0], "size": [0, -y],
-                                  "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}], [
+    y -= 120
+    rows.append(shop_row("shopOneTry", y, "One more try", "ui/try", "20", "GAME.buyOneTry", effect="botEffect"))
+    rows[-1]["children"] += [words("triesText3", "", rect(-200, 12, 100, 44, "r"), 30, color=SOFT_INK),
+                             words("timerText3", "", rect(-200, -22, 220, 30, "r"), 20, color=SOFT_INK, bold=False)]
+    y -= 120
+    # The packs' rows, shown by the saved game (their themes are rows 6 to 9 above); with all four
+    # shown the hint packs sit where the game scrolls to them, 400 further down.
+    for name, pack in (("dogSkin", "Dog"), ("snackSkin", "Snack"), ("animalmagicSkin", "Magic"),
+                       ("manCitySkin", "Football")):
+        rows.append(obj(name, [rect(0, y, 640, 90, "t", pivot=(0.5, 1)), image("ui/row", sliced=True, catches=False)], [
+            picture(f"{name}Icon", "ui/tick-badge", rect(20, 0, 60, 60, "l")),
+            words(f"{name}Words", f"{pack} pack theme unlocked", rect(100, 0, 500, 70, "l"), 30, color=SOFT_INK,
+                  align="left")], active=False))
+        y -= 100
+    assert -y == 1470 + 400, y
+    for n, price in ((3, "30"), (6, "50"), (12, "90")):
+        rows.append(shop_row(f"shopHints{n}", y, f"{n} hints", "ui/hint", price, f"GAME.add{n}Hints",
+                             effect=f"h{n}Effect"))
+        y -= 120
+    y -= 20
+    # The list starts at the view's top when the game sets its position to -340 (its start), so the
+    # content's pivot lies that far below its top edge.
+    content = obj("shopScroll", [{"type": "RectTransform", "anchoredPosition": [0, -340], "size": [0, -y],
+                                  "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1 - 340 / -y]}], [
         obj("shopRectTransformRoot", [fill()], rows)])
     return panel("shop", 760, 560, "Shop", [
         obj("shopScrollRect", [rect(0, -5, 700, 400), image("ui/well", sliced=True),
                                {"type": "ScrollView", "content": "./shopScroll", "horizontal": False,
                                 "vertical": True}], [content]),
-        obj("shopTotals", [rect(0, 18, 700, 50, "b")], [
+        # The player's hints and tries, kept up to date every frame.
+        obj("shopTotals", [rect(0, 18, 700, 50, "b"), behaviour("CopyCost", costToCopy="triesText3", cost="shopTriesCost")], [
             picture("shopHintsIcon", "ui/hint", rect(20, 0, 44, 44, "l")),
-            words("shopHintsTotal", "", rect(70, 0, 120, 50, "l"), 30, align="left"),
+            obj("shopHintsTotal", [rect(70, 0, 120, 50, "l"), text("", 30, align="left"),
+                                   behaviour("HintsTotal", coins="shopHintsTotal")]),
             picture("shopTriesIcon", "ui/try", rect(220, 0, 44, 44, "l")),
             words("shopTriesCost", "", rect(270, 0, 120, 50, "l"), 30, align="left"),
         ]),
@@ -240,6 +262,12 @@ def shop_popup():
                                                          icon("themes/pencil-ui-0")])),
         close_button("shopClose", "GAME.activateShop 0"),
     ])
+
+
+def out_animator(state):
+    """The animator of a popup that closes itself: its out state shrinks it away in the half second
+    before it is hidden."""
+    return {"type": "Animator", "clips": {state: {"length": 0.5, "scale": [1, 0]}}}
 
 
 def out_of_hints_popup():
@@ -260,7 +288,7 @@ def out_of_hints_popup():
             words("fbNameText", "", fill(130, 6, 10, 6), 26, color=WHITE),
         ], active=False),
         close_button("outOfHintsClose", "GAME.removeOutOfHints"),
-    ], [{"type": "Animator"},
+    ], [out_animator("outOfHintsOut"),
         behaviour("removeTimerControl", outAnimation="outOfHints", outAnimationName="outOfHintsOut")])
 
 
@@ -348,14 +376,14 @@ def message(name, title, words_, *children, closes=True, holds=True, w=680, h=42
 def tries_popups():
     return [
         panel("outOfAttempts", 720, 540, "Out of tries!", [
-            words("outOfAttemptsWords", "Keep looking with five more tries", rect(0, 160, 620, 60), 32, bold=False),
+            words("outOfAttemptsWords", "Keep looking with three more tries", rect(0, 160, 620, 60), 32, bold=False),
             obj("outOfAttemptsTries", [rect(0, 95, 400, 60)], [
                 picture("outOfAttemptsTriesIcon", "ui/try", rect(-60, 0, 50, 50)),
                 words("triesText2", "", rect(20, 0, 100, 56), 34),
             ]),
             words("timerText2", "", rect(0, 40, 560, 50), 28, color=SOFT_INK),
             obj("buyTriesButton", [rect(0, -45, 340, 90), face("buy"), button("GAME.buyFiveTries")], [
-                label("buyTriesButton", "5 tries", 36, left=0, right=150),
+                label("buyTriesButton", "3 tries", 36, left=0, right=150),
                 obj("buyTriesPrice", [rect(-20, 0, 130, 66, "r")], [
                     picture("buyTriesCoin", "ui/coin", rect(0, 0, 50, 50, "l")),
                     words("outOfAttemptsCostText", "", fill(54, 0, 0, 0), 36, color=WHITE),
@@ -363,15 +391,15 @@ def tries_popups():
             ]),
             labelled("outOfAttemptsQuitButton", "stop", "Quit", rect(-150, 36, 260, 80, "b"), "GAME.quitGame"),
             labelled("tryAgainButton", "go", "Try again", rect(150, 36, 260, 80, "b"), "GAME.tryAgain", size=34),
+            # The popup's own offers, which close with it: a video for tries just below its panel, and
+            # the special-offer tag on the buy button's left corner, clear of the timer.
+            obj("outOfAttemptsVideoButton", [rect(0, -325, 360, 76), face("info"), button("GAME.showRewardedVideo")], [
+                obj("outOfAttemptsVideoIcon", [rect(10, 0, 60, 60, "l"), icon("ui/advert")]),
+                label("outOfAttemptsVideoButton", "Free tries", 32, left=60),
+            ], active=False),
+            obj("outOfAttemptsSpecialOffer", [rect(-250, -22, 190, 56), image("ui/badge", sliced=True, catches=False)], [
+                words("specialOfferWords", "Special offer!", fill(12, 4, 12, 4), 26, color=WHITE)], active=False),
         ], y=20),
-        # Offers beside the out-of-tries popup: a video for tries, below it, and the special-offer badge.
-        obj("outOfAttemptsVideoButton", [rect(0, -305, 360, 76), face("info"), button("GAME.showRewardedVideo")], [
-            obj("outOfAttemptsVideoIcon", [rect(10, 0, 60, 60, "l"), icon("ui/advert")]),
-            label("outOfAttemptsVideoButton", "Free tries", 32, left=60),
-        ], active=False),
-        # A tag on the corner of the buy button.
-        obj("outOfAttemptsSpecialOffer", [rect(220, 50, 200, 56), image("ui/badge", sliced=True, catches=False)], [
-            words("specialOfferWords", "Special offer!", fill(12, 4, 12, 4), 26, color=WHITE)], active=False),
         panel("outOfAttemptsGiveAway", 680, 440, "A gift for you", [
             words("giveAwayWords", "Here are five free tries to finish your first pictures.", rect(0, 40, 580, 120), 32,
                   bold=False),
@@ -385,7 +413,7 @@ def tries_popups():
                     words("triesText", "", rect(20, 0, 100, 56), 34),
                 ]),
                 words("timerText", "", rect(0, -50, 560, 60), 34, color=SOFT_INK),
-                components=[{"type": "Animator"},
+                components=[out_animator("noTriesLeftOut"),
                             behaviour("removeTimerControl", outAnimation="noTriesLeft", outAnimationName="noTriesLeftOut"),
                             # Closes itself with its out animation once a try has come back.
                             behaviour("OutOfAttemptsCheck", rtc="noTriesLeft")], holds=False),
@@ -455,8 +483,10 @@ def congrats_popups():
     return [
         panel("congrats", 720, 520, "Well done!", [
             obj("congratsTrophy", [rect(0, 100, 150, 150), icon("ui/trophy")]),
+            # Back to the picture list: the popup and its line close with the press.
             labelled("congratsBackButton", "alt", "Pictures", rect(-160, 50, 280, 90, "b"),
-                     "GAME.showAdBeforeQuitToMainMenu"),
+                     "GAME.showAdBeforeQuitToMainMenu", "hide congrats", "hide congrats2", "hide congratsManCity",
+                     back="close"),
             labelled("congratsNextButton", "go", "Next", rect(160, 50, 280, 90, "b"), "GAME.showInterstitialWithGameEnd"),
         ]),
         line("congrats2", "You found them all!"),
@@ -483,10 +513,11 @@ def main_menu():
         round_button("mainMenuOptionsButton", "ui/settings", rect(-40, 40, 100, 100, "br"),
                      "GAME.activateSettingsMainMenu"),
         round_button("mainMenuSettingsButton", "ui/privacy", rect(-160, 40, 100, 100, "br"),
-                     "GAME.showSettingsMMOverlay"),
+                     "GAME.showSettingsMMOverlay", back="settings"),
+        round_button("mainMenuShopButton", "ui/shop", rect(-280, 40, 100, 100, "br"), "GAME.activateShop 1"),
         with_icon("rireButton", "info", "More games", "ui/dog", rect(40, 40, 270, 96, "bl"), "GAME.ondvPlay",
                   size=34),
-        obj("manCityTitleButton", [rect(40, 150, 270, 96, "bl"), face("alt")], [
+        obj("manCityTitleButton", [rect(40, 150, 270, 96, "bl"), face("alt"), button("GAME.manCityPlay")], [
             obj("manCityTitleIcon", [rect(10, 0, 80, 80, "l"), icon("ui/football")]),
             label("manCityTitleButton", "Football", 34, left=80),
         ], active=False),
@@ -496,21 +527,19 @@ def main_menu():
             obj("qyBannerIcon", [rect(18, 0, 56, 56, "l"), icon("ui/like")]),
             label("qyBanner", "Like Quillory", 30, left=70),
         ]),
-        # Slid out it keeps its handle on the screen's left edge.
-        obj("socialPanel", [rect(-600, 90, 600, 330, "l"), image("ui/panel", sliced=True),
+        # Slid out it keeps its handle on the screen's left edge; slid in it is a strip in the gap
+        # between the title and the play button, covering neither.
+        obj("socialPanel", [rect(-600, 3, 600, 96, "l"), image("ui/panel", sliced=True),
                             behaviour("SlideOnControl")], [
-            obj("socialHandle", [rect(0, 0, 84, 150, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
+            obj("socialHandle", [rect(0, 0, 84, 96, "r", pivot=(0, 0.5)), image("ui/tab-right", sliced=True),
                                  button("SlideOnControl.On")], [
                 obj("socialHandleIcon", [rect(-4, 0, 56, 56), icon("ui/share")])]),
-            words("socialTitle", "Follow us", rect(40, -40, 360, 60, "tl"), 40, align="left"),
-            obj("socialClose", [rect(-18, -18, 64, 64, "tr"), image("ui/close"), button("SlideOnControl.Off")]),
-            *[round_button(name, sprite, rect(-210 + 140 * k, -40, 110, 110), f"GAME.{operation}")
+            words("socialTitle", "Follow us", rect(22, 0, 170, 60, "l"), 32, align="left"),
+            obj("socialClose", [rect(-14, 0, 56, 56, "r"), image("ui/close"), button("SlideOnControl.Off", back="close")]),
+            *[round_button(name, sprite, rect(196 + 86 * k, 0, 72, 72, "l"), f"GAME.{operation}")
               for k, (name, sprite, operation) in enumerate([
                   ("facebookLink", "ui/facebook", "fbLikeLink"), ("twitterLink", "ui/twitter", "twitterLikeLink"),
                   ("instagramLink", "ui/instagram", "instaLikeLink"), ("shareButton", "ui/share", "shareLink")])],
-            *[words(f"{name}Caption", caption, rect(-210 + 140 * k, -120, 136, 40), 24, color=SOFT_INK)
-              for k, (name, caption) in enumerate([("facebookLink", "Facebook"), ("twitterLink", "Twitter"),
-                                                   ("instagramLink", "Instagram"), ("shareButton", "Share")])],
         ]),
     ], active=False)
 
@@ -560,6 +589,9 @@ def picture_cell(k, picture_data):
 
 
 TAB_X = [-320, -95, 130, 355]
+LIST_BOTTOM_BAR = 104
+# Below a section's top, the middle of the gap between its first row's titles and its second row.
+LOCK_GAP = 325
 
 
 def picture_list(picture_data):
@@ -585,11 +617,12 @@ def picture_list(picture_data):
         title, first, count = LIST_SECTIONS[s]
         rows = -(-count // THUMB_COLUMNS)
         y = -(tops[s] + HEADER_H) - 8
+        # The lock and the unlock button sit side by side in the gap under the first row's titles.
         content.append(obj(f"sectionUnlocks[{s}]", [rect(0, y, 1230, rows * CELL_H - 20, "t", pivot=(0.5, 1)),
                                                     image("ui/lock-cover", sliced=True)], [
-            picture(f"sectionLockIcon{s}", "ui/lock", rect(0, 60, 150, 150)),
+            picture(f"sectionLockIcon{s}", "ui/lock", rect(-190, -LOCK_GAP, 100, 100, "t", pivot=(0.5, 0.5))),
         ], active=s != 0))  # the first section is never locked
-        content.append(obj(f"sectionUnlockButtons[{s}]", [rect(0, y - rows * CELL_H / 2 + 160, 360, 100, "t"),
+        content.append(obj(f"sectionUnlockButtons[{s}]", [rect(70, y - LOCK_GAP + 50, 360, 100, "t"),
                                                           face("buy"), button(f"GAME.unlockSection {s}")], [
             picture(f"sectionUnlockIcon{s}", "ui/unlocked", rect(16, 0, 70, 70, "l")),
             words(f"sectionUnlockWords{s}", "Open", rect(96, 0, 120, 80, "l"), 38, color=WHITE, align="left"),
@@ -597,20 +630,25 @@ def picture_list(picture_data):
             obj(f"sectionUnlockCostsText[{s}]", [rect(-16, 0, 84, 80, "r"), text("", 38, color=WHITE)]),
         ], active=False))
     # The pointer that teaches opening the second section.
-    y = -(tops[1] + HEADER_H) - 8 - CELL_H + 160
-    content.append(obj("sectionUnlockTutorial", [rect(230, y - 20, 120, 120, "t"), icon("ui/finger")], active=False))
+    y = -(tops[1] + HEADER_H) - 8 - LOCK_GAP - 40
+    content.append(obj("sectionUnlockTutorial", [rect(160, y, 120, 120, "t"), icon("ui/finger")], active=False))
 
-    tabs = [("toggle1", "Pictures"), ("toggle3", "Packs"), ("toggle4", "Football"), ("toggle5", "Where's Rire?")]
+    # A pack's tab, turned on, scrolls the list to the pack's first section. The pictures' tab leaves
+    # the list where the game put it (at the section in play when the player comes back from a picture).
+    tabs = [("toggle1", "Pictures", None), ("toggle3", "Packs", 7), ("toggle4", "Football", 10),
+            ("toggle5", "Where's Rire?", 11)]
     tab_objects = []
-    for k, (name, caption) in enumerate(tabs):
+    for k, (name, caption, section) in enumerate(tabs):
+        toggle = {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1", "graphic": f"./{name}On"}
+        if section is not None:
+            toggle["onActions"] = [f"GAME.scrollThumbnailsTo {tops[section]:g}"]
         tab_objects.append(obj(name, [rect(TAB_X[k], -14, 215, 76, "t", pivot=(0.5, 1)), image("ui/tab", sliced=True),
-                                      {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1",
-                                       "graphic": f"./{name}On"}], [
+                                      toggle], [
             obj(f"{name}On", [fill(), image("ui/tab-on", sliced=True, catches=False)]),
             label(name, caption, 29, color=INK),
         ], active=name != "toggle4"))
     return obj("thumbNails", [fill(), image("ui/list-background")], [
-        obj("thumbnailView", [fill(0, 0, 0, 100), {"type": "ScrollView", "content": "./thumbnailScroll",
+        obj("thumbnailView", [fill(0, LIST_BOTTOM_BAR, 0, 100), {"type": "ScrollView", "content": "./thumbnailScroll",
                                                     "horizontal": False, "vertical": True}], [
             obj("thumbnailScroll", [{"type": "RectTransform", "anchoredPosition": [0, 0], "size": [1334, list_height()],
                                      "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}], content),
@@ -619,6 +657,10 @@ def picture_list(picture_data):
             obj("adPacksScroll", [rect(0, 0, 0, 0, "t")]),
         ]),
         obj("listTopBar", [band("t", 100), image("ui/bar", sliced=True)]),
+        # The list's own bar along the bottom: its buttons never cover a picture.
+        obj("listBottomBar", [band("b", LIST_BOTTOM_BAR), image("ui/bar", sliced=True)]),
+        with_icon("listShopButton", "buy", "Shop", "ui/shop", rect(290, 12, 210, 80, "bl"), "GAME.activateShop 1",
+                  size=30),
         obj("toggleGroup", [{"type": "ToggleGroup"}]),
         *tab_objects,
         *[obj(f"newTabs[{k}]", [rect(TAB_X[k + 1] + 80, -6, 70, 40, "t", pivot=(0.5, 1)), image("ui/badge", sliced=True)],
@@ -628,17 +670,17 @@ def picture_list(picture_data):
             round_button("listBackButton", "ui/back", rect(0, 0, 76, 76), "GAME.setScreenTransition 2"),
         ]),
         # The pack shortcuts: the Where's Rire one steps aside for the man city one.
-        obj("rireShortcut", [rect(0, 24, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
+        obj("rireShortcut", [rect(0, 10, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
                              behaviour("TabBudge", mcTab="manCityButtonOnThumbnails")], [
             obj("rireShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/dog")]),
             label("rireShortcut", "Rire", 30, left=66),
         ]),
-        obj("manCityButtonOnThumbnails", [rect(0, 24, 170, 84, "br"), image("ui/tab-left", sliced=True),
+        obj("manCityButtonOnThumbnails", [rect(0, 10, 170, 84, "br"), image("ui/tab-left", sliced=True),
                                           button("GAME.manCityPlay2")], [
             obj("manCityShortcutIcon", [rect(14, 0, 60, 60, "l"), icon("ui/football")]),
             label("manCityShortcut", "Football", 26, left=66),
             obj("manCityShortcutClose", [rect(24, -4, 40, 40, "tl", pivot=(0.5, 0.5)), image("ui/close"),
-                                         button("GAME.checkMCButton")]),
+                                         button("GAME.checkMCButton", back="close")]),
         ]),
         obj("listTries", [rect(114, -22, 120, 60, "tl", pivot=(0, 1))], [
             picture("listTriesIcon", "ui/try", rect(0, 0, 40, 40, "l")),
@@ -710,37 +752,41 @@ def find_info_panel(picture_data):
 
 def play_screen(picture_data):
     """The play screen: the play bar along the top (settings, what to find, the found count, the
-    tries, the find-info and hint buttons; the coin count sits over it), the find-what and find-info
-    popups, the lessons and the mascot."""
+    tries, the find-info and hint buttons; the coin count sits over it), the mascot and the lessons.
+    Its find-what and find-info popups are among the popups, so that they shade the coin count too."""
     return obj("gameUI", [fill()], [
-        # The play bar along the top edge; narrowed on very wide screens.
-        obj("playBar", [band("t", 70), image("ui/bar", sliced=True), behaviour("XAdjust")]),
+        # The play bar along the top edge, across the whole width; on very wide screens its middle
+        # items draw closer together.
+        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True)]),
         round_button("settingsButton", "ui/settings", rect(12, -35, 58, 58, "tl", pivot=(0, 0.5)),
-                     "GAME.showSettingsOverlay"),
-        obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
-        *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
-                                                         icon("")], active=False)),
-        obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
-        obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
-        *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
-        round_button("findInfoButton", "ui/info", bar_right(221, 50, 50), "GAME.activateFindInfo 1"),
+                     "GAME.showSettingsOverlay", back="settings"),
+        obj("playBar", [band("t", 70), behaviour("XAdjust")], [
+            obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
+            *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
+                                                             icon("")], active=False)),
+            obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
+            obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
+            *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
+        ]),
+        # Far enough left of the hint button that its count badge stays clear of it.
+        round_button("findInfoButton", "ui/info", bar_right(240, 50, 50), "GAME.activateFindInfo 1"),
         obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
             obj("hintsBadge", [rect(-2, 6, 36, 28, "bl", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),
         ]),
-        find_what_popup(),
-        find_info_panel(picture_data),
-        obj("tpz", [rect(0, -200, 560, 260), image("ui/panel", sliced=True), behaviour("TutorialPinchZoom",
-                                                                                      fingerPZ="./fingerPZ")], [
-            obj("fingerPZ", [rect(-170, 0, 170, 170), icon("ui/pinch-fingers")]),
-            words("tpzWords", "Pinch or use the wheel to zoom in", rect(90, 10, 320, 160), 32),
-            close_button("tpzClose", "TutorialPinchZoom.finish", "GAME.setStartDelay"),
-        ], active=False),
         obj("mascot", [rect(-16, 16, 110, 110, "br"), behaviour("MoonOrDogCheck", dog="./dog", moon="./moon")], [
             obj("dog", [fill(), icon("ui/dog")]),
             obj("moon", [fill(), icon("ui/moon")], active=False),
         ]),
+        obj("tpz", [rect(0, -200, 560, 260), image("ui/panel", sliced=True), behaviour("TutorialPinchZoom",
+                                                                                      fingerPZ="./fingerPZ")], [
+            obj("fingerPZ", [rect(-170, 0, 170, 170), icon("ui/pinch-fingers")]),
+            # The lesson shows the zoom itself; the player closes it with the cross.
+            words("tpzWords", "This is how to zoom: spread two fingers or roll the wheel. Tap the cross to play.",
+                  rect(90, 10, 320, 170), 26),
+            close_button("tpzClose", "TutorialPinchZoom.finish", "GAME.setStartDelay"),
+        ], active=False),
         *listed("doggyHints", 8, lambda n, k: obj(n, [rect(20, 20, 640, 170, "bl"), button("GAME.playBark")], [
             obj(f"doggyHintDog{k}", [rect(0, 0, 170, 170, "l"), icon(f"ui/dog-hint-{k}")]),
             obj(f"doggyHintBubble{k}", [rect(160, 10, 460, 130, "l"), image("ui/bubble", sliced=True, catches=False)], [
@@ -764,21 +810,24 @@ def how_to_play():
     def element(name, sprite, at, **extra):
         return obj(name, [at, {"type": "Image", "sprite": sprite, **extra}])
     part = "./howToPlayParent/"
+    CLEAR = [0, 0, 0, 0]
     return obj("howToPlay", [fill(), behaviour(
         "TutorialControl", image=part + "htpImage", finger=part + "htpFinger", fingerShadow=part + "htpFingerShadow",
-        fingerPZ=part + "htpFingerPZ", background=part + "htpBackground", tutorialBox=part + "htpBox",
+        fingerPZ=part + "htpFingerPZ", background=part + "htpShade", tutorialBox=part + "htpBox",
         tutMessage1=part + "tutMessage1", tutMessage2=part + "tutMessage2", tutMessage3=part + "tutMessage3",
         howToPlayParent="./howToPlayParent")], [
         obj("howToPlayParent", [fill()], [
-            element("htpBackground", "ui/white", fill(), color=[0, 0, 0, 0]),
+            # Far larger than any window, so its blurred edges lie off the screen.
+            element("htpShade", "ui/white", rect(0, 0, 6000, 4000), color=[0, 0, 0, 0]),
             element("htpImage", "ui/sample-picture", rect(0, 60, 640, 360)),
-            element("htpFingerShadow", "ui/finger-shadow", rect(0, 0, 110, 110), preserveAspect=True),
+            element("htpFingerShadow", "ui/finger-shadow", rect(0, 0, 110, 110), preserveAspect=True, color=CLEAR),
             element("htpFinger", "ui/finger", rect(0, 0, 110, 110), preserveAspect=True),
             element("htpFingerPZ", "ui/pinch-fingers", rect(0, 60, 200, 200), preserveAspect=True),
             element("htpBox", "ui/caption-box", rect(0, 40, 900, 130, "b"), imageType="sliced"),
-            obj("tutMessage1", [rect(0, 45, 860, 110, "b"), text("Drag to look around the picture", 40)]),
-            obj("tutMessage2", [rect(0, 45, 860, 110, "b"), text("Pinch to zoom in and out", 40)]),
-            obj("tutMessage3", [rect(0, 45, 860, 110, "b"), text("Tap each object you spot", 40)]),
+            # The captions share one place and start unseen: each fades in at its step.
+            obj("tutMessage1", [rect(0, 45, 860, 110, "b"), text("Drag to look around the picture", 40, CLEAR)]),
+            obj("tutMessage2", [rect(0, 45, 860, 110, "b"), text("Pinch to zoom in and out", 40, CLEAR)]),
+            obj("tutMessage3", [rect(0, 45, 860, 110, "b"), text("Tap each object you spot", 40, CLEAR)]),
             labelled("htpSkip", "alt", "Skip", rect(30, -30, 200, 80, "tl"), "TutorialControl.skipTutorial"),
         ], active=False),
     ])
@@ -802,7 +851,8 @@ def section_reward_panel():
         words("srcWords", "Here is a reward for finishing the section", rect(0, 110, 580, 90), 32, bold=False),
         obj("srcCoinIcon", [rect(0, -10, 130, 130), icon("ui/coin")], position=[0, -80, 0]),
         obj("srcParticles", [{"type": "ParticleBurst"}], active=False),
-        labelled("srcClose", "go", "Continue", rect(0, 40, 300, 90, "b"), "SectionRewardControl.remove", active=False),
+        labelled("srcClose", "go", "Continue", rect(0, 40, 300, 90, "b"), "SectionRewardControl.remove", active=False,
+                 back="close"),
         obj("ctg", [behaviour("CoinTotupGenerator", coinSound="coinSound")], coins, active=False),
     ], active=False)
 
@@ -816,25 +866,28 @@ def found_object_popup():
     ], active=False)
 
 
+# The play positions whose completion, in play order, makes a section ready, and the coins that
+# section's reward pays (the game's sectionRewards): a completion itself pays nothing.
+SECTION_READY_AT = {1: 20, 7: 25, 13: 25, 19: 25, 25: 25, 27: 25}
+
+
 def reward_label(k):
-    return ["20", "2H", "1T", "25", "3H", "30"][k % 6]
+    return str(SECTION_READY_AT[k]) if k in SECTION_READY_AT else ""
 
 
-def popups():
-    """Every popup, above the screens, in drawing order."""
-    return [privacy_settings_popup(), settings_popup(), *tries_popups(), *coin_popups(), out_of_hints_popup(),
-            shop_popup(), *congrats_popups(), *tutorial_popups(), rate_us_popup(), *promo_popups(),
+def popups(picture_data):
+    """Every popup, above the screens and the coin counter, in drawing order: the play screen's own
+    come first (the game shows them only over the play screen)."""
+    # The coin popups open from the shop and the offers, so they draw over them.
+    return [find_what_popup(), find_info_panel(picture_data), privacy_settings_popup(), settings_popup(), *tries_popups(), out_of_hints_popup(), shop_popup(),
+            *coin_popups(), *congrats_popups(), *tutorial_popups(), rate_us_popup(), *promo_popups(),
             *privacy_popups()]
 
 
 def effects():
-    """Flashes and bursts that play on their own, over everything; kept on screen while they run."""
+    """Bursts that play on their own, over everything; kept on screen while they run. (A purchase's
+    flash plays on its shop row.)"""
     return [
-        obj("starParticles", [{"type": "ParticleBurst"}], active=False),
-        *[obj(name, [rect(x, y, 640, 110), flash_image(), behaviour("PurchaseEffectControl")])
-          for name, x, y in (("botEffect", 0, -40), ("h3Effect", 0, -40), ("h6Effect", 0, -40), ("h12Effect", 0, -40))],
-        *listed("skinPurchaseEffects", THEMES, lambda n, k: obj(n, [rect(0, -40, 640, 110), flash_image(),
-                                                                    behaviour("PurchaseEffectControl")])),
         obj("congratsParticles", [{"type": "ParticleBurst"}], active=False),
         obj("congratsParticles2", [{"type": "ParticleBurst"}], active=False),
     ]
@@ -870,7 +923,7 @@ def scene():
 
     list_screen = picture_list(picture_data)
     list_screen["children"].append(
-        with_icon("freeCoinsButtons[1]", "info", "Free coins", "ui/advert", rect(24, 24, 250, 80, "bl"),
+        with_icon("freeCoinsButtons[1]", "info", "Free coins", "ui/advert", rect(24, 12, 250, 80, "bl"),
                   "AdsController.showAdCheckReady true", size=30))
 
     canvas_children = [
@@ -890,11 +943,17 @@ def scene():
                            behaviour("CoinsTotal", coins="coinsTotal")], [
             obj("coinsTotalIcon", [rect(-4, 0, 40, 40, "l", pivot=(1, 0.5)), icon("ui/coin")]),
         ]),
-        obj("popups", [fill()], popups()),
+        obj("popups", [fill()], popups(picture_data)),
         obj("elements", [fill()], effects()),
         obj("fade", [fill(), behaviour("FadeControl", thisImage="./fadeImage")], [
-            obj("fadeImage", [fill(), image("ui/black", catches=False)]),
+            # Far larger than any window, as the popups' shades are: a stretched solid blurs at its
+            # edges, and those edges must lie off the screen.
+            obj("fadeImage", [rect(0, 0, 6000, 4000), image("ui/black", catches=False)]),
         ]),
+        # Over everything, fades included, until a save succeeds again; it lets every tap through.
+        obj("saveFailedNotice", [rect(0, 10, 720, 46, "b", pivot=(0.5, 0)), image("ui/badge", sliced=True, catches=False)], [
+            words("saveFailedWords", "Progress cannot be saved: the disk is full or read-only", fill(16, 4, 16, 4), 24,
+                  color=WHITE)], active=False),
     ]
 
     world = [
@@ -911,11 +970,16 @@ def scene():
         ], active=False),
         obj("cross", [{"type": "MeshRenderer", "texture": "ui/cross"}, behaviour("CrossFadeOut")],
             active=False, tag="FixedCircle"),
-        obj("pencil", [behaviour("PencilControl", pencil="./pencilSprite", pencilSound="pencilSound")], [
-            # The shadow first, so the pencil draws over it.
+        # The burst of a find, moved to the object's tick in the picture.
+        obj("starParticles", [{"type": "ParticleBurst"}], active=False),
+        obj("pencil", [behaviour("PencilControl", pencil="./pencilInGameImage", pencilSound="pencilSound")], [
+            # The shadow first, so the pencil draws over it. The pencil is the theme's, drawn only while
+            # it circles a find; a mesh is a unit square, scaled to the pencil's 48 x 160 drawing.
             obj("pencilShadow", [{"type": "SpriteRenderer", "sprite": "ui/pencil-shadow"}], position=[0.1, -0.1, 0]),
-            obj("pencilSprite", [{"type": "SpriteRenderer", "sprite": "themes/pencil-game-0"}], position=[0.1, 0.1, 0]),
-            obj("magicParts", [{"type": "ParticleBurst"}], active=False),
+            obj("pencilInGameImage", [{"type": "MeshRenderer", "texture": "themes/pencil-game-0"}],
+                position=[0.1, 0.1, 0], scale=[0.48, 1.6, 1]),
+            # The magic theme's sparkles, streaming from the pencil's point while it draws.
+            obj("magicParts", [{"type": "ParticleBurst", "rate": 40}], active=False),
         ], active=False),
         obj("trails", [], listed("trails", MAX_FINDS, lambda n, k: obj(n, [{"type": "TrailRenderer"}], active=False))),
         obj("clueHighlight", [behaviour("ClueHighlight", backgroundScales=[[1, 1, 1]] * PICTURES)]),
@@ -928,14 +992,14 @@ def scene():
                                     "maskCentre": [-0.18, 0.18, 0]}]),
                 obj("glass", [{"type": "SpriteRenderer", "sprite": "ui/lens-glass"}]),
                 obj("glass2", [{"type": "SpriteRenderer", "sprite": "ui/lens-frame"}]),
+                # The theme's magnifier is the lens's rim: its ring scaled and moved onto the frame's.
+                *[obj(name, [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=name == "magGlassInGame",
+                      position=[0.07, -0.07, 0], scale=[1.78, 1.78, 1])
+                  for name in ("magGlassInGame", "magGlassInGame2", "magGlassInGame3")],
                 obj("glass3", [{"type": "SpriteRenderer", "sprite": "ui/lens-shine"}]),
             ]),
         ], active=False),
         obj("checkRewards", [behaviour("CheckRewards")]),
-        obj("magGlassInGame", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}]),
-        obj("magGlassInGame2", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=False),
-        obj("magGlassInGame3", [{"type": "SpriteRenderer", "sprite": "themes/magnifier-0"}], active=False),
-        obj("pencilInGameImage", [{"type": "MeshRenderer", "texture": "themes/pencil-whole-0"}]),
     ]
 
     return {

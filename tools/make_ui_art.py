@@ -19,7 +19,7 @@ ICONS = {
     "ui/star": "glowing-star", "ui/done": "check-mark-button", "ui/tick-badge": "check-mark-button",
     "ui/dog": "dog-face", "ui/moon": "crescent-moon", "ui/finger": "backhand-index-pointing-up",
     "ui/finger-up": "backhand-index-pointing-up", "ui/finger-down": "backhand-index-pointing-down",
-    "ui/pinch-fingers": "pinching-hand",
+    "ui/pinch-fingers": "pinching-hand", "ui/shop": "shopping-cart",
 }
 # The dog hints' dogs: the mascot in a few moods.
 DOG_MOODS = ["dog-face", "dog", "dog-face", "poodle", "dog-face", "guide-dog", "dog-face", "service-dog"]

@@ -65,8 +65,13 @@ def text(value="", size=32, color=INK, align="center", valign="middle", bold=Tru
     return c
 
 
-def button(*actions):
-    return {"type": "Button", "actions": list(actions)}
+def button(*actions, back=None):
+    """A button calling the operations by name. back: what the back key (Escape) may press it for:
+    "close" (the way out of what is on top) or "settings" (opens the settings when nothing is open)."""
+    c = {"type": "Button", "actions": list(actions)}
+    if back:
+        c["back"] = back
+    return c
 
 
 # Button faces by use: go on (green), other choices (orange), information (blue), leaving (red), buying

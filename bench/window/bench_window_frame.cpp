@@ -58,12 +58,13 @@ struct PlayInWindow {
         shell.window().drawableSize(w, h);
         return sdl::PointerEvents(shell.window().id(), w, h, shell.window().pixelRatio());
     }
-    // One frame as the window plays it: events, the game's step, the interface, sound, drawing, swap.
+    // One frame as the window plays it: events, the pointer router, the interface, the game's step,
+    // sound, drawing, swap.
     void frame() {
         runtime::HeadlessGame& game = driver.game();
-        shell.beginFrame(game.engine());
-        game.frame();
-        shell.endFrame(game.engine(), 1.f / 60.f);
+        const auto events = shell.gather(game.engine());
+        game.clock().advance(1.0 / 60.0);
+        game.app().frame(1.f / 60.f, events, &shell);
     }
     // What the player does before frame `n` of a run.
     void act(Motion motion, int n) {

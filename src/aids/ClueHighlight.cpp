@@ -44,8 +44,7 @@ void ClueHighlight::init() {
     }
     setAlpha(0);
     if (magnifyingGlass) magnifyingGlass->setPosition({0, 0, 0});
-    if (game->share)
-        engine().services.analytics.design("UseHint:" + GAME::levelLabel(game->playNumber()));
+    game->analytics().design("UseHint:" + GAME::levelLabel(game->playNumber()));
 }
 
 bool ClueHighlight::paused() const {
@@ -114,7 +113,9 @@ void ClueHighlight::chooseTarget() {
 }
 
 void ClueHighlight::setAlpha(float alpha) {
-    for (platform::SpriteRenderer* r : {background, shadow, glass, glass2, glass3})
+    // The theme's magnifier is the lens's rim and fades with it.
+    for (platform::SpriteRenderer* r : {background, shadow, glass, glass2, glass3, game->magGlassInGame,
+                                        game->magGlassInGame2, game->magGlassInGame3})
         if (r) r->color = {1, 1, 1, alpha};
 }
 

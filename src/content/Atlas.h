@@ -28,6 +28,9 @@ public:
     // The same from the index's text; where names it in error.
     bool parse(const std::string& text, const std::string& where, std::string& error);
     const AtlasSprite* find(const std::string& name) const;
+    // What is wrong with the page files beside the index: each missing one, each that is no PNG or not
+    // of the size the index gives, named by its path. Only their headers are read.
+    std::vector<std::string> pageProblems(const std::string& atlasDir) const;
     const std::vector<AtlasPage>& pages() const { return pages_; }
     const std::unordered_map<std::string, AtlasSprite>& sprites() const { return sprites_; }
     // Texture coordinates of a white texel on a page.

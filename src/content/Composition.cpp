@@ -1,6 +1,8 @@
 #include "content/Composition.h"
 
 #include "content/TextFile.h"
+#include "platform/BoundedJson.h"
+#include "platform/JsonNumbers.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -52,23 +54,25 @@ std::string serialiseComposition(const Composition& c) {
 }
 
 bool parseComposition(const std::string& text, Composition& out, std::string& error) {
+    const auto parsed = platform::parseBoundedJson(text, platform::kContentLimits, error);
+    if (!parsed) return false;
     try {
-        const json j = json::parse(text);
+        const json& j = *parsed;
         Composition c;
         c.title = j.value("title", "");
         c.object = j.value("object", "");
         c.theme = j.value("theme", "");
-        c.width = j.at("width").get<float>();
-        c.height = j.at("height").get<float>();
+        c.width = platform::floatOf(j.at("width"));
+        c.height = platform::floatOf(j.at("height"));
         for (const auto& s : j.at("shapes")) {
             Shape shape;
             const std::string kind = s.at("kind").get<std::string>();
             shape.kind = kind == "ellipse" ? Shape::Kind::Ellipse
                          : kind == "polygon" ? Shape::Kind::Polygon
                                              : Shape::Kind::Rect;
-            shape.points = s.at("points").get<std::vector<float>>();
-            shape.color = s.at("color").get<uint32_t>();
-            shape.color2 = s.value("color2", shape.color);
+            for (const auto& n : s.at("points")) shape.points.push_back(platform::floatOf(n));
+            shape.color = platform::integerOf<uint32_t>(s.at("color"));
+            shape.color2 = platform::integerOr(s, "color2", shape.color);
             const size_t need = shape.kind == Shape::Kind::Polygon ? 6 : 4;
             if (shape.points.size() < need || (shape.kind != Shape::Kind::Polygon && shape.points.size() != 4) ||
                 shape.points.size() % 2) {
@@ -80,18 +84,18 @@ bool parseComposition(const std::string& text, Composition& out, std::string& er
         for (const auto& p : j.at("props")) {
             Prop prop;
             prop.icon = p.at("icon").get<std::string>();
-            prop.x = p.at("x").get<float>();
-            prop.y = p.at("y").get<float>();
-            prop.size = p.at("size").get<float>();
-            prop.angle = p.value("angle", 0.f);
+            prop.x = platform::floatOf(p.at("x"));
+            prop.y = platform::floatOf(p.at("y"));
+            prop.size = platform::floatOf(p.at("size"));
+            prop.angle = platform::floatOr(p, "angle", 0.f);
             prop.flip = p.value("flip", false);
-            prop.tint = p.value("tint", 0xffffffffu);
+            prop.tint = platform::integerOr(p, "tint", 0xffffffffu);
             c.props.push_back(std::move(prop));
         }
         for (const auto& set : j.at("sets")) {
             std::vector<Hidden> list;
             for (const auto& h : set) {
-                Hidden hidden{h.at("prop").get<int>(), h.at("radius").get<float>()};
+                Hidden hidden{platform::integerOf<int>(h.at("prop")), platform::floatOf(h.at("radius"))};
                 if (hidden.prop < 0 || size_t(hidden.prop) >= c.props.size()) {
                     error = "a hidden object names prop " + std::to_string(hidden.prop) + " of " +
                             std::to_string(c.props.size());

@@ -45,7 +45,8 @@ void GAME::start() {
     ads->testIDFA();
     heightAdjust = float(engine().screen.height) / 750.f;
     fade->fadeUp(0);
-    engine().log().info("device id " + engine().services.device.uniqueId());
+    // The identifier itself stays out of the log, which is kept on the disk and printed to the console.
+    engine().log().info("device id known");
     gameOver = true;
     if (versionText) versionText->text = "Version " + engine().services.device.appVersion();
     setTheme(themeNum);
@@ -186,6 +187,10 @@ void GAME::takeInput() {
         scrolling = false;
         doubleTouch = false;
     }
+    // The arrow keys (or WASD) pan by the camera's height each second, whatever the zoom.
+    const Vec3 keys = input.keyPan();
+    if (keys.x != 0 || keys.y != 0)
+        placeCamera(cameraPosition() + keys * (2 * mainCamera->orthographicSize * engine().time.deltaTime()));
 }
 
 void GAME::steerCamera(Vec3& position) {
@@ -246,6 +251,5 @@ void GAME::chargeWrongTap() {
         mark.setActive(true);
         if (totalAttempts == 0) gameOverPending = nowTime + 0.2f;
     }
-    if (share)
-        engine().services.analytics.design("UseTry:" + levelLabel(playNumber()));
+    analytics().design("UseTry:" + levelLabel(playNumber()));
 }

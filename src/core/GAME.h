@@ -12,6 +12,7 @@
 #include "platform/Saturating.h"
 #include "platform/Ui.h"
 #include "platform/Vec3.h"
+#include "services/ConsentedAnalytics.h"
 
 namespace Zenthrop {
 class PlayerPrefs;
@@ -239,6 +240,8 @@ public:
     // --- Settings and privacy ---
     platform::Toggle *soundToggle = nullptr, *vibrationToggle = nullptr, *ptoggle = nullptr;
     platform::GameObject *pp = nullptr, *info = nullptr;
+    // Says that progress cannot be saved, from a failed save until one succeeds.
+    platform::GameObject* saveFailedNotice = nullptr;
 
     // --- Social network ---
     platform::Image *fbPhoto = nullptr, *fbFriendPhoto = nullptr;
@@ -335,6 +338,8 @@ public:
     // Saved game.
     void loadGame();
     void saveGame();
+    // Shows or hides the notice of a failed save after a write of the store.
+    void showSaveOutcome(bool saved);
 
     // Sections, themes and thumbnails.
     void setTheme(int v);
@@ -421,6 +426,8 @@ public:
     static int completionSlot(int playPosition) {
         return playPosition <= 51 ? playPosition : platform::saturatingAdd(playPosition, 1);
     }
+    // Where every analytics event goes: to the service while the player shares play data, else nowhere.
+    services::ConsentedAnalytics analytics() const;
     // The play position counted from 1, as the analytics and labels name it.
     int playNumber() const { return platform::saturatingAdd(orderedImage, 1); }
     // "Level 0N" for N up to 9, else "Level N".
@@ -437,7 +444,7 @@ private:
     void showLevelName();
     void showRewardLabel();
     void placeCameraAtStart();
-    void reportLevelStart(bool balanceNeedsConsent);
+    void reportLevelStart();
     // Level completion and loss.
     void completePicture();
     void reportCompletion();

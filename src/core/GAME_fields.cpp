@@ -252,6 +252,7 @@ void GAME::describe(scene::Fields& f) {
     f.add("vibrationToggle", vibrationToggle);
     f.add("ptoggle", ptoggle);
     f.add("pp", pp);
+    f.add("saveFailedNotice", saveFailedNotice);
     f.add("info", info);
     f.add("fbPhoto", fbPhoto);
     f.add("fbFriendPhoto", fbFriendPhoto);

@@ -35,7 +35,7 @@ void GAME::initGameOver() {
 void GAME::failGame() {
     if (!share) return;
     const int n = playNumber();
-    engine().services.analytics.progression(platform::ProgressionStatus::Fail, levelLabel(n), n);
+    analytics().progression(platform::ProgressionStatus::Fail, levelLabel(n), n);
     reportFirstPlayed();
 }
 
@@ -70,7 +70,7 @@ void GAME::giveFiveTries() {
     totalAttempts = 5;
     resetWithTries(problemNum, 5);
     saveGame();
-    engine().services.analytics.design("Tutorial Try Top Up");
+    analytics().design("Tutorial Try Top Up");
 }
 
 void GAME::tryAgain() {

@@ -89,16 +89,16 @@ void GAME::completePicture() {
 }
 
 void GAME::reportCompletion() {
-    auto& analytics = engine().services.analytics;
+    const auto report = analytics();
     const int n = playNumber();
     const std::string label = levelLabel(n);
-    analytics.progression(platform::ProgressionStatus::Complete, label, n);
+    report.progression(platform::ProgressionStatus::Complete, label, n);
     if (auto section = sectionProgress(orderedImage))
-        analytics.progression(platform::ProgressionStatus::Complete, section->name, section->score);
-    analytics.design("TimeTaken:" + label, totalTimeOnLevel);
-    analytics.design("Tries Used:" + label, totalTriesUsedOnLevel);
+        report.progression(platform::ProgressionStatus::Complete, section->name, section->score);
+    report.design("TimeTaken:" + label, totalTimeOnLevel);
+    report.design("Tries Used:" + label, totalTriesUsedOnLevel);
     totalTriesUsedOnLevel = 0;
-    analytics.design("Coin Balance Complete:" + label, float(coins));
+    report.design("Coin Balance Complete:" + label, float(coins));
     reportFirstPlayed();
 }
 
@@ -107,9 +107,9 @@ void GAME::reportFirstPlayed() {
     const std::string key = "FirstFound" + std::to_string(n);
     if (prefs->HasKey(key)) return;
     prefs->SetBool(key, true);
-    engine().services.analytics.design(std::string(n < 10 ? "Items Found First Played Level 0" : "Items Found First Played Level ") +
-                                           std::to_string(n),
-                                       float(found));
+    analytics().design(std::string(n < 10 ? "Items Found First Played Level 0" : "Items Found First Played Level ") +
+                           std::to_string(n),
+                       float(found));
 }
 
 bool GAME::checkManCityEnd() {

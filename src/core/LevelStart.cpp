@@ -66,11 +66,11 @@ void GAME::showTryIcons(int available) {
     }
 }
 
-void GAME::reportLevelStart(bool balanceNeedsConsent) {
-    auto& analytics = engine().services.analytics;
+void GAME::reportLevelStart() {
+    const auto report = analytics();
     const std::string label = levelLabel(playNumber());
-    if (share) analytics.progression(platform::ProgressionStatus::Start, label, playNumber());
-    if (share || !balanceNeedsConsent) analytics.design("Coin Balance Start:" + label, float(coins));
+    report.progression(platform::ProgressionStatus::Start, label, playNumber());
+    report.design("Coin Balance Start:" + label, float(coins));
 }
 
 void GAME::showObjectSprite(int n, bool withFindImage) {
@@ -139,7 +139,7 @@ void GAME::reset(int n, int tr, bool fromLoad) {
     clueHighlight->cluePhase = -1;
     clueOn = false;
     showRewardLabel();
-    reportLevelStart(false);
+    reportLevelStart();
     totalTriesUsedOnLevel = 0;
 }
 
@@ -157,6 +157,11 @@ void GAME::showRewardLabel() {
     }
     for (auto* icon : rewardIcons) setShown(icon, false);
     const std::string& label = rewards[size_t(orderedImage)];
+    // A picture whose completion pays nothing promises nothing.
+    if (label.empty()) {
+        setShown(rewardText, false);
+        return;
+    }
     const auto showIcon = [this](size_t i) {
         if (i < rewardIcons.size()) setShown(rewardIcons[i], true);
     };
@@ -189,7 +194,7 @@ void GAME::resetWithTries(int n, int tr) {
     placeCameraAtStart();
     showWholePicture();
     startDelay = now() + 0.5f;
-    if (share) reportLevelStart(true);
+    reportLevelStart();
     totalTriesUsedOnLevel = 0;
 }
 

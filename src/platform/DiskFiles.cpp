@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -43,13 +44,16 @@ DiskFiles::DiskFiles(std::string dataDirectory) : dataDirectory_(std::move(dataD
     std::filesystem::create_directories(dataDirectory_, ignored);
 }
 
-std::optional<std::string> DiskFiles::readText(const std::string& path) const {
+std::optional<std::string> DiskFiles::readText(const std::string& path, size_t limit) const {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) return std::nullopt;
     std::string text;
     char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    // The byte-order mark does not count against the limit.
+    const size_t extra = 1 + kByteOrderMark.size();
+    const size_t wanted = limit > SIZE_MAX - extra ? SIZE_MAX : limit + extra;
+    while (text.size() < wanted) {
+        const ssize_t got = ::read(file.get(), buffer, std::min(sizeof buffer, wanted - text.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;

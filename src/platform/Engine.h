@@ -56,7 +56,8 @@ public:
 
     // Runs every start hook of the scene's active behaviours, the first behaviour's first.
     void start() { scene.startAll(); }
-    // One frame: app time, outside callbacks, input, behaviours, trails, destroys.
+    // One frame: app time, outside callbacks, behaviours, trails, destroys. The pointer router has
+    // published the frame's input before.
     void frame(float deltaTime);
     void pause(bool paused) { scene.pause(paused); }
 };

@@ -4,6 +4,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
+#include "platform/JsonNumbers.h"
+#include "platform/KeepAside.h"
+
 namespace platform {
 
 using nlohmann::json;
@@ -27,41 +31,59 @@ NotificationChannel channelFrom(const json& j) {
     c.id = j.at("id").get<std::string>();
     c.name = j.value("name", "");
     c.description = j.value("description", "");
-    const int importance = j.value("importance", int(NotificationChannel::Importance::Default));
+    const int importance = integerOr(j, "importance", int(NotificationChannel::Importance::Default));
     if (importance >= 0 && importance <= int(NotificationChannel::Importance::High))
         c.importance = NotificationChannel::Importance(importance);
     c.bypassDoNotDisturb = j.value("bypassDoNotDisturb", false);
     c.badge = j.value("badge", false);
     c.lights = j.value("lights", false);
     c.vibration = j.value("vibration", false);
-    c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
+    c.lockScreenVisibility = integerOr(j, "lockScreenVisibility", 0);
     return c;
 }
 
 }  // namespace
 
-FileNotifications::FileNotifications(Files& files)
-    : files_(files), path_(files.dataDirectory() + "/" + kFileName) {
+FileNotifications::FileNotifications(Files& files, Log& log)
+    : files_(files), log_(log), path_(files.dataDirectory() + "/" + kFileName) {
     read();
 }
 
 void FileNotifications::read() {
-    const auto text = files_.readText(path_);
+    const auto text = files_.readText(path_, kDataFileLimits.maxBytes);
     if (!text) return;
-    const json j = json::parse(*text, nullptr, false);
-    if (!j.is_object()) return;
+    const std::string why = take(*text);
+    if (why.empty()) return;
+    channels_.clear();
+    scheduled_.clear();
+    nextId_ = 1;
+    const std::string aside = keepAside(files_, path_);
+    log_.warning("Reminders: " + path_ + " cannot be taken (" + why + "); " +
+                 (aside.empty() ? "it could not be kept aside" : "kept as " + aside) + ", starting with none");
+}
+
+std::string FileNotifications::take(const std::string& text) {
+    std::string why;
+    const auto j = parseBoundedJson(text, kDataFileLimits, why);
+    if (!j) return why;
+    if (!j->is_object()) return "it holds no JSON object";
     try {
-        for (const auto& c : j.value("channels", json::array())) channels_.push_back(channelFrom(c));
-        for (const auto& s : j.value("scheduled", json::array()))
-            scheduled_.push_back({s.at("id").get<int>(),
+        // The lists themselves, not copies, so that an error says where in the file it is.
+        static const json none = json::array();
+        auto listOf = [&](const char* key) -> const json& {
+            const auto found = j->find(key);
+            return found == j->end() ? none : *found;
+        };
+        for (const auto& c : listOf("channels")) channels_.push_back(channelFrom(c));
+        for (const auto& s : listOf("scheduled"))
+            scheduled_.push_back({integerOf<int>(s.at("id")),
                                   {s.value("title", ""), s.value("text", ""), s.value("channel", ""),
-                                   s.value("fireTimeTicks", int64_t(0))}});
-        nextId_ = std::max(1, j.value("nextId", 1));
-    } catch (const json::exception&) {
-        channels_.clear();
-        scheduled_.clear();
-        nextId_ = 1;
+                                   integerOr(s, "fireTimeTicks", int64_t(0))}});
+        nextId_ = std::max(1, integerOr(*j, "nextId", 1));
+    } catch (const json::exception& e) {
+        return e.what();
     }
+    return {};
 }
 
 void FileNotifications::write() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Notifications.h"
 
 namespace platform {
@@ -18,8 +19,10 @@ public:
     };
     static constexpr const char* kFileName = "notifications.json";
 
-    // Reads what an earlier run left; an unreadable file counts as none.
-    explicit FileNotifications(Files& files);
+    // Reads what an earlier run left. A file it cannot take (too large, too deep, no JSON, values of
+    // the wrong kind) is kept aside as `notifications.json.damaged-<n>`, with a warning naming it, and
+    // counts as none; the next change writes a new one.
+    FileNotifications(Files& files, Log& log);
 
     void cancelAll() override;
     void registerChannel(const NotificationChannel& channel) override;
@@ -30,9 +33,12 @@ public:
 
 private:
     void read();
+    // Why the file's content cannot be taken; empty when it was.
+    std::string take(const std::string& text);
     void write();
 
     Files& files_;
+    Log& log_;
     std::string path_;
     std::vector<NotificationChannel> channels_;
     std::vector<Scheduled> scheduled_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@ public:
     virtual std::string dataDirectory() const = 0;
 
     // The whole file as UTF-8 text, a leading byte-order mark dropped; nothing when it cannot be read.
-    virtual std::optional<std::string> readText(const std::string& path) const = 0;
+    std::optional<std::string> readText(const std::string& path) const { return readText(path, SIZE_MAX); }
+    // The same, reading no more than `limit` + 1 bytes: a longer text says the file is over the limit
+    // without the whole of it in memory.
+    virtual std::optional<std::string> readText(const std::string& path, size_t limit) const = 0;
     virtual bool exists(const std::string& path) const = 0;
 
     // Creates or overwrites the file with the text as it stands (no byte-order mark) and flushes its

@@ -10,37 +10,31 @@ struct Touch {
     Vec3 deltaPosition;  // movement since the previous frame
 };
 
-// Pointer and touch input as the game sees it during one frame. The backend sets the raw state
-// between frames; beginFrame() turns it into went-down / held / released for the coming frame.
-// The primary pointer is the first touch when any touch is down, else the mouse.
+// Pointer, touch and key input as the game sees it during one frame, published by the pointer router
+// before the frame runs. The primary pointer is the first touch while any touch is down, else the
+// mouse; on the frame it lifts its position is where it lifted.
 class Input {
 public:
-    bool pointerDown() const { return held_ && !wasHeld_; }
-    bool pointerHeld() const { return held_; }
-    bool pointerUp() const { return !held_ && wasHeld_; }
-    Vec3 pointerPosition() const { return position_; }
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& touch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    bool pointerDown() const { return frame_.down; }
+    bool pointerHeld() const { return frame_.held; }
+    bool pointerUp() const { return frame_.up; }
+    Vec3 pointerPosition() const { return frame_.position; }
+    int touchCount() const { return static_cast<int>(frame_.touches.size()); }
+    const Touch& touch(int index) const { return frame_.touches.at(static_cast<size_t>(index)); }
+    // Direction the pan keys hold, each axis -1, 0 or 1 (x right, y up).
+    Vec3 keyPan() const { return frame_.keyPan; }
 
-    // Backend side.
-    void setMouse(bool held, Vec3 position) {
-        mouseHeld_ = held;
-        mousePosition_ = position;
-    }
-    void setMousePosition(Vec3 position) { mousePosition_ = position; }
-    void setMouseHeld(bool held) { mouseHeld_ = held; }
-    // Positions of the touches down now; same order as the previous call for touches kept down.
-    void setTouches(std::vector<Vec3> positions) { rawTouches_ = std::move(positions); }
-    void beginFrame();
+    struct Frame {
+        bool down = false, held = false, up = false;
+        Vec3 position;
+        std::vector<Touch> touches;
+        Vec3 keyPan;
+    };
+    // The router's side.
+    void publish(Frame frame) { frame_ = std::move(frame); }
 
 private:
-    bool mouseHeld_ = false;
-    Vec3 mousePosition_;
-    std::vector<Vec3> rawTouches_;
-
-    bool held_ = false, wasHeld_ = false;
-    Vec3 position_;
-    std::vector<Touch> touches_;
+    Frame frame_;
 };
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/RotatingFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -17,6 +21,12 @@ bool RotatingFile::append(std::string_view line) {
     const size_t bytes = line.size() + 1;
     if (size_ > 0 && size_ + bytes > limit_) rotate();
     if (!out_.is_open()) {
+        // Readable by the player alone, like every file of the data folder: made so before the
+        // stream opens it, and narrowed when an older build left it wider.
+        if (const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
         out_.clear();
         out_.open(path_, std::ios::app | std::ios::binary);
     }

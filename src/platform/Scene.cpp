@@ -62,6 +62,7 @@ void Scene::registerComponent(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
     if (auto* c = dynamic_cast<Collider2D*>(&component)) colliders_.push_back(c);
     if (auto* t = dynamic_cast<TrailRenderer*>(&component)) trails_.push_back(t);
+    if (auto* a = dynamic_cast<Animator*>(&component)) animators_.push_back(a);
     if (auto* s = dynamic_cast<ScrollView*>(&component)) scrollViews_.push_back(s);
     if (!canvas_ && dynamic_cast<Canvas*>(&component)) canvas_ = &component.gameObject();
 }
@@ -109,6 +110,7 @@ void Scene::flushDestroys() {
     std::erase_if(behaviours_, dying);
     std::erase_if(colliders_, dying);
     std::erase_if(trails_, dying);
+    std::erase_if(animators_, dying);
     std::erase_if(scrollViews_, dying);
     if (canvas_ && canvas_->destroyPending_) canvas_ = nullptr;
     for (auto& o : objects_)

@@ -11,6 +11,7 @@ namespace platform {
 class Behaviour;
 class Collider2D;
 class TrailRenderer;
+class Animator;
 class ScrollView;
 class Engine;
 
@@ -44,6 +45,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     const std::vector<TrailRenderer*>& trails() const { return trails_; }
+    const std::vector<Animator*>& animators() const { return animators_; }
     // Known as they are added, so a frame's scrolling need not look through every object.
     const std::vector<ScrollView*>& scrollViews() const { return scrollViews_; }
     // The interface's root (the first object given a Canvas); nullptr when none.
@@ -61,6 +63,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Collider2D*> colliders_;
     std::vector<TrailRenderer*> trails_;
+    std::vector<Animator*> animators_;
     std::vector<ScrollView*> scrollViews_;
     GameObject* canvas_ = nullptr;
     Behaviour* first_ = nullptr;

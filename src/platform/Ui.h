@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,13 @@ public:
 // Runs its actions, in order, when clicked.
 class Button : public Cloneable<Button> {
 public:
+    // What the back key may press the button for, as the scene data says: the way out of what is on
+    // top, or opening the settings when nothing is open.
+    enum class Back { None, Closes, OpensSettings };
+
     std::vector<std::string> actionNames;  // as written in the scene, for diagnostics
     std::vector<std::function<void()>> actions;
+    Back back = Back::None;
     bool interactable = true;
     bool pressed = false;  // held under the pointer now; set by the window's input, drawn darker
     void click() const;
@@ -67,6 +73,7 @@ public:
     ToggleGroup* group = nullptr;
     GameObject* graphic = nullptr;  // drawn only while the switch is on (its knob or tick)
     std::vector<std::function<void()>> onValueChanged;
+    std::vector<std::function<void()>> onTurnedOn;  // after onValueChanged, only when it turns on
     // Sets the value and, when it changed, tells the listeners and switches off the group's others.
     void set(bool on);
 };
@@ -83,20 +90,39 @@ public:
 };
 
 // Plays named animation states; the headless backend only records them.
+// A named state of an animator: over its length the object's scale goes from one factor of its
+// resting scale to another, easing in (a popup shrinking away).
+struct AnimationClip {
+    float length = 0.5f;
+    float scaleFrom = 1, scaleTo = 1;
+};
+
+// Plays the states the scene gives it, frame by frame (the engine advances every animator). A state
+// it was not given is recorded and changes nothing. Shown again, the object is back at rest.
 class Animator : public Cloneable<Animator> {
 public:
     std::string state;
     int plays = 0;
-    void play(std::string name) {
-        state = std::move(name);
-        ++plays;
-    }
+    std::map<std::string, AnimationClip> clips;
+    void play(std::string name);
+    void advance(float deltaTime);
+    bool playing() const { return playing_; }
+    void onEnable() override;
+
+private:
+    void apply(float factor);
+    bool playing_ = false;
+    bool posed_ = false;  // the object's scale is a pose of rest_
+    float time_ = 0;
+    Vec3 rest_;  // the object's scale when the state began
 };
 
-// A burst of particles that restarts whenever its object is shown.
+// A burst of particles that restarts whenever its object is shown; with a rate it also keeps
+// sending sparkles out from where its object is, that many a second, while it is shown.
 class ParticleBurst : public Cloneable<ParticleBurst> {
 public:
     int bursts = 0;
+    float rate = 0;
     void onEnable() override { ++bursts; }
 };
 

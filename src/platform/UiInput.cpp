@@ -1,7 +1,6 @@
 #include "platform/UiInput.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -30,11 +29,6 @@ bool alive(const Engine& engine, const GameObject* object) {
     if (!object) return false;
     const auto& all = engine.scene.objects();
     return std::any_of(all.begin(), all.end(), [object](const auto& o) { return o.get() == object && !o->destroyPending(); });
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
 }
 
 }  // namespace
@@ -172,20 +166,14 @@ bool UiInput::back(Engine& engine) {
         return b && b->interactable && hit(engine, r->toScreen.apply(r->pivot)).button == b;
     };
     const std::vector<const GameObject*> order = l->order();  // hit() lays out again
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (lower((*it)->name).find("close") == std::string::npos || !reachable(**it)) continue;
-        engine.log().info("back key: " + (*it)->name);
-        (*it)->get<Button>()->click();
-        return true;
-    }
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const std::string name = lower((*it)->name);
-        const std::string suffix = "settingsbutton";
-        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
-        if (!reachable(**it)) continue;
-        engine.log().info("back key: " + (*it)->name);
-        (*it)->get<Button>()->click();
-        return true;
+    for (const Button::Back use : {Button::Back::Closes, Button::Back::OpensSettings}) {
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            const Button* b = (*it)->get<Button>();
+            if (!b || b->back != use || !reachable(**it)) continue;
+            engine.log().info("back key: " + (*it)->name);
+            b->click();
+            return true;
+        }
     }
     return false;
 }

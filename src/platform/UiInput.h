@@ -10,12 +10,12 @@ class GameObject;
 class ScrollView;
 class Toggle;
 
-// The interface's side of the pointer, shared by the window backends: a press on a button shows its
-// pressed look and clicks on release over the same button, a switch flips, a scroll view follows a
-// drag and glides on after it. What the pointer lands on is the topmost shown element that catches
-// it (an image with raycastTarget, or a button, switch or scroll view); the handler is the nearest
-// one of that element and its parents. Positions are screen pixels, origin bottom-left. The game
-// still reads the raw pointer through Input; this only drives the interface.
+// The interface's side of the pointer, fed by the pointer router on every backend: a press on a
+// button shows its pressed look and clicks on release over the same button, a switch flips, a scroll
+// view follows a drag and glides on after it. What the pointer lands on is the topmost shown element
+// that catches it (an image with raycastTarget, or a button, switch or scroll view); the handler is
+// the nearest one of that element and its parents. Positions are screen pixels, origin bottom-left.
+// The game still reads the pointer through Input; this only drives the interface.
 class UiInput {
 public:
     void down(Engine& engine, Vec3 position);
@@ -25,8 +25,8 @@ public:
     void cancel();
     // Once a frame: flinging scroll views glide and slow down.
     void update(Engine& engine, float deltaTime);
-    // The back key: clicks the close button of the topmost popup, else opens the settings when their
-    // button can be reached. Says whether it did anything.
+    // The back key: clicks the topmost reachable button the scene marks as a way out, else the one
+    // marked as opening the settings. Says whether it did anything.
     bool back(Engine& engine);
 
     // What a press at that point would act on (nullptr: nothing, or a blocker).
@@ -46,8 +46,6 @@ private:
     Target pressed_;
     bool held_ = false, dragging_ = false;
     Vec3 start_, last_, moved_;  // screen pixels; moved_ since the last update
-    ScrollView* gliding_ = nullptr;
-    const GameObject* glidingObject_ = nullptr;
 };
 
 }  // namespace platform

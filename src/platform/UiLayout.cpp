@@ -63,6 +63,28 @@ const UiRect* UiLayout::rectOf(const GameObject& object) const {
     return it == rects_.end() ? nullptr : &it->second;
 }
 
+bool UiLayout::pivotOnScreen(const GameObject& object, Vec3& out) const {
+    const UiRect* r = rectOf(object);
+    if (!r) return false;
+    out = r->toScreen.apply(r->pivot);
+    return true;
+}
+
+bool UiLayout::anchoredPositionAt(const GameObject& object, Vec3 screenPoint, Vec3& out) const {
+    const auto* t = object.get<RectTransform>();
+    const UiRect* parent = object.parent() ? rectOf(*object.parent()) : nullptr;
+    Affine toLayout;
+    if (!t || !parent || !parent->toScreen.invert(toLayout)) return false;
+    // The inverse of place(): the pivot sits at the anchors' own pivot point plus the anchored position.
+    const Vec3 p = toLayout.apply(screenPoint);
+    const float ax0 = parent->x + parent->width * t->anchorMin.x, ay0 = parent->y + parent->height * t->anchorMin.y;
+    const float ax1 = parent->x + parent->width * t->anchorMax.x, ay1 = parent->y + parent->height * t->anchorMax.y;
+    const float s = canvas_.scale;
+    out = {(p.x - (ax0 + (ax1 - ax0) * t->pivot.x)) / s, (p.y - (ay0 + (ay1 - ay0) * t->pivot.y)) / s,
+           t->anchoredPosition.z};
+    return true;
+}
+
 Vec3 UiLayout::scrollBy(GameObject& scrollView, Vec3 delta) const {
     auto* view = scrollView.get<ScrollView>();
     const UiRect* viewport = rectOf(scrollView);

@@ -52,6 +52,12 @@ public:
     // The shown elements in drawing order (parents before children, in scene order).
     const std::vector<const GameObject*>& order() const { return order_; }
 
+    // The screen point of a laid-out element's pivot; false when it is not laid out.
+    bool pivotOnScreen(const GameObject& object, Vec3& out) const;
+    // The anchored position that puts an element's pivot at a screen point, under its laid-out
+    // parent as that lies now; false when the element has no rect transform or its parent is not laid out.
+    bool anchoredPositionAt(const GameObject& object, Vec3 screenPoint, Vec3& out) const;
+
     // How far a scroll view's content can move, in reference pixels (0 when it fits the viewport).
     Vec3 scrollRange(const GameObject& scrollView) const;
     // Moves a scroll view's content by up to delta screen pixels along the ways it scrolls, keeping

@@ -90,8 +90,8 @@ bool PlayerPrefs::HasKey(const std::string& key) const { return playerPrefsHasht
 void PlayerPrefs::DeleteKey(const std::string& key) { playerPrefsHashtable_.erase(key); }
 void PlayerPrefs::DeleteAll() { playerPrefsHashtable_.clear(); }
 
-bool PlayerPrefs::loadGameFromDevice() {
-    auto loaded = storage_.load();
+bool PlayerPrefs::loadGameFromDevice(const PrefsStorage::TableCheck& check) {
+    auto loaded = storage_.load(check);
     playerPrefsHashtable_ = std::move(loaded.table);
     if (loaded.enciphered) wasEncrypted_ = true;
     lastLoad_ = std::move(loaded.report);
@@ -99,7 +99,9 @@ bool PlayerPrefs::loadGameFromDevice() {
 }
 
 bool PlayerPrefs::write(bool logged) {
-    if (logged) log_.info("Save game on device " + storage_.fileName());
+    // The file this save writes.
+    if (logged)
+        log_.info("Save game on device " + (securityModeEnabled_ ? storage_.secureFileName() : storage_.fileName()));
     if (!hashTableChanged_) return true;
     return storage_.save(playerPrefsHashtable_, securityModeEnabled_, logged);
 }

@@ -69,8 +69,9 @@ public:
     // Replaces the table with the save file's content. True when it holds the enciphered save (or,
     // if that did not load, its last good copy); false for no file, the plain file of older builds
     // (whose keys do enter the table) and a save that did not load at all (the table is then empty
-    // and the game takes its first-run state). lastLoad() says which.
-    bool loadGameFromDevice();
+    // and the game takes its first-run state). lastLoad() says which. A file that parses but fails
+    // `check` counts as one that did not load.
+    bool loadGameFromDevice(const PrefsStorage::TableCheck& check = {});
     const LoadReport& lastLoad() const { return lastLoad_; }
 
     // Once anything has changed in this run, writes the whole table: durably, keeping the previous

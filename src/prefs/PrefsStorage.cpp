@@ -1,5 +1,6 @@
 #include "prefs/PrefsStorage.h"
 
+#include "platform/KeepAside.h"
 #include "prefs/PrefsText.h"
 
 namespace Zenthrop {
@@ -13,7 +14,8 @@ PrefsStorage::PrefsStorage(platform::Files& files, const platform::Culture& cult
       fileName_(files.dataDirectory() + "/CHS.txt"),
       secureFileName_(files.dataDirectory() + "/hr2x.txt") {}
 
-PrefsStorage::Loaded PrefsStorage::load() {
+PrefsStorage::Loaded PrefsStorage::load(const TableCheck& check) {
+    check_ = check;
     Loaded loaded;
     if (loadSaveFile(secureFileName_, true, LoadOutcome::Loaded, loaded)) return loaded;
     if (loadSaveFile(fileName_, false, LoadOutcome::Legacy, loaded)) return loaded;
@@ -65,18 +67,17 @@ std::string PrefsStorage::read(const std::string& path, bool enciphered, PrefsTa
     if (input.empty()) return {};
     auto result = Deserialize(withoutTrailingLineFeed(input), culture_, log_);
     table = std::move(result.table);
-    return result.failure;
+    if (!result.failure.empty() || !check_) return result.failure;
+    return check_(table);
 }
 
 void PrefsStorage::keepAside(const std::string& path, const std::string& why, LoadReport& report) {
-    std::string aside;
-    for (int n = 1; aside.empty() || files_.exists(aside); ++n) aside = path + ".damaged-" + std::to_string(n);
-    if (!files_.rename(path, aside)) {
+    const std::string aside = platform::keepAside(files_, path);
+    if (aside.empty()) {
         log_.error("PlayerPrefs: " + path + " does not load (" + why + ") and could not be kept aside");
         unmovedDamagedFile_ = path;
         return;
     }
-    files_.syncDirectory(platform::Files::parentDirectory(path));
     log_.error("PlayerPrefs: " + path + " does not load (" + why + "); kept as " + aside);
     report.keptAside.push_back(aside);
 }
@@ -91,7 +92,7 @@ bool PrefsStorage::save(const PrefsTable& table, bool enciphered, bool logged) {
     const std::string& target = enciphered ? secureFileName_ : fileName_;
     const std::string& other = enciphered ? fileName_ : secureFileName_;
     if (!files_.replaceDurably(target, enciphered ? cipher_.Encrypt(text) : text, backupPathFor(target))) {
-        const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + fileName_;
+        const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + target;
         logged ? log_.error(failure) : log_.warning(failure);
         return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct LoadReport {
 // ".damaged-<n>" and its copy is tried instead.
 class PrefsStorage {
 public:
+    // Why a table that parsed is still no save the caller can take as it is; empty when it is. Such
+    // a file is kept aside like one that does not parse.
+    using TableCheck = std::function<std::string(const PrefsTable&)>;
+
     struct Loaded {
         LoadReport report;
         PrefsTable table;
@@ -40,7 +45,7 @@ public:
     PrefsStorage(platform::Files& files, const platform::Culture& culture, platform::Log& log,
                  std::string_view key);
 
-    Loaded load();
+    Loaded load(const TableCheck& check = {});
     // Writes the whole table to the enciphered or the plain file, durably, keeping the previous file
     // as its copy, then deletes the other form. False leaves every file as it was; so does any save
     // after a damaged file could not be kept aside. `logged` adds the
@@ -55,7 +60,7 @@ private:
     // The load of one save file and, when it does not load, of its copy; nothing when it is absent.
     bool loadSaveFile(const std::string& path, bool enciphered, LoadOutcome whenLoaded, Loaded& into);
     bool loadBackup(const std::string& path, bool enciphered, Loaded& into);
-    // Why the file does not load; empty when it does, with its entries in `table`.
+    // Why the file does not load or fails the check; empty when it loads, with its entries in `table`.
     std::string read(const std::string& path, bool enciphered, PrefsTable& table);
     void keepAside(const std::string& path, const std::string& why, LoadReport& report);
 
@@ -63,6 +68,7 @@ private:
     const platform::Culture& culture_;
     platform::Log& log_;
     PrefsCipher cipher_;
+    TableCheck check_;  // of the load under way
     const std::string fileName_;
     const std::string secureFileName_;
     // A file that did not load and could not be renamed; saving would replace it, so saves stop.

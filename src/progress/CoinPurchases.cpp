@@ -13,5 +13,5 @@ bool GAME::spendCoins(int price) {
 }
 
 void GAME::reportCoinSink(int amount, const std::string& itemType, const std::string& itemId) {
-    engine().services.analytics.resource(platform::ResourceFlow::Sink, "coins", float(amount), itemType, itemId);
+    analytics().resource(platform::ResourceFlow::Sink, "coins", float(amount), itemType, itemId);
 }

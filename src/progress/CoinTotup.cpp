@@ -2,14 +2,36 @@
 
 #include "platform/Engine.h"
 #include "platform/Smoothing.h"
+#include "platform/UiLayout.h"
 #include "scene/Fields.h"
 
 using platform::Vec3;
 
+namespace {
+// The interface as it lies now, from the canvas at the top of the coin's tree.
+platform::UiLayout layoutAround(const platform::GameObject& o, const platform::Screen& screen) {
+    const platform::GameObject* root = &o;
+    while (root->parent()) root = root->parent();
+    platform::UiLayout layout;
+    layout.compute(*root, screen);
+    return layout;
+}
+
+// An element's pivot in reference pixels from the screen's bottom left; the origin when it is not shown.
+Vec3 onScreen(const platform::UiLayout& layout, const platform::GameObject* o) {
+    Vec3 p;
+    if (o && layout.pivotOnScreen(*o, p)) return p / layout.canvas().scale;
+    return {};
+}
+}  // namespace
+
 void CoinTotup::init() {
-    pos = source->position();
-    fin = dest->position() + Vec3{-60, 10, 0};
-    gameObject().setPosition(pos);
+    // The coin flies across the interface, from the panel's coin to the counter, so its way is
+    // measured on the screen (in reference pixels), not in the world.
+    const platform::UiLayout layout = layoutAround(gameObject(), engine().screen);
+    pos = onScreen(layout, source);
+    fin = onScreen(layout, dest) + Vec3{-60, 10, 0};
+    place();
     // Drawn again: the last reward's flight left it switched off.
     if (auto* image = gameObject().get<platform::Image>()) image->color.a = 1;
     // Hidden until the generator launches it: a coin still shown from the last reward would
@@ -20,13 +42,19 @@ void CoinTotup::init() {
 void CoinTotup::update() {
     const float step = speed * engine().time.deltaTime();
     platform::GameObject& coin = gameObject();
-    coin.setPosition(pos);
     // Near the counter the coin is no longer drawn; it keeps moving until it lands.
     if (Vec3::distance(pos, fin) < 8)
         if (auto* image = coin.get<platform::Image>()) image->color.a = 0;
     pos = platform::moveTowards(pos, fin, step);
-    coin.setPosition(pos);
     if (Vec3::distance(pos, fin) > 20) pos.y -= step * 0.4f;
+    place();
+}
+
+void CoinTotup::place() {
+    if (!r) return;
+    const platform::UiLayout layout = layoutAround(gameObject(), engine().screen);
+    Vec3 anchored;
+    if (layout.anchoredPositionAt(gameObject(), pos * layout.canvas().scale, anchored)) r->anchoredPosition = anchored;
 }
 
 void CoinTotup::describe(scene::Fields& f) {

@@ -57,7 +57,8 @@ void adjustLoadedFields(GAME& g) {
 void GAME::loadGame() {
     platform::Log& log = engine().log();
     prefs->DeleteAll();
-    const bool saved = prefs->loadGameFromDevice();
+    // A file whose marker an edit changed is kept aside like a damaged one, not played over as "no game".
+    const bool saved = prefs->loadGameFromDevice(saved_game::markerProblem);
     reportDamagedSave(log, prefs->lastLoad());
     if (!saved) {
         startFirstRun(*this);
@@ -95,8 +96,12 @@ void GAME::loadGame() {
 
 void GAME::saveGame() {
     saved_game::putFields(*this, *prefs);
-    if (prefs->saveGameOnDevice())
+    const bool saved = prefs->saveGameOnDevice();
+    if (saved)
         engine().log().info("save game");
     else
         engine().log().error("save game failed; the last save on the device is kept");
+    showSaveOutcome(saved);
 }
+
+void GAME::showSaveOutcome(bool saved) { setShown(saveFailedNotice, !saved); }

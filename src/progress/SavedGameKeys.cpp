@@ -72,6 +72,15 @@ void put(Zenthrop::PlayerPrefs& prefs, const std::string& key, int64_t value) {
 
 }  // namespace
 
+std::string markerProblem(const Zenthrop::PrefsTable& table) {
+    const auto marker = table.find("SG");
+    if (marker == table.end()) return {};
+    const int32_t* value = std::get_if<int32_t>(&marker->second);
+    if (!value) return "its save marker SG holds " + std::string(Zenthrop::typeTag(marker->second)) + ", not System.Int32";
+    if (*value != kSaveMarker) return "its save marker SG is " + std::to_string(*value) + ", not " + std::to_string(kSaveMarker);
+    return {};
+}
+
 void putFields(const GAME& game, Zenthrop::PlayerPrefs& prefs) {
     put(prefs, "SG", kSaveMarker);
     for (const SavedField& saved : kFields) {

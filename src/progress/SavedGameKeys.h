@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "prefs/PrefValue.h"
+
 class GAME;
 namespace Zenthrop {
 class PlayerPrefs;
@@ -11,6 +15,11 @@ namespace saved_game {
 
 // Written by every save; a file without it holds no saved game.
 constexpr int kSaveMarker = 256791;
+
+// Why a loaded table is no save the game can take: its marker is there but is not the game's (another
+// kind or value, which only an edit makes). Empty for a save, and for a file without the marker, which
+// other writers of the store leave before the first save.
+std::string markerProblem(const Zenthrop::PrefsTable& table);
 
 // Puts every saved field into the store. A key whose stored value is already the field's is left
 // alone, so that a save with nothing changed since the load rewrites no file.

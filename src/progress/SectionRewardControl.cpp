@@ -43,8 +43,8 @@ void SectionRewardControl::update() {
         }
     }
     if (timeToReward > 0 && timeToReward < now) {
-        engine().services.analytics.resource(platform::ResourceFlow::Source, "coins", float(reward), "reward",
-                                             "reward" + std::to_string(game->lastSectionOpened));
+        game->analytics().resource(platform::ResourceFlow::Source, "coins", float(reward), "reward",
+                                   "reward" + std::to_string(game->lastSectionOpened));
         game->coins = platform::saturatingAdd(game->coins, reward);
         timeToReward = 0;
         setShown(cta, true);

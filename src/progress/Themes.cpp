@@ -23,8 +23,9 @@ void selectThemeRow(GAME& game, int k) {
 }  // namespace
 
 void showThemePrices(GAME& game) {
+    // The first theme is every player's from the start, so it is never priced.
     for (size_t k = 0; k < game.skinPackCosts.size(); ++k)
-        setShown(game.skinPackCosts[k], int(k) < kFirstPackTheme && !themeOwned(game, int(k)));
+        setShown(game.skinPackCosts[k], k > 0 && int(k) < kFirstPackTheme && !themeOwned(game, int(k)));
 }
 
 void GAME::setTheme(int v) {

@@ -83,7 +83,7 @@ void GAME::updateTriesTimer() {
     }
 
     if (platform::secondsSince(startGameTime, nowSeconds) > kSixteenHours && prefs->GetInt("dim") == 1) {
-        engine().services.analytics.customDimension01("First_3_Days");
+        analytics().customDimension01("First_3_Days");
         prefs->SetInt("dim", 2);
         saveGame();
     }

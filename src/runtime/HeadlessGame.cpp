@@ -7,7 +7,6 @@
 #include "core/GAME.h"
 #include "platform/Files.h"
 #include "prefs/PlayerPrefs.h"
-#include "runtime/GameBuild.h"
 
 namespace runtime {
 
@@ -27,7 +26,7 @@ HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), cult
     ownsDataDir_ = options_.dataDir.empty();
     dataDir_ = ownsDataDir_ ? makeTemporaryFolder() : options_.dataDir;
     files_ = std::make_unique<platform::DiskFiles>(dataDir_);
-    notifications_ = std::make_unique<platform::headless::HeadlessNotifications>(*files_, record_);
+    notifications_ = std::make_unique<platform::headless::HeadlessNotifications>(*files_, log_, record_);
     if (options_.clockSeconds >= 0)
         clock_.setSeconds(options_.clockSeconds);
     else
@@ -45,9 +44,8 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::shutdown() {
     paused_ = false;
-    game_ = nullptr;
-    engine_.reset();
-    prefs_.reset();
+    pending_.clear();
+    app_.reset();
 }
 
 void HeadlessGame::launch() {
@@ -62,14 +60,12 @@ void HeadlessGame::launch() {
     analytics_ = std::make_unique<platform::headless::HeadlessAnalytics>(
         record_, dataDir_ + "/" + platform::FileAnalytics::kFileName);
     haptics_ = std::make_unique<platform::headless::HeadlessHaptics>(record_);
-    prefs_ = std::make_unique<Zenthrop::PlayerPrefs>(*files_, culture_, log_, QUILLORY_PREFS_KEY);
-    engine_ = std::make_unique<platform::Engine>(platform::Services{
-        log_, *random_, *resources_, clock_, *files_, culture_, device_, *adverts_, *notifications_, *social_,
-        *analytics_, *haptics_, *dispatcher_});
-    engine_->screen = {options_.width, options_.height};
-
-    game_ = &buildGame(*engine_, *resources_, *prefs_, options_.assetsDir, options_.editScene, options_.contentDir);
-    engine_->start();
+    App::Setup setup{options_.assetsDir, options_.contentDir, {options_.width, options_.height}, options_.editScene};
+    app_ = std::make_unique<App>(platform::Services{log_, *random_, *resources_, clock_, *files_, culture_, device_,
+                                                    *adverts_, *notifications_, *social_, *analytics_, *haptics_,
+                                                    *dispatcher_},
+                                 *resources_, setup);
+    app_->start();
 }
 
 void HeadlessGame::start() {
@@ -90,8 +86,13 @@ void HeadlessGame::frame(int count, float dt) {
     }
     for (int i = 0; i < count; ++i) {
         clock_.advance(dt);
-        engine_->frame(dt);
+        step(dt);
     }
+}
+
+void HeadlessGame::step(float dt) {
+    std::vector<platform::PointerEvent> events = std::exchange(pending_, {});
+    app_->frame(dt, events);
 }
 
 void HeadlessGame::wait(float seconds) {
@@ -99,15 +100,24 @@ void HeadlessGame::wait(float seconds) {
         clock_.advance(seconds);
         return;
     }
-    const float until = engine_->time.now() + seconds;
-    while (engine_->time.now() < until) frame();
+    const float until = engine().time.now() + seconds;
+    while (engine().time.now() < until) frame();
 }
 
-void HeadlessGame::down(float x, float y) { engine_->input.setMouse(true, {x, y, 0}); }
+// The driver's pointer is the mouse; its time is the app's.
+void HeadlessGame::down(float x, float y) {
+    pointer_ = {x, y, 0};
+    send(platform::PointerEvent::press(platform::PointerEvent::kMouse, pointer_, engine().time.now()));
+}
 
-void HeadlessGame::move(float x, float y) { engine_->input.setMousePosition({x, y, 0}); }
+void HeadlessGame::move(float x, float y) {
+    pointer_ = {x, y, 0};
+    send(platform::PointerEvent::move(platform::PointerEvent::kMouse, pointer_, engine().time.now()));
+}
 
-void HeadlessGame::up() { engine_->input.setMouseHeld(false); }
+void HeadlessGame::up() {
+    send(platform::PointerEvent::release(platform::PointerEvent::kMouse, pointer_, engine().time.now()));
+}
 
 void HeadlessGame::tap(float x, float y) {
     down(x, y);
@@ -122,23 +132,27 @@ void HeadlessGame::tapWorld(float x, float y) {
 }
 
 void HeadlessGame::pinch(float x, float y, float from, float to) {
-    engine_->input.setTouches({{x - from / 2, y, 0}, {x + from / 2, y, 0}});
+    using platform::PointerEvent;
+    const double t = engine().time.now();
+    send(PointerEvent::press(0, {x - from / 2, y, 0}, t));
+    send(PointerEvent::press(1, {x + from / 2, y, 0}, t));
     frame();
-    engine_->input.setTouches({{x - to / 2, y, 0}, {x + to / 2, y, 0}});
+    send(PointerEvent::move(0, {x - to / 2, y, 0}, t));
+    send(PointerEvent::move(1, {x + to / 2, y, 0}, t));
     frame();
-    engine_->input.setTouches({});
-    engine_->input.setMouseHeld(false);
+    send(PointerEvent::release(0, {x - to / 2, y, 0}, t));
+    send(PointerEvent::release(1, {x + to / 2, y, 0}, t));
     frame();
 }
 
 void HeadlessGame::pause() {
     paused_ = true;
-    engine_->pause(true);
+    app_->pause(true);
 }
 
 void HeadlessGame::resume() {
     paused_ = false;
-    engine_->pause(false);
+    app_->pause(false);
 }
 
 }  // namespace runtime

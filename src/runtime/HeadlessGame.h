@@ -16,6 +16,7 @@
 #include "platform/headless/EventRecord.h"
 #include "platform/headless/HeadlessAdverts.h"
 #include "platform/headless/HeadlessServices.h"
+#include "runtime/App.h"
 
 class GAME;
 namespace Zenthrop {
@@ -25,8 +26,9 @@ class PlayerPrefs;
 namespace runtime {
 
 // The real game on the headless backend: a manual app clock and wall clock, scripted pointer and
-// touches, and recording SDKs. Tests and the script driver play through it. A window backend builds
-// on it: it takes the pointer through the window's own events and draws every frame.
+// touches through the same pointer router as a person's, and recording SDKs. Tests and the script
+// driver play through it. A window backend builds on it: it takes the pointer through the window's
+// own events and draws every frame.
 class HeadlessGame {
 public:
     struct Options {
@@ -50,7 +52,7 @@ public:
 
     // Builds the scene and runs the start hooks: the app's launch.
     void start();
-    bool started() const { return game_ != nullptr; }
+    bool started() const { return app_ != nullptr; }
     // Ends the app as if killed, without its pause hook, and launches it again on the same data.
     virtual void restart();
 
@@ -66,6 +68,8 @@ public:
     void tap(float x, float y);
     void tapWorld(float x, float y);
     virtual void pinch(float x, float y, float from, float to);
+    // Hands any pointer or key event to the next frame, as a shell does.
+    void send(const platform::PointerEvent& event) { pending_.push_back(event); }
     // The app goes to the background / comes back. While in the background frames and waits run
     // nothing and only move the wall clock, as on a device.
     void pause();
@@ -80,9 +84,10 @@ public:
     };
     AdvertOutcomes& launchAdverts() { return launchAdverts_; }
 
-    GAME& game() const { return *game_; }
-    platform::Engine& engine() const { return *engine_; }
-    Zenthrop::PlayerPrefs& prefs() const { return *prefs_; }
+    GAME& game() const { return app_->game(); }
+    platform::Engine& engine() const { return app_->engine(); }
+    Zenthrop::PlayerPrefs& prefs() const { return app_->prefs(); }
+    App& app() const { return *app_; }
     platform::RecordingLog& log() { return log_; }
     platform::ManualClock& clock() { return clock_; }
     platform::RecordingDevice& device() { return device_; }
@@ -97,6 +102,9 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     const Options& options() const { return options_; }
 
+protected:
+    // One frame of the app; a window backend gathers its own events and draws.
+    virtual void step(float dt);
 private:
     void launch();
     void shutdown();
@@ -123,9 +131,9 @@ private:
     std::unique_ptr<platform::headless::HeadlessSocialNetwork> social_;
     std::unique_ptr<platform::headless::HeadlessAnalytics> analytics_;
     std::unique_ptr<platform::headless::HeadlessHaptics> haptics_;
-    std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
-    std::unique_ptr<platform::Engine> engine_;
-    GAME* game_ = nullptr;
+    std::unique_ptr<App> app_;
+    std::vector<platform::PointerEvent> pending_;
+    platform::Vec3 pointer_;
     bool paused_ = false;
     AdvertOutcomes launchAdverts_;
 };

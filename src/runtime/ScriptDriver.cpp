@@ -283,7 +283,7 @@ void ScriptDriver::execute(const std::string& line, std::ostream& out) {
             expectArgs(w, 3, 3, "wheel X Y STEPS");
             window_->wheel(float(pixels(w[1], "x")), float(pixels(w[2], "y")), float(number(w[3], "steps", -100, 100)));
         } else {
-            expectArgs(w, 1, 1, "key escape|f11");
+            expectArgs(w, 1, 1, "key escape|f11|plus|minus");
             window_->key(w[1]);
         }
     } else {

@@ -23,7 +23,7 @@ public:
     virtual void shot(const std::string& file) = 0;
     // Turns the mouse wheel by `steps` notches (positive: away from the player) at (x, y).
     virtual void wheel(float x, float y, float steps) = 0;
-    // Presses and releases a key: "escape" or "f11".
+    // Presses and releases a key: "escape", "f11", "plus" or "minus".
     virtual void key(const std::string& name) = 0;
 };
 

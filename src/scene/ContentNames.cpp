@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "content/Atlas.h"
+#include "platform/text/Font.h"
 #include "core/GAME.h"
 #include "platform/Audio.h"
 #include "platform/Renderers.h"
@@ -60,6 +61,7 @@ std::vector<std::string> ContentNames::missingIn(const std::string& contentDir) 
     if (!atlas.load(contentDir + "/atlas/atlas.json", error)) {
         problems.push_back("content: " + error);
     } else {
+        for (const std::string& problem : atlas.pageProblems(contentDir + "/atlas")) problems.push_back("content: " + problem);
         for (const auto& name : sprites)
             if (!atlas.find(name)) problems.push_back("content: no sprite '" + name + "' in the atlas");
     }
@@ -67,9 +69,14 @@ std::vector<std::string> ContentNames::missingIn(const std::string& contentDir) 
     for (const auto& clip : clips)
         if (!fs::is_regular_file(contentDir + "/sounds/" + clip + ".wav", ignored))
             problems.push_back("content: no sound '" + clip + "' (sounds/" + clip + ".wav)");
-    for (const auto& font : fonts)
-        if (!fs::is_regular_file(contentDir + "/fonts/" + font + ".ttf", ignored))
+    for (const auto& font : fonts) {
+        const std::string path = contentDir + "/fonts/" + font + ".ttf";
+        text::Font face;
+        if (!fs::is_regular_file(path, ignored))
             problems.push_back("content: no font '" + font + "' (fonts/" + font + ".ttf)");
+        else if (!face.loadFile(path, error))
+            problems.push_back("content: " + error);
+    }
     return problems;
 }
 

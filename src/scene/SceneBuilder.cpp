@@ -1,10 +1,12 @@
 #include "scene/SceneBuilder.h"
 
-#include <fstream>
+#include <functional>
 #include <list>
 #include <sstream>
 
+#include "content/TextFile.h"
 #include "core/GAME.h"
+#include "platform/BoundedJson.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Log.h"
@@ -27,6 +29,13 @@ std::string joinProblems(const std::vector<std::string>& problems) {
     std::string out = "the scene has " + std::to_string(problems.size()) + " problem(s):";
     for (const auto& p : problems) out += "\n  " + p;
     return out;
+}
+
+// The member itself, not a copy, so that an error in it says where in the file it is; null when absent.
+const json& member(const json& object, const char* key) {
+    static const json absent;
+    const auto found = object.find(key);
+    return found == object.end() ? absent : *found;
 }
 
 Vec3 vec(const json& j, Vec3 fallback) {
@@ -102,13 +111,11 @@ namespace {
 }  // namespace
 
 json readJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SceneError({"cannot read " + path});
-    try {
-        return json::parse(in);
-    } catch (const json::exception& e) {
-        throw SceneError({path + ": " + e.what()});
-    }
+    std::string text, why;
+    if (!content::readTextFile(path, text, why)) throw SceneError({why});
+    auto parsed = platform::parseBoundedJson(text, platform::kContentLimits, why);
+    if (!parsed) throw SceneError({path + ": " + why});
+    return std::move(*parsed);
 }
 
 SceneError::SceneError(std::vector<std::string> list)
@@ -175,7 +182,9 @@ GAME& SceneBuilder::buildFromFolder(const std::string& assetsDir) {
 GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
     if (!sceneData.contains("objects") || !sceneData["objects"].is_array())
         throw SceneError({"scene: no 'objects' list"});
+    source_ = "scene.json";
     for (const auto& o : sceneData["objects"]) createObject(o, nullptr, "");
+    source_ = "pictures.json";
     buildPictures(picturesData);
     for (auto& [toggleObject, groupName] : toggleGroups_) {
         GameObject* g = engine_.scene.find(groupName);
@@ -201,21 +210,42 @@ GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
 }
 
 GameObject& SceneBuilder::createObject(const json& data, GameObject* parent, const std::string& path) {
-    const std::string name = data.value("name", "");
+    const bool named = data.is_object() && data.contains("name") && data["name"].is_string();
+    const std::string name = named ? data["name"].get<std::string>() : "";
     const std::string where = path.empty() ? name : path + "/" + name;
     if (name.empty()) problem("an object under '" + path + "' has no name");
     GameObject& o = engine_.scene.create(name, parent);
-    o.tag = data.value("tag", "");
-    o.localPosition = vec(data.value("position", json()), {});
-    o.localScale = vec(data.value("scale", json()), {1, 1, 1});
-    o.localAngle = data.value("angle", 0.f);
-    // Behaviours keep pointers to their field tables: iterate the scene data itself, not copies.
+    if (!data.is_object()) {
+        problem(std::string(source_) + ": " + where + ": an object of the scene must be a JSON object");
+        return o;
+    }
+    // A value of the wrong kind is one problem of this object; its components and children are
+    // still read, so that each problem of the file is named once.
+    auto reading = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const json::exception& e) {
+            problem(std::string(source_) + ": " + where + ": " + e.what());
+        }
+    };
     static const json none = json::array();
-    for (const auto& c : data.contains("components") ? data["components"] : none) addComponent(o, c, where);
-    for (const auto& child : data.contains("children") ? data["children"] : none)
-        createObject(child, &o, where);
+    reading([&] {
+        o.tag = data.value("tag", "");
+        o.localPosition = vec(member(data, "position"), {});
+        o.localScale = vec(member(data, "scale"), {1, 1, 1});
+        o.localAngle = data.value("angle", 0.f);
+    });
+    // Behaviours keep pointers to their field tables: iterate the scene data itself, not copies.
+    const json& components = data.contains("components") ? data["components"] : none;
+    const json& children = data.contains("children") ? data["children"] : none;
+    reading([&] {
+        for (const auto& c : components) addComponent(o, c, where);
+    });
+    reading([&] {
+        for (const auto& child : children) createObject(child, &o, where);
+    });
     // The active flag last, so that shown-on-start effects see their children.
-    o.setActive(data.value("active", true));
+    reading([&] { o.setActive(data.value("active", true)); });
     return o;
 }
 
@@ -227,13 +257,22 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
         } else if (type == "Text") {
             readText(o.add<platform::Text>(), c, where);
         } else if (type == "Button") {
-            o.add<platform::Button>();
-            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), false, where});
+            auto& b = o.add<platform::Button>();
+            const std::string back = c.value("back", "");
+            if (back == "close")
+                b.back = platform::Button::Back::Closes;
+            else if (back == "settings")
+                b.back = platform::Button::Back::OpensSettings;
+            else if (!back.empty())
+                problem(where + ": unknown back key use '" + back + "' (close or settings)");
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), ActionsOf::Button, where});
         } else if (type == "Toggle") {
             o.add<platform::Toggle>().isOn = c.value("isOn", false);
             if (c.contains("group")) toggleGroups_.push_back({&o, c["group"].get<std::string>()});
             if (c.contains("graphic")) links_.push_back({&o, c["graphic"].get<std::string>(), "graphic", where});
-            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), true, where});
+            actions_.push_back({&o, c.value("actions", std::vector<std::string>{}), ActionsOf::ToggleChange, where});
+            if (c.contains("onActions"))
+                actions_.push_back({&o, c["onActions"].get<std::vector<std::string>>(), ActionsOf::ToggleOn, where});
         } else if (type == "ToggleGroup") {
             o.add<platform::ToggleGroup>();
         } else if (type == "Canvas") {
@@ -247,11 +286,11 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             if (c.contains("content")) links_.push_back({&o, c["content"].get<std::string>(), "content", where});
         } else if (type == "RectTransform") {
             auto& r = o.add<platform::RectTransform>();
-            r.anchoredPosition = vec(c.value("anchoredPosition", json()), {});
-            r.sizeDelta = vec(c.value("size", json()), r.sizeDelta);
-            r.anchorMin = vec(c.value("anchorMin", json()), r.anchorMin);
-            r.anchorMax = vec(c.value("anchorMax", json()), r.anchorMax);
-            r.pivot = vec(c.value("pivot", json()), r.pivot);
+            r.anchoredPosition = vec(member(c, "anchoredPosition"), {});
+            r.sizeDelta = vec(member(c, "size"), r.sizeDelta);
+            r.anchorMin = vec(member(c, "anchorMin"), r.anchorMin);
+            r.anchorMax = vec(member(c, "anchorMax"), r.anchorMax);
+            r.pivot = vec(member(c, "pivot"), r.pivot);
         } else if (type == "SpriteRenderer") {
             auto& r = o.add<platform::SpriteRenderer>();
             r.sprite = c.value("sprite", "");
@@ -263,13 +302,13 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             o.add<platform::TrailRenderer>();
         } else if (type == "BoxCollider2D") {
             auto& b = o.add<platform::Collider2D>();
-            b.size = vec(c.value("size", json()), b.size);
-            b.offset = vec(c.value("offset", json()), {});
+            b.size = vec(member(c, "size"), b.size);
+            b.offset = vec(member(c, "offset"), {});
         } else if (type == "CircleCollider2D") {
             auto& b = o.add<platform::Collider2D>();
             b.shape = platform::Collider2D::Shape::Circle;
             b.radius = c.value("radius", 0.5f);
-            b.offset = vec(c.value("offset", json()), {});
+            b.offset = vec(member(c, "offset"), {});
         } else if (type == "Camera") {
             o.add<platform::Camera>().orthographicSize = c.value("orthographicSize", 5.f);
         } else if (type == "AudioSource") {
@@ -279,9 +318,17 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             a.volume = c.value("volume", 1.f);
             a.length = c.value("length", 1.f);
         } else if (type == "Animator") {
-            o.add<platform::Animator>();
+            auto& animator = o.add<platform::Animator>();
+            const json clips = c.value("clips", json::object());
+            for (const auto& [name, clip] : clips.items()) {
+                platform::AnimationClip& a = animator.clips[name];
+                a.length = clip.value("length", 0.5f);
+                const auto scale = clip.value("scale", std::vector<float>{1, 1});
+                if (scale.size() != 2) problem(where + ": animation '" + name + "' needs a scale [from, to]");
+                else a.scaleFrom = scale[0], a.scaleTo = scale[1];
+            }
         } else if (type == "ParticleBurst") {
-            o.add<platform::ParticleBurst>();
+            o.add<platform::ParticleBurst>().rate = c.value("rate", 0.f);
         } else if (const BehaviourType* bt = findBehaviourType(type)) {
             auto b = bt->create();
             platform::Behaviour* raw = b.get();
@@ -292,13 +339,13 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             problem(where + ": unknown component type '" + type + "'");
         }
     } catch (const json::exception& e) {
-        problem(where + " " + type + ": " + e.what());
+        problem(std::string(source_) + ": " + where + " " + type + ": " + e.what());
     }
 }
 
 void SceneBuilder::buildPictures(const json& picturesData) {
-    const json& list = picturesData.value("pictures", json::array());
-    if (list.empty()) {
+    const json& list = member(picturesData, "pictures");
+    if (!list.is_array() || list.empty()) {
         problem("pictures: no pictures");
         return;
     }
@@ -311,78 +358,82 @@ void SceneBuilder::buildPictures(const json& picturesData) {
     for (size_t i = 0; i < list.size(); ++i) {
         const json& p = list[i];
         const std::string where = "pictures[" + std::to_string(i) + "]";
-        const float w = p.value("width", 0.f), h = p.value("height", 0.f);
-        if (w <= 0 || h <= 0) problem(where + ": needs a positive width and height");
-        const std::string full = "images/image" + std::to_string(i + 1);
-        const bool onDemand = int(i) >= firstOnDemand;
-        if (onDemand) onDemand_.push_back(full);
-        zooms.push_back(p.value("zoom", h / 2));
-        objectSprites.push_back("objects/" + p.value("object", std::string("object")));
-        fullPictures.push_back(onDemand ? "" : full);
+        try {
+            const float w = p.value("width", 0.f), h = p.value("height", 0.f);
+            if (w <= 0 || h <= 0) problem(where + ": needs a positive width and height");
+            const std::string full = "images/image" + std::to_string(i + 1);
+            const bool onDemand = int(i) >= firstOnDemand;
+            if (onDemand) onDemand_.push_back(full);
+            zooms.push_back(p.value("zoom", h / 2));
+            objectSprites.push_back("objects/" + p.value("object", std::string("object")));
+            fullPictures.push_back(onDemand ? "" : full);
 
-        GameObject& picture = engine_.scene.create("images[" + std::to_string(i) + "]", root);
-        auto& mesh = picture.add<platform::MeshRenderer>();
-        mesh.mainTexture = onDemand ? "" : full;
-        mesh.picture = int(i);
-        const char* edgeNames[] = {"edgeLeft", "edgeRight", "edgeTop", "edgeBottom"};
-        const Vec3 edgeAt[] = {{-w / 2, 0, 0}, {w / 2, 0, 0}, {0, h / 2, 0}, {0, -h / 2, 0}};
-        json edges = json::array(), sets = json::array(), totals = json::array();
-        for (int e = 0; e < 4; ++e) {
-            engine_.scene.create(edgeNames[e], &picture).localPosition = edgeAt[e];
-            edges.push_back(std::string("./") + edgeNames[e]);
-        }
-        const json& objectSets = p.value("sets", json::array());
-        if (objectSets.empty()) problem(where + ": no object sets");
-        for (size_t s = 0; s < objectSets.size(); ++s) {
-            GameObject& set = engine_.scene.create("set" + std::to_string(s), &picture);
-            sets.push_back("./set" + std::to_string(s));
-            totals.push_back(objectSets[s].size());
-            for (size_t k = 0; k < objectSets[s].size(); ++k) {
-                const json& at = objectSets[s][k];
-                if (!at.is_array() || at.size() < 3 || at.size() > 4 ||
-                    (at.size() == 4 && !at[3].is_array())) {
-                    problem(where + ".sets[" + std::to_string(s) + "][" + std::to_string(k) +
-                            "]: expects [x, y, radius] or [x, y, radius, [actions on a press]]");
-                    continue;
-                }
-                GameObject& solution = engine_.scene.create("solution" + std::to_string(k), &set);
-                solution.tag = "Solution";
-                solution.localPosition = {at[0].get<float>(), at[1].get<float>(), 0};
-                auto& collider = solution.add<platform::Collider2D>();
-                collider.shape = platform::Collider2D::Shape::Circle;
-                collider.radius = at[2].get<float>();
-                if (at.size() == 4) {
-                    // An object that answers a press of its own, before it is found.
-                    solution.add<platform::Button>();
-                    solution.attach(findBehaviourType("TouchButton")->create());
-                    actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), false,
-                                        where + "/" + solution.name});
-                }
-                GameObject& tick = engine_.scene.create("tick", &solution);
-                tick.add<platform::SpriteRenderer>().sprite = "ui/tick";
-                tick.setActive(false);
-                const BehaviourType* tap = findBehaviourType("TapSolution");
-                auto b = tap->create();
-                platform::Behaviour* raw = b.get();
-                solution.attach(std::move(b));
-                tables.push_back(json{{"tick", "./tick"}});
-                behaviours_.push_back({raw, &tables.back(), where + "/" + solution.name + " TapSolution"});
+            GameObject& picture = engine_.scene.create("images[" + std::to_string(i) + "]", root);
+            auto& mesh = picture.add<platform::MeshRenderer>();
+            mesh.mainTexture = onDemand ? "" : full;
+            mesh.picture = int(i);
+            const char* edgeNames[] = {"edgeLeft", "edgeRight", "edgeTop", "edgeBottom"};
+            const Vec3 edgeAt[] = {{-w / 2, 0, 0}, {w / 2, 0, 0}, {0, h / 2, 0}, {0, -h / 2, 0}};
+            json edges = json::array(), sets = json::array(), totals = json::array();
+            for (int e = 0; e < 4; ++e) {
+                engine_.scene.create(edgeNames[e], &picture).localPosition = edgeAt[e];
+                edges.push_back(std::string("./") + edgeNames[e]);
             }
-            set.setActive(false);
+            const json& objectSets = member(p, "sets");
+            if (objectSets.empty()) problem(where + ": no object sets");
+            for (size_t s = 0; s < objectSets.size(); ++s) {
+                GameObject& set = engine_.scene.create("set" + std::to_string(s), &picture);
+                sets.push_back("./set" + std::to_string(s));
+                totals.push_back(objectSets[s].size());
+                for (size_t k = 0; k < objectSets[s].size(); ++k) {
+                    const json& at = objectSets[s][k];
+                    if (!at.is_array() || at.size() < 3 || at.size() > 4 ||
+                        (at.size() == 4 && !at[3].is_array())) {
+                        problem(where + ".sets[" + std::to_string(s) + "][" + std::to_string(k) +
+                                "]: expects [x, y, radius] or [x, y, radius, [actions on a press]]");
+                        continue;
+                    }
+                    GameObject& solution = engine_.scene.create("solution" + std::to_string(k), &set);
+                    solution.tag = "Solution";
+                    solution.localPosition = {at[0].get<float>(), at[1].get<float>(), 0};
+                    auto& collider = solution.add<platform::Collider2D>();
+                    collider.shape = platform::Collider2D::Shape::Circle;
+                    collider.radius = at[2].get<float>();
+                    if (at.size() == 4) {
+                        // An object that answers a press of its own, before it is found.
+                        solution.add<platform::Button>();
+                        solution.attach(findBehaviourType("TouchButton")->create());
+                        actions_.push_back({&solution, at[3].get<std::vector<std::string>>(), ActionsOf::Button,
+                                            where + "/" + solution.name});
+                    }
+                    GameObject& tick = engine_.scene.create("tick", &solution);
+                    tick.add<platform::SpriteRenderer>().sprite = "ui/tick";
+                    tick.setActive(false);
+                    const BehaviourType* tap = findBehaviourType("TapSolution");
+                    auto b = tap->create();
+                    platform::Behaviour* raw = b.get();
+                    solution.attach(std::move(b));
+                    tables.push_back(json{{"tick", "./tick"}});
+                    behaviours_.push_back({raw, &tables.back(), where + "/" + solution.name + " TapSolution"});
+                }
+                set.setActive(false);
+            }
+            const BehaviourType* setup = findBehaviourType("ImageSetup");
+            auto b = setup->create();
+            platform::Behaviour* raw = b.get();
+            picture.attach(std::move(b));
+            tables.push_back(json{{"edges", edges}, {"problems", sets}, {"totalsToFind", totals}});
+            behaviours_.push_back({raw, &tables.back(), where + " ImageSetup"});
+            // Further components of the picture, such as the watchers of its tutorials; copied so that
+            // their field tables outlive this list.
+            for (const auto& c : p.value("components", json::array())) {
+                tables.push_back(c);
+                addComponent(picture, tables.back(), where);
+            }
+            picture.setActive(false);
+        } catch (const json::exception& e) {
+            problem(std::string(source_) + ": " + where + ": " + e.what());
         }
-        const BehaviourType* setup = findBehaviourType("ImageSetup");
-        auto b = setup->create();
-        platform::Behaviour* raw = b.get();
-        picture.attach(std::move(b));
-        tables.push_back(json{{"edges", edges}, {"problems", sets}, {"totalsToFind", totals}});
-        behaviours_.push_back({raw, &tables.back(), where + " ImageSetup"});
-        // Further components of the picture, such as the watchers of its tutorials; copied so that
-        // their field tables outlive this list.
-        for (const auto& c : p.value("components", json::array())) {
-            tables.push_back(c);
-            addComponent(picture, tables.back(), where);
-        }
-        picture.setActive(false);
     }
     pictureFields_ = {
         {"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures},
@@ -436,8 +487,10 @@ void SceneBuilder::wireActions() {
             else
                 bound.push_back(std::move(f));
         }
-        if (pending.toggle)
+        if (pending.of == ActionsOf::ToggleChange)
             pending.object->get<platform::Toggle>()->onValueChanged = std::move(bound);
+        else if (pending.of == ActionsOf::ToggleOn)
+            pending.object->get<platform::Toggle>()->onTurnedOn = std::move(bound);
         else {
             auto* button = pending.object->get<platform::Button>();
             button->actionNames = pending.actions;

@@ -45,10 +45,12 @@ class SceneBuilder {
         const nlohmann::json* fields;
         std::string where;
     };
+    // Whose actions: a button's clicks, a toggle's every change, or a toggle's turning on.
+    enum class ActionsOf { Button, ToggleChange, ToggleOn };
     struct PendingActions {
         platform::GameObject* object;
         std::vector<std::string> actions;
-        bool toggle;
+        ActionsOf of;
         std::string where;
     };
 
@@ -65,6 +67,8 @@ class SceneBuilder {
 
     platform::Engine& engine_;
     std::vector<std::string> problems_;
+    // The file whose data is being read, for the problems of its values.
+    const char* source_ = "scene.json";
     std::vector<PendingBehaviour> behaviours_;
     std::vector<PendingActions> actions_;
     std::vector<std::pair<platform::GameObject*, std::string>> toggleGroups_;

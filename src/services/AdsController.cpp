@@ -121,10 +121,10 @@ void AdsController::showAd(bool rewarded) {
         return;
     }
     showRewardedAdvert();
-    auto& analytics = engine().services.analytics;
-    if (reward == 1) analytics.design("ads:showrewardedvideo:tries");
-    if (reward == 3) analytics.design("ads:showrewardedvideo:hint");
-    if (reward == 2) analytics.design("ads:showrewardedvideo:5coins");
+    const auto report = lc->analytics();
+    if (reward == 1) report.design("ads:showrewardedvideo:tries");
+    if (reward == 3) report.design("ads:showrewardedvideo:hint");
+    if (reward == 2) report.design("ads:showrewardedvideo:5coins");
 }
 
 void AdsController::showAdCheckReady(bool) {
@@ -139,7 +139,7 @@ void AdsController::showAdCheckReady(bool) {
         lc->setFreeAdTimer();
     }
     lc->saveGame();
-    engine().services.analytics.design("ads:clickedfreecoins", float(lc->playNumber()));
+    lc->analytics().design("ads:clickedfreecoins", float(lc->playNumber()));
     showRewardedAdvert();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/SocialNetwork.h"
 #include "services/ServiceSettings.h"
 
+services::ConsentedAnalytics GAME::analytics() const { return {engine().services.analytics, share}; }
+
 void GAME::initAnalytics() {
     engine().log().info("init analytics");
     auto& social = engine().services.social;

@@ -79,10 +79,8 @@ void GAME::doInitialTutorial() {
                 ffade = 1;
                 tFingerTime = nowTime + 2;
                 initialTutorialPhase = kPressedOut;
-                // Sent whatever the player's consent: these mark a new player's first steps.
-                auto& analytics = engine().services.analytics;
-                analytics.customDimension01("First_Time_User");
-                analytics.design("tutorial:start");
+                analytics().customDimension01("First_Time_User");
+                analytics().design("tutorial:start");
                 engine().services.social.logAppEvent("Tutorial_Start");
                 prefs->SetInt("dim", 1);
                 saveGame();
@@ -147,7 +145,7 @@ void GAME::doInitialTutorial() {
         hintWiggleTime = nowTime + 10;
         saveGame();
         tutContinuePending = true;
-        engine().services.analytics.design("tutorial:findfirstlantern");
+        analytics().design("tutorial:findfirstlantern");
         engine().services.social.logAppEvent("Tutorial_FindFirstLantern");
     }
 }

@@ -20,8 +20,9 @@ void TutorialPinchZoom::finish() {
 void TutorialPinchZoom::update() {
     scale = 1.2f + 0.2f * std::sin(rot * piOver180);
     sscale = 1.2f + 0.2f * std::sin((rot + 180) * piOver180);
-    // The view zooms in while the fingers spread: orthoStart ± 0.2.
-    mainCamera->orthographicSize = sscale + (orthoStart - 1.2f);
+    // The view zooms in while the fingers spread, from the player's own zoom down to 0.4 closer and
+    // back: never further out than the player was, where the picture's edges would show.
+    mainCamera->orthographicSize = sscale + (orthoStart - 1.4f);
     fingerPZ->gameObject().localScale = {scale, scale, scale};
     rot = platform::wrapDegrees(rot + 100 * engine().time.deltaTime());
 }

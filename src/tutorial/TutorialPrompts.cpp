@@ -21,5 +21,5 @@ void GAME::lanternHitHaptics() {
 }
 
 void GAME::reportHowToPlay() {
-    engine().services.analytics.design("How To Play Initiated");
+    analytics().design("How To Play Initiated");
 }

@@ -23,7 +23,7 @@ void RateUs::Pressed_RateUs() {
     // Stored before the save, so that the answer reaches the file with it.
     game->prefs->SetInt("RateUsComplete", kAnswered);
     game->saveGame();
-    engine().services.analytics.design("RateUs");
+    game->analytics().design("RateUs");
     openOutsidePage(engine(), OutsidePage::GameStore);
     gameObject().setActive(false);
     goOn(*game);

@@ -26,7 +26,7 @@ void GAME::rirePlay() {
     playButtonClick();
     selectTab(toggle5);
     prefs->SetInt("fidop", read < 1 ? read + 1 : 0);
-    prefs->saveGameOnDevice();
+    showSaveOutcome(prefs->saveGameOnDevice());
 }
 
 void GAME::manCityPlay() {

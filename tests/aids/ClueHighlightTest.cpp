@@ -298,8 +298,31 @@ TEST_F(OutOfHints, ASecondCloseWithinHalfASecondRestartsTheOutAnimationAndTheWai
     EXPECT_TRUE(shown("outOfHints")) << "hidden once; opened again it stays";
 }
 
+// Closing itself, the popup shrinks away over the half second before it is hidden, and opens
+// again at its full size.
+TEST_F(OutOfHints, ClosingShrinksThePopupAwayAndItOpensAgainWhole) {
+    game().activateOutOfHints();
+    app.frame();
+    platform::GameObject& popup = object("outOfHints");
+    const float whole = popup.localScale.x;
+    press("outOfHintsClose");
+    float last = whole;
+    for (int k = 0; k < 4; ++k) {
+        app.wait(0.1f);
+        ASSERT_TRUE(shown("outOfHints"));
+        EXPECT_LT(popup.localScale.x, last) << "at " << 0.1f * float(k + 1) << " s";
+        last = popup.localScale.x;
+    }
+    app.wait(0.2f);
+    EXPECT_FALSE(shown("outOfHints"));
+    game().activateOutOfHints();
+    app.frame();
+    EXPECT_FLOAT_EQ(popup.localScale.x, whole);
+}
+
 TEST_F(Hints, APackBoughtAgainDuringItsFlashRestartsTheFlashFromInvisible) {
     game().coins = 60;
+    setShown(game().shop, true);  // the flash plays on the bought row
     press("shopHints3");
     auto& flash = *object("h3Effect").get<PurchaseEffectControl>();
     app.wait(0.8f);
@@ -330,6 +353,7 @@ class HintPurchase : public ProgressFixture, public ::testing::WithParamInterfac
 TEST_P(HintPurchase, TakesTheCoinsAndAddsTheHintsOrChangesNothing) {
     const PackCase& c = GetParam();
     startPicture(11);  // the twelfth picture: item ids read hints12
+    setShown(game().shop, true);  // a pack's flash plays on its row of the shop
     game().coins = c.coins;
     const int hints = game().totalHints;
     const int coinSounds = game().coinSound->plays;

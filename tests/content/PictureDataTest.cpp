@@ -19,6 +19,23 @@ std::string readAll(const fs::path& path) {
     return s.str();
 }
 
+// No prop with figures on it (a placed medal) is drawn mirrored: its figures would read backwards.
+TEST(PictureData, PropsWithWritingAreNeverMirrored) {
+    int medals = 0;
+    for (int i = 0; i < 65; ++i) {
+        content::Composition c;
+        std::string error;
+        ASSERT_TRUE(content::parseComposition(readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / (std::to_string(i) + ".json")),
+                                              c, error)) << error;
+        for (const content::Prop& p : c.props) {
+            if (p.icon.find("place-medal") == std::string::npos) continue;
+            ++medals;
+            EXPECT_FALSE(p.flip) << "picture " << i << ": " << p.icon << " at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(medals, 0);
+}
+
 TEST(PictureData, ACompositionReadBackWritesTheSameBytes) {
     const std::string text = readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / "4.json");
     content::Composition c;
@@ -116,6 +133,18 @@ TEST(AtlasIndex, BadIndexesAreRefusedNamingTheSprite) {
         {R"({"page":1,"x":0,"y":0,"w":8,"h":8}})", "outside its page"},
         {R"({"page":0,"x":0,"y":0,"w":8,"h":8,"ppu":0}})", "positive ppu"},
         {R"({"page":0,"x":0,"y":0}})", "w"},
+        // Corners that would wrap round the int range into the page.
+        {R"({"page":0,"x":2147483647,"y":0,"w":1,"h":8}})", "outside its page"},
+        {R"({"page":0,"x":0,"y":2147483600,"w":8,"h":2147483647}})", "outside its page"},
+        {R"({"page":0,"x":1,"y":1,"w":2147483647,"h":2147483647}})", "outside its page"},
+        {R"({"page":0,"x":-1,"y":0,"w":8,"h":8}})", "outside its page"},
+        // Numbers outside the type they are read into.
+        {R"({"page":0,"x":1e30,"y":0,"w":8,"h":8}})", "whole number"},
+        {R"({"page":0,"x":0.5,"y":0,"w":8,"h":8}})", "whole number"},
+        {R"({"page":0,"x":0,"y":0,"w":8,"h":8,"ppu":1e300}})", "fits a float"},
+        // Nesting far deeper than any index, which would exhaust the stack when its tree is copied.
+        {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+         "nests deeper"},
     };
     for (const auto& c : cases) {
         content::Atlas atlas;

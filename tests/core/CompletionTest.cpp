@@ -134,3 +134,25 @@ TEST_F(Completion, ASectionRewardNotYetPaidWhenTheAppIsKilledIsCreditedAtTheNext
     app.restart();
     EXPECT_EQ(app.game().coins, coins + 20);
 }
+
+// The find-what popup's reward line promises what completing the picture pays: a section's reward
+// when the completion (in play order) makes that section ready, and nothing otherwise.
+TEST_F(Completion, TheRewardLinePromisesWhatTheCompletionPays) {
+    app.prefs().SetBool("tutdone", true);
+    for (int position = 0; position < 30; ++position) {
+        SCOPED_TRACE(position);
+        for (int earlier = 0; earlier < position; ++earlier) game().done[size_t(earlier)] = 1;
+        startPicture(position);
+        ASSERT_TRUE(shown("findWhatPopup"));
+        const bool promised = object("rewardText").activeInHierarchy();
+        const std::string promise = promised ? text("rewardText") : "";
+        game().sectionRewardPending = false;
+        game().done[size_t(position)] = 1;
+        game().testSectionUnlocks();
+        const std::string paid = game().sectionRewardPending ? "+" + std::to_string(game().sectionReward) : "";
+        EXPECT_EQ(promise, paid);
+        if (promised) EXPECT_TRUE(object("rewardIcons[0]").activeInHierarchy()) << "coins, as the reward pays";
+        game().done[size_t(position)] = 0;
+        setShown(game().findWhatPopup, false);
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "aids/FoundImagePopup.h"
 #include "core/PencilControl.h"
 #include "platform/Renderers.h"
@@ -33,6 +36,11 @@ protected:
         app.wait(3.5f);
     }
     int spentTries() { return game().attempts; }
+    // Clicks a button a player can see, as the driver's press does.
+    void press(const std::string& name) {
+        ASSERT_TRUE(object(name).activeInHierarchy()) << name << " is not shown";
+        object(name).get<platform::Button>()->click();
+    }
 };
 
 }  // namespace
@@ -165,6 +173,68 @@ TEST_F(LevelFlow, RunningOutResumesByCoinsWithTheFindsKept) {
     game().initGameOver();
     game().buyFiveTries();
     EXPECT_EQ(game().coins, 10);
+}
+
+// The first number a text names, in digits or as a word; -1 when it names none.
+int numberIn(const std::string& text) {
+    static const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? char(std::tolower(static_cast<unsigned char>(text[i]))) : ' ';
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) return std::stoi(word);
+        for (int n = 0; n <= 10; ++n)
+            if (word == kWords[n]) return n;
+        word.clear();
+    }
+    return -1;
+}
+
+// Each top-up says what it gives and what it takes, and the tap on its button gives and takes that.
+TEST_F(LevelFlow, EveryTopUpGivesTheTriesAndTakesTheCoinsItsWordsSay) {
+    struct Case {
+        int position;                        // the picture that runs out (the first two give tries away)
+        const char* popup;
+        std::vector<const char*> triesWords;  // every text promising a number of tries
+        const char* priceWords;              // the text of the price, or none
+        const char* buy;
+    };
+    const Case cases[] = {
+        {kPosition, "outOfAttempts", {"outOfAttemptsWords", "buyTriesButtonLabel"}, "outOfAttemptsCostText", "buyTriesButton"},
+        {1, "outOfAttemptsGiveAway", {"giveAwayWords"}, nullptr, "giveAwayButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        playPicture(c.position);
+                game().coins = 200;
+        game().totalAttempts = 1;
+        const Vec3 empty = emptySpot();
+        // A dog hint on the picture takes the first wrong tap.
+        for (int taps = 0; taps < 2 && !game().gameOver; ++taps) {
+            app.tapWorld(empty.x, empty.y);
+            app.wait(0.5f);
+        }
+        ASSERT_TRUE(object(c.popup).activeInHierarchy());
+        const int coins = game().coins;
+        press(c.buy);
+        app.wait(0.2f);
+        for (const char* w : c.triesWords) EXPECT_EQ(numberIn(text(w)), game().totalAttempts) << w << ": " << text(w);
+        if (c.priceWords) EXPECT_EQ(numberIn(text(c.priceWords)), coins - game().coins) << text(c.priceWords);
+        EXPECT_FALSE(game().gameOver);
+        // Nothing of the popup stays behind on the play screen.
+        for (const char* o : {c.popup, "outOfAttemptsVideoButton", "outOfAttemptsSpecialOffer"})
+            EXPECT_FALSE(object(o).activeInHierarchy()) << o;
+    }
+    // The shop's one more try, bought during play.
+    game().totalAttempts = 3;
+    const int coins = game().coins;
+    setShown(game().shop, true);
+    press("shopOneTry");
+    EXPECT_EQ(game().totalAttempts, 4);
+    EXPECT_EQ(numberIn(text("shopOneTryPriceWords")), coins - game().coins);
 }
 
 TEST_F(LevelFlow, TheFirstTwoPicturesGiveTriesAwayUntilTheyAreDone) {

@@ -192,7 +192,9 @@ TEST(StartUp, OpensWithNoLevelInPlay) {
     EXPECT_FALSE(isShown(app.game().gameUI));
     EXPECT_EQ(app.engine().time.targetFrameRate, 60);
     EXPECT_EQ(app.game().versionText->text, "Version " + app.device().version);
-    EXPECT_TRUE(app.log().contains("device id " + app.device().id));
+    EXPECT_TRUE(app.log().contains("device id known"));
+    for (const auto& line : app.log().lines())
+        EXPECT_EQ(line.text.find(app.device().id), std::string::npos) << "the device id is logged: " << line.text;
 }
 
 TEST(SceneData, ValuesOfTheSceneReplaceTheConstructionDefaults) {

@@ -67,3 +67,23 @@ TEST_F(WaysOut, TheSettingsPopupOfThePlayScreenLeavesThePicture) {
     expectOnThePictureList();
     EXPECT_FALSE(shown("settingsPopup"));
 }
+
+// The picture-complete popup's Pictures button leaves for the list with the popup closed, so the
+// list can be used.
+TEST_F(WaysOut, ThePictureCompletePopupsPicturesButtonLeavesWithThePopupClosed) {
+    app.prefs().SetBool("tutdone", true);
+    app.prefs().SetBool("tuttriesdone", true);
+    startPicture(kWayOutPosition);
+    press("findPlayButton");
+    app.wait(0.3f);
+    for (const platform::Vec3& at : objectPositions()) {
+        app.tapWorld(at.x, at.y);
+        app.wait(3.5f);
+    }
+    ASSERT_TRUE(shown("congrats"));
+    press("congratsBackButton");
+    app.wait(1);
+    expectOnThePictureList();
+    for (const char* popup : {"congrats", "congrats2", "congratsManCity"})
+        EXPECT_FALSE(object(popup).activeInHierarchy()) << popup;
+}

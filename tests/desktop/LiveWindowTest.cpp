@@ -1,5 +1,6 @@
 // The game as a person plays it: the window opened without a script, clicked with real X pointer
-// events (xdotool), and closed the way the desktop closes it. What it saved must load.
+// events (xdotool), and closed the way the desktop closes it. What it saved must load. Fast clicks
+// (press and release with nothing between) find objects as slow ones do.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,9 +9,11 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -84,15 +87,19 @@ protected:
         }
         FAIL() << "the game never logged '" << text << "'";
     }
-    void click(Point p) {
+    // A click as X sends it: `how` is what xdotool does at the point ("click 1" sends the press and
+    // the release with nothing between, as a trackpad's tap does).
+    void click(Point p, const std::string& how = "mousedown 1 sleep 0.05 mouseup 1") {
         ASSERT_EQ(shell("xdotool mousemove --window " + window_ + " " + std::to_string(p.x) + " " +
-                        std::to_string(p.y) + " mousedown 1 sleep 0.05 mouseup 1")
+                        std::to_string(p.y) + " " + how)
                       .exitCode,
                   0);
     }
     // The desktop asks the app to quit (as a session's end or a kill does); the exit code.
-    int close() {
-        kill(pid_, SIGTERM);
+    int close() { return closeBy([this] { kill(pid_, SIGTERM); }); }
+    // Ends the app the given way; its exit code, -1 when a signal ended it.
+    int closeBy(const std::function<void()>& how) {
+        how();
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -136,6 +143,112 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
     ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_EQ(nlohmann::json::parse(loaded.out),
               (nlohmann::json{{"found", 1}, {"shown:pp", false}, {"shown:mainMenu", true}}));
+}
+
+TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
+    if (shell("command -v xdotool").exitCode != 0) GTEST_SKIP() << "xdotool is missing";
+    // The same game headless, played with the same steps and waits, says where each click goes. The
+    // waits are long enough for the camera to settle in both.
+    runtime::HeadlessGame plan;
+    plan.start();
+    plan.frame(30);
+    struct Click {
+        Point at;
+        float wait;  // seconds after it
+    };
+    std::vector<Click> clicks;
+    auto pressed = [&](const char* name, float wait) {
+        clicks.push_back({centreOf(plan, name), wait});
+        plan.engine().scene.find(name)->get<platform::Button>()->click();
+        plan.wait(wait);
+    };
+    // The first picture's tips close as a player closes them.
+    auto closeTips = [&] {
+        for (const char* tip : {"tutorial_hints", "tutorial_tries"})
+            if (plan.engine().scene.find(tip)->activeSelf())
+                pressed(std::string(tip) == "tutorial_hints" ? "tutorialHintsClose" : "tutorialTriesClose", 2);
+    };
+    auto tapped = [&](platform::Vec3 world, float wait) {
+        clicks.push_back({topLeft(plan.game().mainCamera->worldToScreen(world), 750), wait});
+        plan.tapWorld(world.x, world.y);
+        plan.wait(wait);
+        closeTips();
+    };
+    pressed("ppAcceptButton", 2);
+    pressed("findPlayButton", 5);
+    tapped({2.84f, 2.5f, 0}, 6);  // the lantern the tutorial points at
+    ASSERT_EQ(plan.game().found, 1);
+    pressed("tutorialContinueButton", 5);
+    tapped({-1.5f, -2.5f, 0}, 5);  // empty picture: sends the dog and its hint away
+    for (auto* s : plan.engine().scene.findWithTag("Solution")) {
+        const platform::GameObject* tick = s->child("tick");
+        if (!(tick && tick->activeSelf())) tapped(s->position(), 5);
+    }
+    ASSERT_TRUE(plan.game().congrats->activeSelf()) << "the plan does not complete the picture";
+
+    const std::string data = window_test::freshFolder("fast");
+    open(data);
+    waitForLog("Ads Initialised");
+    sleepFor(2);
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        // Both fast kinds: one xdotool click, and a press and a release sent back to back.
+        click(clicks[i].at, i % 2 ? "click 1" : "mousedown 1 mouseup 1");
+        sleepFor(clicks[i].wait);
+    }
+    EXPECT_EQ(close(), 0);
+
+    const auto loaded = window_test::play("start\nget pref:tic found\n", "--data-dir " + data, true);
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
+    EXPECT_EQ(nlohmann::json::parse(loaded.out)["pref:tic"], 1) << loaded.out;
+}
+
+// Each way the desktop can end the game: a polite quit, a hang-up of its session, and its window
+// destroyed by another client. Each exits 0 after saving; the log file is written without the device
+// id, and the data folder's files are the player's alone.
+TEST_F(LiveWindow, EveryWayOfClosingSavesAndExitsCleanly) {
+    if (shell("command -v xdotool").exitCode != 0) GTEST_SKIP() << "xdotool is missing";
+    runtime::HeadlessGame plan;
+    plan.start();
+    plan.frame(30);
+    const Point accept = centreOf(plan, "ppAcceptButton");
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"SIGTERM", [this] { kill(pid_, SIGTERM); }},
+        {"SIGHUP", [this] { kill(pid_, SIGHUP); }},
+        {"WindowDestroyed", [this] { shell("xdotool windowclose " + window_); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string data = window_test::freshFolder((std::string("close-") + way.name).c_str());
+        open(data);
+        waitForLog("Ads Initialised");
+        sleepFor(2);
+        click(accept);  // accepting the notice is kept by the save on the way out
+        sleepFor(2);
+        EXPECT_EQ(closeBy(way.close), 0);
+        window_.clear();
+
+        const auto loaded = window_test::play("start\nframe\nget shown:pp\n", "--data-dir " + data, true);
+        ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
+        EXPECT_EQ(nlohmann::json::parse(loaded.out), (nlohmann::json{{"shown:pp", false}}));
+
+        auto text = [](const std::string& file) {
+            std::ifstream in(file);
+            return std::string((std::istreambuf_iterator<char>(in)), {});
+        };
+        const std::string id = text(data + "/device-id"), logFile = text(data + "/quillory.log");
+        ASSERT_EQ(id.size(), 32u);
+        EXPECT_NE(logFile.find("[info] Ads Initialised"), std::string::npos) << "the log file is written";
+        EXPECT_EQ(logFile.find(id), std::string::npos) << "the device id is in the log file";
+        EXPECT_EQ(text(log_).find(id), std::string::npos) << "the device id is on standard error";
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            struct stat s {};
+            ASSERT_EQ(::stat(entry.path().c_str(), &s), 0);
+            EXPECT_EQ(s.st_mode & 0777, 0600u) << entry.path();
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -196,6 +197,95 @@ TEST_F(ShotProbe, TheCompletionPopupCoversTheCentreWithItsTextsInside) {
     const platform::Vec3 c = centreOf("congrats");
     EXPECT_GT(difference(shot("done.png"), shot("done-hidden.png"), int(c.x), int(c.y), 60), 20);
     expectTextsFit();
+}
+
+// The theme's magnifier belongs to the hint lens: nothing of it lies over the picture at rest, and
+// it rims the lens while a hint is under way.
+TEST_F(ShotProbe, TheThemeMagnifierIsDrawnOnlyAsTheHintLensRim) {
+    playBoth(std::string(kIntoThePicture) + "press hintButton\nwait 1.1\nshot hint.png\n");
+    // Its gold and brown; the shine's white would match the white table at the centre.
+    std::set<int> magnifier;
+    for (int b : paletteOf("themes/magnifier-0"))
+        if ((b >> 8) < 14 || (b >> 4 & 15) < 14 || (b & 15) < 14) magnifier.insert(b);
+    ASSERT_FALSE(magnifier.empty());
+    const platform::Vec3 centre = game().game().mainCamera->worldToScreen({0, 0, 0});
+    EXPECT_LT(shareOf(shot("play.png"), magnifier, int(centre.x), int(centre.y), 90), 0.03)
+        << "something in the magnifier's colours sits over the picture's centre at rest";
+
+    // The rim's ring is centred a little up and left of the lens, 0.96 world units out.
+    const platform::Vec3 lens = game().engine().scene.find("magnifyingGlass")->position();
+    const Picture hint = shot("hint.png");
+    for (const platform::Vec3 out : {platform::Vec3{-0.96f, 0}, platform::Vec3{0, 0.96f}}) {
+        const platform::Vec3 p = game().game().mainCamera->worldToScreen(lens + platform::Vec3{-0.18f, 0.18f} + out);
+        EXPECT_GT(shareOf(hint, magnifier, int(p.x), int(p.y), 3), 0.3) << "no rim at " << p.x << ", " << p.y;
+    }
+}
+
+// A popup that another opens draws over it: short of coins in the shop, the player sees why.
+TEST_F(ShotProbe, TheNotEnoughCoinsPopupDrawsOverTheShopThatOpenedIt) {
+    playBoth(std::string(kIntoThePicture) +
+             "call GAME.activateShop 1\nframe\npress shopHints12\nwait 0.5\nshot short.png\nhide notEnoughCoins\nframe\n"
+             "shot short-hidden.png\nshow notEnoughCoins\nframe\n");
+    ASSERT_TRUE(game().engine().scene.find("notEnoughCoins")->activeInHierarchy());
+    ASSERT_TRUE(game().engine().scene.find("shop")->activeInHierarchy());
+    const platform::Vec3 c = centreOf("notEnoughCoins");
+    EXPECT_GT(difference(shot("short.png"), shot("short-hidden.png"), int(c.x), int(c.y), 60), 20);
+}
+
+// The stars of a find burst around its tick: the same play with the burst hidden differs there, and
+// nowhere near the screen's centre.
+TEST_F(ShotProbe, AFindsStarsBurstAroundItsTick) {
+    const std::string find = "tapworld -3.682 -0.804\n";
+    playBoth(std::string(kIntoThePicture) + find + "frame 6\nshot stars.png\n");
+    const auto still = window_test::play(std::string(kIntoThePicture) + find + "hide starParticles\nframe 6\nshot " +
+                                         folder_ + "/still.png\n");
+    ASSERT_EQ(still.exitCode, 0) << still.err;
+    const Picture stars = shot("stars.png"), without = shot("still.png");
+    platform::GameObject* tick = nullptr;
+    for (auto* s : game().engine().scene.findWithTag("Solution"))
+        if (platform::Vec3::distance(s->position(), {-3.682f, -0.804f, 0}) < 0.3f) tick = s;
+    ASSERT_NE(tick, nullptr);
+    const platform::Vec3 at = game().game().mainCamera->worldToScreen(tick->position());
+    EXPECT_GT(difference(stars, without, int(at.x), int(at.y), 50), 4) << "no stars around the tick";
+    EXPECT_LT(difference(stars, without, 667, 375, 50), 0.5) << "stars at the screen's centre";
+}
+
+// A popup's shade dims everything under it, the coin counter and the mascot in the corners too.
+TEST_F(ShotProbe, APopupsShadeDimsTheCoinCounterAndTheMascot) {
+    playBoth(kIntoThePicture);
+    const Picture popup = shot("findwhat.png"), hidden = shot("findwhat-hidden.png");
+    const auto brightness = [](const Picture& p, platform::Vec3 at) {
+        double sum = 0;
+        for (int y = int(at.y) - 8; y <= int(at.y) + 8; ++y)
+            for (int x = int(at.x) - 8; x <= int(at.x) + 8; ++x)
+                for (int c = 0; c < 3; ++c) sum += p.at(x, y)[c];
+        return sum;
+    };
+    for (const char* corner : {"coinsTotalIcon", "mascot"}) {
+        const platform::Vec3 at = centreOf(corner);
+        EXPECT_LT(brightness(popup, at), 0.7 * brightness(hidden, at)) << corner << " is not dimmed by the shade";
+    }
+}
+
+// At full opacity the fade hides the whole window, whatever its shape: a screen switch is never seen.
+TEST(ShotProbeFade, AtFullOpacityEveryPixelOfTheWindowIsBlack) {
+    for (const char* size : {"1334x750", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        const std::string folder = window_test::freshFolder("fade");
+        // Accepting the notice fades into the first picture; the fade is black after a quarter second.
+        const auto run = window_test::play("start\nframe 30\npress ppAcceptButton\nframe 15\nshot " + folder + "/fade.png\n",
+                                           std::string("--screen ") + size);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        Picture fade;
+        ASSERT_TRUE(fade.load(folder + "/fade.png"));
+        int lit = 0;
+        for (int y = 0; y < fade.height; ++y)
+            for (int x = 0; x < fade.width; ++x) {
+                const unsigned char* p = fade.at(x, y);
+                lit += std::max({p[0], p[1], p[2]}) > 6 ? 1 : 0;
+            }
+        EXPECT_EQ(lit, 0) << "pixels not black of " << fade.width * fade.height;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,17 @@ TEST(WindowScript, AWheelStepZoomsAsATwoFingerPinchCentredOnThePointer) {
     EXPECT_GT(out, in);
 }
 
+TEST(WindowScript, TheZoomKeysZoomAsAWheelNotchAboutTheMiddle) {
+    const auto window = play(std::string(kFirstPictureOpen) + "key plus\nget camera.size\nkey minus\nget camera.size\n");
+    const auto headless = play(std::string(kFirstPictureOpen) +
+                                   "pinch 667 375 400 500\nget camera.size\npinch 667 375 400 300\nget camera.size\n",
+                               "", true);
+    ASSERT_EQ(window.exitCode, 0) << window.err;
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    EXPECT_EQ(window.out, headless.out);
+    EXPECT_LT(json::parse(window.out.substr(0, window.out.find('\n')))["camera.size"], 3.0);
+}
+
 TEST(WindowScript, EscapeOpensTheSettingsThenClosesThem) {
     const auto run = play(std::string(kFirstPictureOpen) + R"(get shown:settingsPopup
 key escape

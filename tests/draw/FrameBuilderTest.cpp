@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Camera.h"
+#include "platform/PointerEvent.h"
 #include "platform/Ui.h"
 #include "runtime/ScriptDriver.h"
 
@@ -143,9 +144,14 @@ TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOn
         return n;
     };
     int renders = 0;
+    using platform::PointerEvent;
+    platform::Vec3 left, right;
     for (int i = 0; i <= 30; ++i) {
         const float spread = 300.f + 6.f * float(i);
-        game.engine().input.setTouches({{667 - spread / 2, 375, 0}, {667 + spread / 2, 375, 0}});
+        left = {667 - spread / 2, 375, 0};
+        right = {667 + spread / 2, 375, 0};
+        game.send(i == 0 ? PointerEvent::press(0, left) : PointerEvent::move(0, left));
+        game.send(i == 0 ? PointerEvent::press(1, right) : PointerEvent::move(1, right));
         game.frame();
         const draw::DrawData& d = builder.build(game.engine(), 1334, 750);
         renders += d.layer.wanted;
@@ -153,7 +159,8 @@ TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOn
     }
     EXPECT_LT(camera->orthographicSize, size * 0.9f) << "the pinch zoomed in";
     EXPECT_EQ(renders, 0);
-    game.engine().input.setTouches({});
+    game.send(PointerEvent::release(0, left));
+    game.send(PointerEvent::release(1, right));
     for (int i = 0; i < 10; ++i) {
         game.frame();
         renders += builder.build(game.engine(), 1334, 750).layer.wanted;

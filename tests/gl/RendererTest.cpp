@@ -417,3 +417,33 @@ TEST_F(GlTest, TheLensShowsThePictureUnderItAtTwiceTheScale) {
         EXPECT_EQ(outsideWrong, 0);
     }
 }
+
+// A burst with a rate keeps sending sparkles from where its object is now, frame after frame: they
+// follow an object that moves (the magic pencil drawing its loop), and stop when it is hidden.
+TEST_F(GlTest, AStreamingBurstSparklesWhereItsObjectIsNow) {
+    platform::GameObject& magic = engine().scene.create("magic");
+    magic.localPosition = {-2, 0, 0};
+    magic.add<platform::ParticleBurst>().rate = 40;
+    magic.setActive(false);
+    auto litNear = [this](const Frame& f, Vec3 world) {
+        const Vec3 at = camera().get<platform::Camera>()->worldToScreen(world);
+        int n = 0;
+        for (int y = int(at.y) - 30; y <= int(at.y) + 30; y += 2)
+            for (int x = int(at.x) - 30; x <= int(at.x) + 30; x += 2) n += !f.dark(x, y);
+        return n;
+    };
+    magic.setActive(true);
+    // Carried across to the right for two seconds, past the first burst's lifetime.
+    Frame last;
+    for (int k = 0; k <= 40; ++k) {
+        magic.localPosition = {-2 + 0.1f * float(k), 0, 0};
+        engine().time.advance(0.05f);
+        last = draw();
+    }
+    EXPECT_GT(litNear(last, {2, 0, 0}), 3) << "no sparkles where the object is now";
+    magic.setActive(false);
+    engine().time.advance(0.05f);
+    draw();
+    engine().time.advance(1.1f);
+    EXPECT_EQ(litNear(draw(), {2, 0, 0}), 0);
+}

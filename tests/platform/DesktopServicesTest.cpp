@@ -4,6 +4,7 @@
 #include "platform/UiLayout.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/BrowserSocialNetwork.h"
+#include "platform/Ui.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "support/BareEngine.h"
 
@@ -107,3 +108,23 @@ TEST_F(HouseAdvertTest, TheCardCatchesPressesMeantForTheInterfaceBeneath) {
 }
 
 }  // namespace
+
+// The player already has the game: each card tells them something useful instead, a different
+// tip each time, and never advertises the game itself.
+TEST_F(HouseAdvertTest, EachCardShowsADifferentTipAndNeverAdvertisesTheGameItself) {
+    std::vector<std::string> said;
+    for (int card = 0; card < 3; ++card) {
+        const auto* title = engine.scene.find("houseAdvertTitle");
+        ASSERT_NE(title, nullptr);
+        const std::string words = title->get<platform::Text>()->text;
+        EXPECT_EQ(words.find("Quillory"), std::string::npos) << words;
+        for (const auto& before : said) EXPECT_NE(words, before);
+        said.push_back(words);
+        for (int i = 0; i < 60 * 6; ++i) engine.frame(1.f / 60);
+        ASSERT_FALSE(cardShown());
+        adverts.loadRewarded("unit", [this](std::shared_ptr<platform::RewardedAd> a, const std::string&) { advert = a; });
+        engine.frame(1.f / 60);
+        advert->show([] {});
+        engine.frame(1.f / 60);
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Smoothing.h"
+#include "platform/Ui.h"
 #include "support/BareEngine.h"
 
 using platform::GameObject;
@@ -134,4 +135,36 @@ TEST(Smoothing, ApproachesWithoutOvershootAndLandsOnTheTarget) {
     EXPECT_NEAR(p.y, -4, 1e-4);
     EXPECT_EQ(platform::moveTowards(Vec3{0, 0, 0}, Vec3{0.05f, 0, 0}, 0.1f), (Vec3{0.05f, 0, 0}));
     EXPECT_EQ(platform::moveTowards(Vec3{0, 0, 0}, Vec3{3, 4, 0}, 1.f), (Vec3{0.6f, 0.8f, 0}));
+}
+
+// An animator plays the states it was given over frames, holds the last pose, and is back at rest
+// when its object is shown again; a state it was not given changes nothing.
+TEST(EngineAnimator, PlaysAGivenStateOverFramesAndRestsWhenShownAgain) {
+    BareEngine bare;
+    GameObject& popup = bare.engine.scene.create("popup");
+    popup.localScale = {2, 2, 1};
+    auto& animator = popup.add<platform::Animator>();
+    animator.clips["out"] = {0.5f, 1, 0};
+
+    animator.play("unknown");
+    bare.engine.frame(0.1f);
+    EXPECT_EQ(popup.localScale, (Vec3{2, 2, 1}));
+
+    animator.play("out");
+    float last = 2;
+    for (int k = 0; k < 5; ++k) {
+        bare.engine.frame(0.1f);
+        EXPECT_LT(popup.localScale.x, last) << "frame " << k;
+        last = popup.localScale.x;
+    }
+    EXPECT_FLOAT_EQ(popup.localScale.x, 0);
+    bare.engine.frame(0.1f);
+    EXPECT_FLOAT_EQ(popup.localScale.x, 0) << "the last pose holds";
+    // Hidden meanwhile, a state does not move.
+    animator.play("out");
+    popup.setActive(false);
+    bare.engine.frame(0.1f);
+    EXPECT_FLOAT_EQ(popup.localScale.x, 2);
+    popup.setActive(true);
+    EXPECT_EQ(popup.localScale, (Vec3{2, 2, 1}));
 }

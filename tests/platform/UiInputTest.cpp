@@ -166,25 +166,35 @@ TEST_F(UiInputTest, ADisabledScrollViewIgnoresDrags) {
     EXPECT_FLOAT_EQ(scroll.horizontalPosition, 0.5f);
 }
 
-TEST_F(UiInputTest, BackClicksTheTopmostReachableCloseButtonElseTheSettingsButton) {
-    int settings = 0, closed = 0;
-    auto& settingsButton = element("mainMenuSettingsButton", canvas, {600, 300}, {80, 80});
-    settingsButton.add<platform::Image>();
-    settingsButton.add<platform::Button>().actions.push_back([&] { ++settings; });
+TEST_F(UiInputTest, BackClicksTheTopmostReachableWayOutElseTheSettingsButtonAsTheSceneMarksThem) {
+    using Back = platform::Button::Back;
+    int settings = 0, closed = 0, unmarked = 0;
+    // Names mean nothing to the back key: only the scene's marks do.
+    auto& gear = element("gear", canvas, {600, 300}, {80, 80});
+    gear.add<platform::Image>();
+    auto& gearButton = gear.add<platform::Button>();
+    gearButton.actions.push_back([&] { ++settings; });
+    gearButton.back = Back::OpensSettings;
+    auto& named = element("closeLookalike", canvas, {600, 100}, {80, 80});
+    named.add<platform::Image>();
+    named.add<platform::Button>().actions.push_back([&] { ++unmarked; });
     EXPECT_TRUE(ui.back(engine));
     EXPECT_EQ(settings, 1);
 
     auto& popup = element("shop", canvas, {0, 0}, {1334, 750});
     popup.add<platform::Image>();
-    auto& close = element("shopClose", popup, {500, 300}, {80, 80});
-    close.add<platform::Image>();
-    close.add<platform::Button>().actions.push_back([&] { ++closed; });
+    auto& cross = element("cross", popup, {500, 300}, {80, 80});
+    cross.add<platform::Image>();
+    auto& crossButton = cross.add<platform::Button>();
+    crossButton.actions.push_back([&] { ++closed; });
+    crossButton.back = Back::Closes;
     EXPECT_TRUE(ui.back(engine));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(settings, 1);
 
-    close.setActive(false);
+    cross.setActive(false);
     EXPECT_FALSE(ui.back(engine)) << "the popup covers the settings button and has no way out to click";
+    EXPECT_EQ(unmarked, 0);
 }
 
 TEST_F(UiInputTest, APressWhoseObjectIsDestroyedIsForgotten) {

@@ -131,7 +131,7 @@ TEST_F(PrefsDurability, AFailedWriteIsLoggedAndKeepsThePreviousSave) {
     EXPECT_EQ(readBytes(secureFile()), before);
     EXPECT_FALSE(exists("hr2x.txt.tmp"));
     const auto lines = log.take();
-    const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + plainFile();
+    const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + secureFile();
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[2].level, platform::LogLevel::Error);
     EXPECT_EQ(lines[2].text, failure);

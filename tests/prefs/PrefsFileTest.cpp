@@ -220,8 +220,8 @@ TEST_F(PrefsFile, SaveAndLoadWriteTheirLogLines) {
     std::vector<std::string> texts;
     for (const auto& line : log.take()) texts.push_back(line.text);
     EXPECT_EQ(texts, (std::vector<std::string>{
-                         "Save game on device " + plainFile(),
-                         "Save game on device " + plainFile(),
+                         "Save game on device " + secureFile(),
+                         "Save game on device " + secureFile(),
                          "Save game on device 2",
                          "HR File saved!",
                          "Load Game From Device " + secureFile(),

@@ -106,7 +106,8 @@ TEST_F(CraftedSaveFixture, ReminderIdsStartAgainAfterTheLargest) {
     std::ofstream(dir + "/" + platform::FileNotifications::kFileName)
         << R"({"channels": [], "scheduled": [], "nextId": 2147483647})";
     platform::DiskFiles files(dir);
-    platform::FileNotifications notifications(files);
+    platform::RecordingLog log;
+    platform::FileNotifications notifications(files, log);
     EXPECT_EQ(notifications.schedule({}), kIntMax);
     EXPECT_EQ(notifications.schedule({}), 1);
 }

@@ -257,6 +257,11 @@ const DamagedCase kDamaged[] = {
     {"BrokenEntry", [] { return encipher("SG : 256791 : System.Int32 ; dt : 77"); }},
     {"DuplicateKey", [] { return encipher("SG : 256791 : System.Int32 ; dt : 5 : System.Int32 ; dt : 6 : System.Int32"); }},
     {"UnparsableValue", [] { return encipher("SG : 256791 : System.Int32 ; dt : lots : System.Int32"); }},
+    // An edited marker: the file parses, but the game cannot take it as its save.
+    {"MarkerAsLong", [] { return encipher("SG : 256791 : System.Int64 ; dt : 9 : System.Int32 ; dn0 : 1 : System.Int32"); }},
+    {"MarkerAsText", [] { return encipher("SG : 256791 : System.String ; dt : 9 : System.Int32"); }},
+    {"MarkerAsBool", [] { return encipher("SG : True : System.Boolean ; dt : 9 : System.Int32"); }},
+    {"MarkerOfAnotherValue", [] { return encipher("SG : 256790 : System.Int32 ; dt : 9 : System.Int32"); }},
 };
 
 class DamagedSaveTest : public SavedGameTest, public ::testing::WithParamInterface<std::tuple<DamagedCase, bool>> {};
@@ -268,6 +273,7 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
     if (withGoodCopy) writeSave(good);  // the second save keeps the first as the last good copy
     const std::string damaged = damage.bytes();
     writeBytes(saveFile(), damaged);
+    const std::string goodCopy = readBytes(saveFile() + ".bak");
 
     app.start();
     EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
@@ -281,10 +287,12 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
         expectFirstRunState();
     }
 
-    // The next save writes a new file beside the kept one, and the next start reads it.
+    // The next save writes a new file beside the kept one and leaves the last good copy alone; the
+    // next start reads the new file.
     game().coins = 41;
     game().saveGame();
     EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
+    EXPECT_EQ(readBytes(saveFile() + ".bak"), goodCopy);
     app.restart();
     EXPECT_EQ(game().coins, 41);
     EXPECT_FALSE(exists("hr2x.txt.damaged-2"));
@@ -497,6 +505,36 @@ TEST_F(SavedGameTest, FailedWriteIsLoggedAndKeepsThePreviousSave) {
     std::filesystem::remove(saveFile() + ".tmp");
     app.restart();
     EXPECT_EQ(game().coins, 20);
+}
+
+// A save that fails shows the player a notice, which stays through play until a save succeeds; the
+// log names the file that could not be written.
+TEST_F(SavedGameTest, AFailedSaveShowsANoticeUntilASaveSucceeds) {
+    app.start();
+    game().saveGame();
+    app.frame();
+    platform::GameObject* notice = app.engine().scene.find("saveFailedNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->activeInHierarchy());
+
+    std::filesystem::create_directory(saveFile() + ".tmp");  // the next write cannot make its file
+    app.log().take();
+    game().soundToggle->set(false);  // the sound switch saves, as the player flips it
+    app.frame(30);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(app.engine().scene.find("saveFailedWords")->get<platform::Text>()->text,
+              "Progress cannot be saved: the disk is full or read-only");
+    EXPECT_TRUE(app.log().contains("PlayerPrefs::Flush() opening file for writing failed: " + saveFile()));
+    game().vibrationToggle->set(false);  // still failing
+    app.frame(30);
+    EXPECT_TRUE(notice->activeInHierarchy());
+
+    std::filesystem::remove(saveFile() + ".tmp");
+    game().vibrationToggle->set(true);
+    app.frame();
+    EXPECT_FALSE(notice->activeInHierarchy()) << "the next save that succeeds takes the notice away";
+    app.restart();
+    EXPECT_FALSE(game().soundOn) << "the change the failed save could not keep was kept by the next";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/UiLayout.h"
 #include "progress/CoinTotup.h"
 #include "progress/ProgressFixture.h"
 #include "progress/SectionRewardControl.h"
@@ -94,9 +95,15 @@ TEST_F(SectionReward, EightCoinsFlyATenthOfASecondApartToBesideTheCounter) {
         for (size_t k = 1; k < 8; ++k) EXPECT_NEAR(launched[k] - launched[k - 1], 0.1f, 1 / 60.f + 1e-4f) << k;
         app.wait(3);
     }
-    auto& coin = *object("totups[0]").get<CoinTotup>();
-    const platform::Vec3 beside = object("coinsTotal").position() + platform::Vec3{-60, 10, 0};
-    EXPECT_EQ(coin.pos, beside);
+    // The coin's rect has come across the screen to just beside the counter.
+    platform::UiLayout layout;
+    layout.compute(object("canvas"), engine().screen);
+    platform::Vec3 counter, landed;
+    ASSERT_TRUE(layout.pivotOnScreen(object("coinsTotal"), counter));
+    ASSERT_TRUE(layout.pivotOnScreen(object("totups[0]"), landed));
+    const float s = layout.canvas().scale;
+    EXPECT_NEAR(landed.x / s, counter.x / s - 60, 0.5f);
+    EXPECT_NEAR(landed.y / s, counter.y / s + 10, 0.5f);
     EXPECT_EQ(object("totups[0]").get<platform::Image>()->color.a, 0) << "no longer drawn beside the counter";
 }
 

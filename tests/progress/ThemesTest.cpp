@@ -87,8 +87,8 @@ TEST_F(Themes, TheShopShowsThePriceOfEveryThemeNotYetOwned) {
     EXPECT_TRUE(game().shopScrollRect->enabled);
     EXPECT_FLOAT_EQ(game().shopScroll->anchoredPosition.y, -340);
     EXPECT_FLOAT_EQ(game().startDelay, now() + 0.2f);
-    // Row 0's badge shows although theme 0 is free: its key is never set.
-    const bool priced[10] = {true, true, true, false, true, true, false, false, false, false};
+    // Theme 0, every player's from the start, and theme 3, given, show no price.
+    const bool priced[10] = {false, true, true, false, true, true, false, false, false, false};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(shown(row("skinPackCosts", k)), priced[k]) << k;
     press("shopClose");
     EXPECT_FALSE(shown("shop"));

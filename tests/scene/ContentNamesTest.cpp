@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/text/FontSet.h"
 #include "scene/ContentNames.h"
 #include "scene/SceneBuilder.h"
 #include "support/BareEngine.h"
@@ -24,6 +26,17 @@ scene::ContentNames sceneNames() {
     return scene::ContentNames::of(bare.engine.scene, sceneData);
 }
 
+// The start of a PNG file: its signature and the header chunk with its size, all that the content
+// check reads of a page.
+void writePngHeader(const fs::path& file, uint32_t width, uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {width, height})
+        for (int shift : {24, 16, 8, 0}) bytes += char((v >> shift) & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 // A content folder holding every name of the scene but the ones left out.
 struct FakeContent {
     fs::path dir;
@@ -37,14 +50,16 @@ struct FakeContent {
             if (s != noSprite) sprites[s] = {{"page", 0}, {"x", 0}, {"y", 0}, {"w", 4}, {"h", 4}};
         std::ofstream(dir / "atlas/atlas.json")
             << json{{"pages", {{{"file", "ui-0.png"}, {"width", 8}, {"height", 8}}}}, {"sprites", sprites}}.dump();
+        writePngHeader(dir / "atlas/ui-0.png", 8, 8);
         for (const auto& c : names.clips)
             if (c != noClip) {
                 fs::create_directories((dir / "sounds" / c).parent_path());
                 std::ofstream(dir / "sounds" / (c + ".wav")) << "RIFF";
             }
         fs::create_directories(dir / "fonts");
+        // Fonts are read before they are taken, so each is a real one.
         for (const auto& f : names.fonts)
-            if (f != noFont) std::ofstream(dir / "fonts" / (f + ".ttf")) << "font";
+            if (f != noFont) fs::copy_file(std::string(text::FontSet::systemDir) + "/Quicksand-Bold.ttf", dir / "fonts" / (f + ".ttf"));
     }
     ~FakeContent() { fs::remove_all(dir); }
 };
@@ -88,6 +103,56 @@ TEST(ContentNames, ALoadWithContentFailsNamingEachMissingName) {
         const std::string all = e.what();
         for (const char* name : {"'ui/lens-shine'", "'sfx/bark'", "'Quicksand-Bold'"})
             EXPECT_NE(all.find(name), std::string::npos) << name << " in " << all;
+    }
+}
+
+// A font cut short stops the load with its file named, before the renderer could read past its end.
+TEST(ContentNames, ADamagedFontFailsTheLoadNamingTheFile) {
+    const auto names = sceneNames();
+    FakeContent content("quillory-content-cut-font", names, "", "", "");
+    const fs::path cut = content.dir / "fonts" / (names.fonts.front() + ".ttf");
+    fs::resize_file(cut, 16000);
+    BareEngine bare;
+    scene::SceneBuilder builder(bare.engine);
+    builder.checkContentIn(content.dir.string());
+    try {
+        builder.build(readAsset("scene.json"), readAsset("pictures.json"));
+        FAIL() << "a cut font was accepted";
+    } catch (const scene::SceneError& e) {
+        ASSERT_EQ(e.problems.size(), 1u) << e.what();
+        EXPECT_NE(e.problems[0].find(cut.string() + ": a damaged font"), std::string::npos) << e.what();
+    }
+}
+
+// A page of the atlas missing, no PNG, or of another size than the index says stops the load naming
+// the page; without the check every sprite drew blank and play went on.
+TEST(ContentNames, ABadAtlasPageFailsTheLoadNamingThePage) {
+    const auto names = sceneNames();
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        const char* why;
+    } cases[] = {
+        {"Missing", [](const fs::path& page) { fs::remove(page); }, ": missing"},
+        {"NoPng", [](const fs::path& page) { std::ofstream(page, std::ios::trunc) << "GIF89a and more"; }, ": not a PNG image"},
+        {"Empty", [](const fs::path& page) { std::ofstream(page, std::ios::trunc); }, ": not a PNG image"},
+        {"OtherSize", [](const fs::path& page) { writePngHeader(page, 8, 4); }, ": 8x4, not the 8x8 of atlas.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeContent content("quillory-content-bad-page", names, "", "", "");
+        const fs::path page = content.dir / "atlas/ui-0.png";
+        c.damage(page);
+        BareEngine bare;
+        scene::SceneBuilder builder(bare.engine);
+        builder.checkContentIn(content.dir.string());
+        try {
+            builder.build(readAsset("scene.json"), readAsset("pictures.json"));
+            ADD_FAILURE() << "a bad page was accepted";
+        } catch (const scene::SceneError& e) {
+            ASSERT_EQ(e.problems.size(), 1u) << e.what();
+            EXPECT_EQ(e.problems[0], "content: " + page.string() + c.why);
+        }
     }
 }
 

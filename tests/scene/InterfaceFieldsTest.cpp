@@ -32,6 +32,10 @@ TEST_F(InterfaceFields, TheSceneGivesRectsLooksSwitchKnobsAndScrollContents) {
     EXPECT_EQ(list.content, &object("thumbnailScroll"));
     EXPECT_TRUE(list.vertical);
     EXPECT_FALSE(list.horizontal);
+    // The back key's marks: a popup's cross is a way out, the play bar's gear opens the settings.
+    EXPECT_EQ(object("shopClose").get<platform::Button>()->back, platform::Button::Back::Closes);
+    EXPECT_EQ(object("settingsButton").get<platform::Button>()->back, platform::Button::Back::OpensSettings);
+    EXPECT_EQ(object("findPlayButton").get<platform::Button>()->back, platform::Button::Back::None);
 }
 
 TEST(InterfaceFieldsBroken, EveryBadInterfaceFieldIsNamed) {
@@ -44,7 +48,8 @@ TEST(InterfaceFieldsBroken, EveryBadInterfaceFieldIsNamed) {
                      {"components", {{{"type", "Text"}, {"align", "sideways"}, {"fontSize", 0}},
                                      {{"type", "Image"}, {"imageType", "tiled"}},
                                      {{"type", "Toggle"}, {"graphic", "./noKnob"}},
-                                     {{"type", "ScrollView"}, {"content", "fadeImage"}}}}});
+                                     {{"type", "ScrollView"}, {"content", "fadeImage"}},
+                                     {{"type", "Button"}, {"back", "sometimes"}}}}});
     };
     runtime::HeadlessGame app(options);
     try {
@@ -52,7 +57,7 @@ TEST(InterfaceFieldsBroken, EveryBadInterfaceFieldIsNamed) {
         FAIL() << "the broken interface was accepted";
     } catch (const scene::SceneError& e) {
         const std::string all = e.what();
-        for (const char* part : {"'sideways'", "fontSize", "'tiled'", "'./noKnob'", "'fadeImage' is not a child"})
+        for (const char* part : {"'sideways'", "fontSize", "'tiled'", "'./noKnob'", "'fadeImage' is not a child", "'sometimes'"})
             EXPECT_NE(all.find(part), std::string::npos) << part << " in " << all;
     }
 }

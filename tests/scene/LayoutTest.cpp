@@ -61,7 +61,7 @@ const std::set<std::string> kAlwaysAlternative = {
 std::vector<View> views() {
     std::vector<View> out = {
         {"mainMenu", {}, {}, {}},
-        {"mainMenu", {}, {}, {{"socialPanel", {0, 90, 0}}}},
+        {"mainMenu", {}, {}, {{"socialPanel", {0, 3, 0}}}},
         {"thumbNails", {}, {}, {{"rireShortcut", {-174, 24, 0}}}},
         {"gameUI", {}, {}, {}},
         {"findWhatPopup", {"gameUI"}, {}, {}},

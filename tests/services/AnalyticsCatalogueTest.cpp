@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -132,24 +133,44 @@ TEST_F(Catalogue, ALevelLostBeforeItIsCompletedReportsItsFirstPlayedCountOnce) {
     EXPECT_EQ(designCount("Items Found First Played Level 07"), 1);
 }
 
-TEST_F(Catalogue, WithoutConsentOnlyTheEventsThatNeedNoneAreHandedOver) {
-    game().share = false;
+// The player's sharing switch, flipped as the settings popup does.
+void setSharing(GAME& game, bool on) { game.ptoggle->set(on); }
+
+// Withdrawn consent stops every analytics event at once, those of coins and adverts too, and nothing
+// reaches the service's file until the player switches sharing on again.
+TEST_F(Catalogue, AfterSharingIsSwitchedOffNoEventIsSentOrWrittenUntilItIsSwitchedOn) {
+    app.prefs().SetBool("tutdone", true);
+    object("ppAcceptButton").get<platform::Button>()->click();  // starts the service with consent
+    app.frame(2);
+    ASSERT_TRUE(app.analytics().started());
+    const std::string file = app.dataDir() + "/analytics.jsonl";
+    auto fileSize = [&] { return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0; };
+
+    setSharing(game(), false);
+    ASSERT_FALSE(game().share);
     app.record().take();
+    const auto written = fileSize();
     playPicture(11);
     wrongTap();
     game().coins = 200;
     game().buyOneTry();
     game().add3Hints();
-    game().buyOneHint();
     game().activateClue();
-    app.wait(1.f);
-    const auto events = analyticsEvents(app.record().take(), {"progression", "design", "resource"});
-    const std::vector<json> expected = {
-        {{"type", "design"}, {"name", "Coin Balance Start:Level 12"}, {"value", 30.0}},
-        {{"type", "resource"}, {"flow", "sink"}, {"currency", "coins"}, {"amount", 20.0}, {"itemType", "tries"}, {"itemId", "tries12"}},
-        {{"type", "resource"}, {"flow", "sink"}, {"currency", "coins"}, {"amount", 30.0}, {"itemType", "hints"}, {"itemId", "hints12"}},
-    };
-    EXPECT_EQ(events, expected) << "no UseTry, no UseHint, no level start; the 15-coin hint reports nothing";
+    game().showRewardedVideo();
+    app.frame(app.adverts().showFrames + 3);
+    game().WatchVideoForCoins();
+    app.frame(app.adverts().showFrames + 3);
+    app.pause();
+    app.resume();
+    completionEvents();
+    EXPECT_EQ(analyticsEvents(app.record().take(), {"progression", "design", "resource", "dimension01"}), std::vector<json>{});
+    EXPECT_EQ(fileSize(), written) << "nothing written after consent was withdrawn";
+
+    setSharing(game(), true);
+    playPicture(12);
+    wrongTap();
+    EXPECT_EQ(designCount("UseTry:Level 13"), 1) << "consent given back: events flow again";
+    EXPECT_GT(fileSize(), written);
 }
 
 TEST_F(Catalogue, WithConsentPlayReportsTheLevelStartTriesAndHints) {
@@ -168,7 +189,7 @@ TEST_F(Catalogue, WithConsentPlayReportsTheLevelStartTriesAndHints) {
     EXPECT_EQ(events, expected);
 }
 
-TEST_F(Catalogue, AdvertEventsNeedNoConsent) {
+TEST_F(Catalogue, AdvertRequestsAreReported) {
     struct Case {
         void (GAME::*request)();
         const char* event;
@@ -176,7 +197,6 @@ TEST_F(Catalogue, AdvertEventsNeedNoConsent) {
     const Case cases[] = {{&GAME::showRewardedVideo, "ads:showrewardedvideo:tries"},
                           {&GAME::showRewardedHintVideo, "ads:showrewardedvideo:hint"},
                           {&GAME::WatchVideoForCoins, "ads:showrewardedvideo:5coins"}};
-    game().share = false;
     app.frame(2);  // the first advert loads
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
@@ -184,6 +204,7 @@ TEST_F(Catalogue, AdvertEventsNeedNoConsent) {
         (game().*c.request)();
         app.frame(app.adverts().showFrames + 3);
         const auto events = analyticsEvents(app.record().take(), {"design"});
-        EXPECT_EQ(events, std::vector<json>{(json{{"type", "design"}, {"name", c.event}})});
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), (json{{"type", "design"}, {"name", c.event}})) << "then what the reward leads to";
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/FileAnalytics.h"
 #include "platform/FileNotifications.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<platform::DiskFiles> files;
+    platform::RecordingLog log;
 };
 
 }  // namespace
@@ -60,13 +62,13 @@ TEST_F(FileServices, AnalyticsStoresNothingBeforeItStartsAndEveryEventAfter) {
 
 TEST_F(FileServices, NotificationsOutliveTheProcessUntilCancelled) {
     {
-        platform::FileNotifications service(*files);
+        platform::FileNotifications service(*files, log);
         service.registerChannel({"channel_idqy101", "Default Channel", "Generic notifications",
                                  platform::NotificationChannel::Importance::High});
         EXPECT_EQ(service.schedule({"QUILLORY", "Lost something?", "channel_idqy101", 1234}), 1);
         EXPECT_EQ(service.schedule({"Tries Refilled!", "Back to it.", "channel_idqy101", 5678}), 2);
     }
-    platform::FileNotifications later(*files);
+    platform::FileNotifications later(*files, log);
     ASSERT_EQ(later.scheduled().size(), 2u);
     EXPECT_EQ(later.scheduled()[1].id, 2);
     EXPECT_EQ(later.scheduled()[1].notification.title, "Tries Refilled!");
@@ -77,18 +79,68 @@ TEST_F(FileServices, NotificationsOutliveTheProcessUntilCancelled) {
 
     later.cancelAll();
     later.registerChannel({"channel_idqy101", "Renamed", "", platform::NotificationChannel::Importance::Low});
-    platform::FileNotifications after(*files);
+    platform::FileNotifications after(*files, log);
     EXPECT_TRUE(after.scheduled().empty());
     ASSERT_EQ(after.channels().size(), 1u) << "registering again replaces the channel";
     EXPECT_EQ(after.channels()[0].name, "Renamed");
 }
 
-TEST_F(FileServices, ADamagedNotificationFileCountsAsNone) {
-    for (const char* text : {"not json", "[1, 2]", R"({"scheduled": [{"title": "no id"}]})"}) {
-        SCOPED_TRACE(text);
-        ASSERT_TRUE(files->writeText((dir / platform::FileNotifications::kFileName).string(), text));
-        platform::FileNotifications service(*files);
+// A reminder file the game cannot take counts as none: it is kept aside as it was, a warning names it
+// and where it went, and the next reminder writes a new file.
+TEST_F(FileServices, ADamagedNotificationFileIsKeptAsideAndCountsAsNone) {
+    const std::string path = (dir / platform::FileNotifications::kFileName).string();
+    const struct {
+        const char* name;
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"NoJson", "not json", "parse error"},
+        {"NoObject", "[1, 2]", "no JSON object"},
+        {"ReminderWithoutId", R"({"scheduled": [{"title": "no id"}]})", "key 'id' not found"},
+        {"IdOfTheWrongKind", R"({"scheduled": [{"id": "seven"}]})", "(/scheduled/0/id) type must be a whole number"},
+        // Numbers outside the type they are read into, which a plain cast reads with undefined behaviour.
+        {"IdPastTheIntRange", R"({"scheduled": [{"id": 1e10}]})", "(/scheduled/0/id) type must be a whole number"},
+        {"FractionalId", R"({"scheduled": [{"id": 1.5}]})", "(/scheduled/0/id) type must be a whole number"},
+        {"FireTimePastTheLongRange", R"({"scheduled": [{"id": 1, "fireTimeTicks": 6.387e20}]})", "fireTimeTicks"},
+        {"NextIdPastTheIntRange", R"({"nextId": 4294967296})", "(/nextId) type must be a whole number"},
+        {"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'), "nests deeper than 32 levels"},
+        {"NestedInsideAnObject", R"({"channels": )" + std::string(40, '[') + std::string(40, ']') + "}",
+         "nests deeper than 32 levels"},
+        {"Huge", R"({"channels": [], "scheduled": [], "nextId": 1, "pad": ")" + std::string(2 << 20, 'x') + R"("})",
+         "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        files = std::make_unique<platform::DiskFiles>(dir.string());
+        ASSERT_TRUE(files->writeText(path, c.text));
+        platform::FileNotifications service(*files, log);
         EXPECT_TRUE(service.scheduled().empty());
+        EXPECT_TRUE(service.channels().empty());
+        const auto lines = log.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, platform::LogLevel::Warning);
+        EXPECT_TRUE(lines[0].text.starts_with("Reminders: " + path + " cannot be taken (")) << lines[0].text;
+        EXPECT_NE(lines[0].text.find(c.why), std::string::npos) << lines[0].text;
+        EXPECT_TRUE(lines[0].text.ends_with("); kept as " + path + ".damaged-1, starting with none")) << lines[0].text;
+        EXPECT_EQ(files->readText(path + ".damaged-1"), c.text);
+        EXPECT_FALSE(std::filesystem::exists(path));
+
         EXPECT_EQ(service.schedule({"t", "x", "c", 1}), 1);
+        platform::FileNotifications next(*files, log);
+        ASSERT_EQ(next.scheduled().size(), 1u) << "the new file is taken";
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged-2"));
     }
+}
+
+// Nesting the game never writes but within the limit, and brackets inside texts, still load.
+TEST_F(FileServices, ANotificationFileWithBracketsInItsTextsLoads) {
+    const std::string path = (dir / platform::FileNotifications::kFileName).string();
+    const std::string title = std::string(100, '[') + R"(\"{)";  // an escaped quote, then a brace
+    ASSERT_TRUE(files->writeText(path, R"({"scheduled": [{"id": 4, "title": ")" + title + R"("}], "x": )" +
+                                           std::string(29, '[') + std::string(29, ']') + "}"));
+    platform::FileNotifications service(*files, log);
+    ASSERT_EQ(service.scheduled().size(), 1u);
+    EXPECT_EQ(service.scheduled()[0].notification.title, std::string(100, '[') + "\"{");
+    EXPECT_TRUE(files->exists(path));
 }

@@ -24,7 +24,7 @@ struct BareEngine {
     platform::Dispatcher dispatcher;
     platform::headless::EventRecord record;
     platform::headless::HeadlessAdverts adverts{dispatcher, record};
-    platform::headless::HeadlessNotifications notifications{files, record};
+    platform::headless::HeadlessNotifications notifications{files, log, record};
     platform::headless::HeadlessSocialNetwork social{dispatcher, record};
     platform::headless::HeadlessAnalytics analytics{record, files.dataDirectory() + "/analytics.jsonl"};
     platform::headless::HeadlessHaptics haptics{record};

@@ -37,8 +37,11 @@ protected:
         game().playImage(game().imageOrder[size_t(playPosition)]);
         app.wait(0.6f);
     }
-    // Starts a picture and closes the popups that open it, so that play input is taken.
+    // Starts a picture and closes the popups that open it, so that play input is taken. A fresh
+    // game's privacy notice is put out of the way unanswered: taps reach the interface as a
+    // player's do, and the notice would take them.
     void playPicture(int playPosition) {
+        if (game().pp) game().pp->setActive(false);
         startPicture(playPosition);
         object("findPlayButton").get<platform::Button>()->click();
         app.wait(0.3f);

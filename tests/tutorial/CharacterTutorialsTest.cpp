@@ -125,11 +125,12 @@ TEST_F(Watchers, TheCatsPinchLessonFollowsTenQuietSecondsAndRestoresTheZoom) {
         const float size = game().mainCamera->orthographicSize;
         lowest = std::min(lowest, size);
         highest = std::max(highest, size);
-        // Fingers spread while the view zooms in.
-        EXPECT_NEAR(object("fingerPZ").localScale.x - 1.2f, -(size - start), 1e-4f);
+        // Fingers spread while the view zooms in, and the view never zooms out past where it was.
+        EXPECT_NEAR(object("fingerPZ").localScale.x - 1.2f, -(size - (start - 0.2f)), 1e-4f);
+        EXPECT_LE(size, start + 1e-4f);
     }
-    EXPECT_NEAR(lowest, start - 0.2f, 0.01f);
-    EXPECT_NEAR(highest, start + 0.2f, 0.01f);
+    EXPECT_NEAR(lowest, start - 0.4f, 0.01f);
+    EXPECT_NEAR(highest, start, 0.01f);
 
     // While the lesson is shown the picture takes no taps.
     wrongTap();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -77,7 +78,7 @@ TEST_F(HowToPlay, TheLessonWalksThroughDragPinchAndTapAndClosesItself) {
     EXPECT_TRUE(shown("howToPlayParent"));
     app.wait(1.1f);
     EXPECT_FALSE(shown("howToPlayParent"));
-    EXPECT_LE(alphaOf("htpBackground"), 0);
+    EXPECT_LE(alphaOf("htpShade"), 0);
     EXPECT_EQ(overlay->tutorialPhase, TutorialControl::kTap);
 }
 
@@ -109,4 +110,19 @@ TEST_F(HowToPlay, ALongFrameCarriesTheFadeIntoTheNextStep) {
     app.frame();
     EXPECT_NEAR(overlay->fade, 1.5f - 1.f / 60, 1e-4f);
     EXPECT_EQ(overlay->tutorialPhase, TutorialControl::kDragOut);
+}
+
+// The three captions share one place: at every frame of the lesson at most one caption's worth of
+// them shows (two only while one fades into the other), and the finger's shadow only from the tap step.
+TEST_F(HowToPlay, OneCaptionShowsAtATimeFromTheFirstFrame) {
+    press("howToPlayButton");
+    float most = 0;
+    for (float from = now(); now() - from < 16 && shown("howToPlayParent"); app.frame()) {
+        const float sum = alphaOf("tutMessage1") + alphaOf("tutMessage2") + alphaOf("tutMessage3");
+        most = std::max(most, sum);
+        ASSERT_LE(sum, 1.02f) << "at " << now() - from << " s";
+        if (overlay->tutorialPhase < TutorialControl::kTapIn)
+            ASSERT_LE(alphaOf("htpFingerShadow"), 0.f) << "at " << now() - from << " s";
+    }
+    EXPECT_GT(most, 0.95f);
 }

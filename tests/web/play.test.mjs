@@ -7,100 +7,19 @@
 //   node tests/web/play.test.mjs [--screenshot docs/browser-first-picture.png]
 //
 // Needs build-web/ (scripts/web --build-only) and, for the file check, build/quillory.
-import { spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { chromiumFlags, fail, playFirstPicture, shown, sleep, startServer, until } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const screenshotAt = process.argv.indexOf("--screenshot");
 const screenshot = screenshotAt > 0 ? path.resolve(process.argv[screenshotAt + 1]) : null;
 const viewport = { width: 1334, height: 750 };
-
-function fail(message) {
-  throw new Error(message);
-}
-
-// scripts/web's own server, on a free port of 127.0.0.1.
-function startServer() {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const address = new Promise((resolve, reject) => {
-    let out = "";
-    server.stdout.on("data", (chunk) => {
-      out += chunk;
-      const m = out.match(/serving (http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve(m[1]);
-    });
-    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code}): ${out}`)));
-  });
-  return { server, address };
-}
-
-function chromiumFlags() {
-  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
-                 "--enable-unsafe-swiftshader"];
-  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
-  return flags;
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(page, what, predicate, arg, timeout = 20000) {
-  try {
-    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
-  } catch (e) {
-    fail(`timed out waiting for ${what}`);
-  }
-}
-
-const shown = (page, name) => page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
-
-async function press(page, name) {
-  await until(page, `${name} to show`, (n) => { const o = window.quillory.object(n); return o && o.shown; }, name);
-  const o = await page.evaluate((n) => window.quillory.object(n), name);
-  await page.mouse.click(o.x, o.y);
-}
-
-async function playFirstPicture(page) {
-  await press(page, "ppAcceptButton");
-  await press(page, "findPlayButton");
-  await until(page, "the first picture's hidden objects", () => (window.quillory.solutions() || []).length > 0);
-  await sleep(2500);  // the tutorial steers the camera to the first object
-  let shot = false;
-  for (let round = 0; round < 40; ++round) {
-    if (await shown(page, "congrats")) return;
-    if (await shown(page, "tutorialContinue")) {
-      await press(page, "tutorialContinueButton");
-      await sleep(500);
-      continue;
-    }
-    if (await shown(page, "tutorial_tries")) {
-      await press(page, "tutorialTriesClose");
-      continue;
-    }
-    const left = (await page.evaluate(() => window.quillory.solutions())).filter(
-      (s) => !s.found && s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
-    if (left.length === 0) {
-      await sleep(500);
-      continue;
-    }
-    if (screenshot && !shot && round > 0) {
-      writeFileSync(screenshot, await page.screenshot());
-      shot = true;
-    }
-    const target = left[0];
-    await page.mouse.click(target.x, target.y);
-    await until(page, `${target.name} to be found`,
-                (n) => window.quillory.solutions().some((s) => s.name === n && s.found), target.name, 8000);
-    await sleep(3500);  // the pencil circles it and its image flies into the find list
-  }
-  fail("the first picture was not completed");
-}
+const click = (page, x, y) => page.mouse.click(x, y);
 
 // The page going out of sight is the app going to the background: no game frames run until it
 // shows again. Headless Chromium never hides a page, so the page is told it is hidden.
@@ -133,7 +52,7 @@ async function savedFileTotal(page, dataDir) {
 }
 
 async function main() {
-  const { server, address } = startServer();
+  const { server, address } = startServer(root);
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
   const dataDir = mkdtempSync(path.join(tmpdir(), "quillory-saved-"));
   let context;
@@ -153,7 +72,7 @@ async function main() {
     if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
     await goesToTheBackgroundAndBack(page);
 
-    await playFirstPicture(page);
+    await playFirstPicture(page, click, viewport, { screenshot });
     const completed = await page.evaluate(() => window.quillory.pref("tic"));
     if (!(completed >= 1)) fail(`the game counts ${completed} pictures done after the first one`);
     await until(page, "the save to reach the browser's storage", () => window.quillory.stored());

@@ -83,6 +83,8 @@ private:
         return {*std::min_element(c.x, c.x + 4), *std::min_element(c.y, c.y + 4), *std::max_element(c.x, c.x + 4),
                 *std::max_element(c.y, c.y + 4)};
     }
+    // Icons with figures on them: the placed medals.
+    static bool carriesWriting(const std::string& icon) { return icon.find("place-medal") != std::string::npos; }
     // A prop of the icon at size standing on the surface at x (or anywhere in a floating one).
     Prop standing(const std::string& icon, const Surface& s, float size) {
         const content::AtlasSprite& sp = sprite(icon);
@@ -90,7 +92,9 @@ private:
         Prop p;
         p.icon = icon;
         p.size = round3(size);
-        p.flip = rng_.chance(0.4f);
+        // Drawn the other way round sometimes, for variety; never a prop with writing on it, whose
+        // figures would read backwards. The draw is made either way, so the pictures stay as seeded.
+        p.flip = rng_.chance(0.4f) && !carriesWriting(icon);
         const float lo = std::min(s.x0 + w / 2, s.x1), hi = std::max(s.x1 - w / 2, lo);
         p.x = round3(rng_.uniform(lo, hi));
         if (s.floating) {

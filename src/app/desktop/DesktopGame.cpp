@@ -6,10 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/GAME.h"
 #include "platform/Engine.h"
-#include "prefs/PlayerPrefs.h"
-#include "runtime/GameBuild.h"
 
 namespace {
 
@@ -41,52 +38,52 @@ std::string DesktopGame::defaultDataDir() {
 DesktopGame::DesktopGame(Options options)
     : options_(std::move(options)),
       files_(preparedDataDir(options_.dataDir)),
+      fileLog_(files_.dataDirectory()),
       browser_(log_),
       device_(files_, browser_, QUILLORY_VERSION),
       random_(options_.seed ? *options_.seed : std::random_device{}()),
       adverts_(dispatcher_),
-      notifications_(files_),
+      notifications_(files_, log_),
       social_(dispatcher_, browser_),
       analytics_(files_.dataDirectory() + "/" + platform::FileAnalytics::kFileName),
       shell_(shellOptions(options_)) {
-    prefs_ = std::make_unique<Zenthrop::PlayerPrefs>(files_, culture_, log_, QUILLORY_PREFS_KEY);
-    engine_ = std::make_unique<platform::Engine>(platform::Services{
-        log_, random_, resources_, clock_, files_, culture_, device_, adverts_, notifications_, social_, analytics_,
-        shell_.haptics(), dispatcher_});
-    adverts_.attach(*engine_);
+    log_.forward = &fileLog_;
     int w = 0, h = 0;
     shell_.window().drawableSize(w, h);
-    engine_->screen = {std::max(1, w), std::max(1, h)};
-    runtime::buildGame(*engine_, resources_, *prefs_, options_.assetsDir, {}, options_.contentDir);
-    engine_->start();
+    const runtime::App::Setup setup{options_.assetsDir, options_.contentDir, {std::max(1, w), std::max(1, h)}, {}};
+    app_ = std::make_unique<runtime::App>(
+        platform::Services{log_, random_, resources_, clock_, files_, culture_, device_, adverts_, notifications_,
+                           social_, analytics_, shell_.haptics(), dispatcher_},
+        resources_, setup);
+    adverts_.attach(app_->engine());
+    app_->start();
 }
 
 DesktopGame::~DesktopGame() = default;
 
 int DesktopGame::run() {
-    platform::Engine& engine = *engine_;
+    platform::Engine& engine = app_->engine();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        shell_.beginFrame(engine);
+        const auto events = shell_.gather(engine);
         bool background = false;
-        if (shell_.takeBackgroundChange(background)) engine.pause(background);
+        if (shell_.takeBackgroundChange(background)) app_->pause(background);
         if (shell_.closeRequested()) {
             // Leaving saves as a phone's app does when it goes: through the pause handler.
-            if (!shell_.inBackground()) engine.pause(true);
+            if (!shell_.inBackground()) app_->pause(true);
             return 0;
         }
         const double dt = std::clamp(double(frameStart - last) / ticksPerSecond, 0.0, kLongestFrame);
         last = frameStart;
         if (shell_.inBackground()) {
             // Nothing runs in the background; the window is only kept drawn.
-            shell_.endFrame(engine, 0);
+            shell_.present(engine, 0);
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        engine.frame(float(dt));
-        shell_.endFrame(engine, float(dt));
+        app_->frame(float(dt), events, &shell_);
 
         // Swapping waits for the display where the driver can; otherwise wait out the frame here.
         int rate = shell_.window().refreshRate();

@@ -7,6 +7,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/Dispatcher.h"
 #include "platform/FileAnalytics.h"
+#include "platform/FileLog.h"
 #include "platform/FileNotifications.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -17,14 +18,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "platform/sdl/Shell.h"
-
-class GAME;
-namespace platform {
-class Engine;
-}
-namespace Zenthrop {
-class PlayerPrefs;
-}
+#include "runtime/App.h"
 
 // The game a person plays on the desktop: the real clock, the saved game in the data folder, the
 // desktop's services, and a loop at the display's rate until the window closes.
@@ -50,6 +44,7 @@ private:
     platform::SystemClock clock_;
     platform::Culture culture_ = platform::Culture::invariant();
     platform::DiskFiles files_;
+    platform::FileLog fileLog_;  // quillory.log in the data folder, fed by log_
     platform::desktop::BrowserLauncher browser_;
     platform::desktop::DesktopDevice device_;
     platform::Dispatcher dispatcher_;
@@ -60,6 +55,5 @@ private:
     platform::desktop::BrowserSocialNetwork social_;
     platform::FileAnalytics analytics_;
     sdl::Shell shell_;
-    std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
-    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<runtime::App> app_;
 };

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game, std::string contentDir) {
     sdl::Shell::Options o;
@@ -28,22 +31,10 @@ sdl::PointerEvents WindowGame::events() {
     return sdl::PointerEvents(shell_.window().id(), w, h, shell_.window().pixelRatio());
 }
 
-void WindowGame::restart() {
-    shell_.forgetPresses();
-    HeadlessGame::restart();
-}
-
-void WindowGame::frame(int count, float dt) {
-    if (paused()) {
-        HeadlessGame::frame(count, dt);
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        shell_.beginFrame(engine());
-        if (shell_.closeRequested()) throw std::runtime_error("the window was closed");
-        HeadlessGame::frame(1, dt);
-        shell_.endFrame(engine(), dt);
-    }
+void WindowGame::step(float dt) {
+    const auto gathered = shell_.gather(engine());
+    if (shell_.closeRequested()) throw std::runtime_error("the window was closed");
+    app().frame(dt, gathered, &shell_);
 }
 
 void WindowGame::down(float x, float y) {
@@ -80,17 +71,25 @@ void WindowGame::wheel(float x, float y, float steps) {
     pointer_ = {x, y, 0};
     const sdl::PointerEvents e = events();
     e.mouseMove(pointer_);
-    e.wheel(pointer_, steps);
+    // One notch an event at most, as a wheel turns: the game zooms a single event by a few notches only.
+    const int turns = std::max(1, int(std::ceil(std::fabs(steps))));
+    for (int i = 0; i < turns; ++i) e.wheel(pointer_, steps / float(turns));
     // The zoom plays as a pinch over the next frames; the command returns when it is done.
     frame();
-    while (shell_.zooming()) frame();
+    while (app().pointer().busy()) frame();
 }
 
 void WindowGame::key(const std::string& name) {
-    if (name == "escape")
+    if (name == "escape") {
         events().key(SDLK_ESCAPE);
-    else if (name == "f11")
+    } else if (name == "f11") {
         events().key(SDLK_F11);
-    else
-        throw runtime::ScriptError("key: unknown key '" + name + "' (escape or f11)");
+    } else if (name == "plus" || name == "minus") {
+        // A zoom key plays as a wheel notch about the middle; the command returns when it is done.
+        events().key(name == "plus" ? SDLK_PLUS : SDLK_MINUS);
+        frame();
+        while (app().pointer().busy()) frame();
+    } else {
+        throw runtime::ScriptError("key: unknown key '" + name + "' (escape, f11, plus or minus)");
+    }
 }

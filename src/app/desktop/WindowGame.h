@@ -13,8 +13,6 @@ class WindowGame : public runtime::HeadlessGame, public runtime::WindowCommands 
 public:
     WindowGame(Options options, std::string contentDir);
 
-    void restart() override;
-    void frame(int count = 1, float dt = 1.f / 60.f) override;
     void down(float x, float y) override;
     void move(float x, float y) override;
     void up() override;
@@ -23,6 +21,9 @@ public:
     void shot(const std::string& file) override;
     void wheel(float x, float y, float steps) override;
     void key(const std::string& name) override;
+
+protected:
+    void step(float dt) override;
 
 private:
     sdl::PointerEvents events();

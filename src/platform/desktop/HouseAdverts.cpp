@@ -27,6 +27,19 @@ Text& label(GameObject& o, std::string text, float size, Color color) {
     return t;
 }
 
+// What the card says, with a picture of the section it speaks of.
+struct Tip {
+    const char* art;
+    const char* words;
+};
+constexpr Tip kTips[] = {
+    {"thumbs/thumb3", "Tip: spread two fingers or roll the wheel to look closely at busy corners."},
+    {"thumbs/thumb9", "Finish a section's pictures to get coins and open the next section."},
+    {"thumbs/thumb15", "Tip: a hint's lens glides to something you have not found yet."},
+    {"thumbs/thumb35", "The Packs tab holds the snack, dog and animal magic pictures."},
+    {"thumbs/thumb54", "Football fan? The Football tab has a whole pack of pictures."},
+};
+
 std::string rewardCountdownText(float left) { return "Reward in " + std::to_string(int(std::ceil(left))); }
 
 }  // namespace
@@ -95,11 +108,11 @@ private:
         panel.type = Image::Type::Sliced;
         GameObject& art = element(scene, card, "houseAdvertArt", {0, 10}, {640, 360});
         auto& picture = art.add<Image>();
-        picture.sprite = "thumbs/thumb1";
+        const Tip& tip = kTips[sdk_.shown_++ % (sizeof kTips / sizeof kTips[0])];
+        picture.sprite = tip.art;
         picture.preserveAspect = true;
         picture.raycastTarget = false;
-        label(element(scene, card, "houseAdvertTitle", {0, 250}, {820, 70}), "Quillory: 65 pictures to explore", 40,
-              {0.25f, 0.16f, 0.32f, 1});
+        label(element(scene, card, "houseAdvertTitle", {0, 240}, {840, 90}), tip.words, 30, {0.25f, 0.16f, 0.32f, 1});
         Text& timer = label(element(scene, card, "houseAdvertTimer", {0, -230}, {600, 60}), rewardCountdownText(kSeconds),
                             34, {0.25f, 0.16f, 0.32f, 1});
 

@@ -9,7 +9,8 @@ class Engine;
 namespace platform::desktop {
 
 // Rewarded adverts without an ad network: every load fills with a house advert, a full-window card
-// of the game's own art laid over the interface. It counts five seconds down and then grants the
+// laid over the interface with a playing tip beside a picture from one of the game's sections, a
+// different one each time (a player already has the game, so the card tells them something useful). It counts five seconds down and then grants the
 // reward and closes; its close button closes it at once and grants nothing.
 class HouseAdverts : public Adverts {
 public:
@@ -29,6 +30,7 @@ private:
     class Countdown;
     Dispatcher& dispatcher_;
     Engine* engine_ = nullptr;
+    unsigned shown_ = 0;  // cards shown so far: picks the tip
 };
 
 }  // namespace platform::desktop

@@ -16,14 +16,23 @@ float Particles::random() {
 void Particles::follow(const platform::ParticleBurst& burst, platform::Vec3 origin, float unit, float now) {
     Emitter& e = emitters_[&burst];
     e.seen = true;
-    if (burst.bursts > e.bursts) {
-        for (int i = 0; i < perBurst; ++i) {
+    const auto send = [&](int count) {
+        for (int i = 0; i < count; ++i) {
             const float angle = random() * 6.2831853f, speed = (1.f + 1.5f * random()) * unit;
             e.sparkles.push_back({origin, {std::cos(angle) * speed, std::sin(angle) * speed}, now - 0.1f * random(),
                                   (0.12f + 0.1f * random()) * unit});
         }
-    }
+    };
+    if (burst.bursts > e.bursts) send(perBurst);
     e.bursts = burst.bursts;
+    // A stream sends its sparkles from wherever the object is now; a gap (the object hidden) sends none.
+    if (burst.rate > 0 && e.lastFollow >= 0 && now > e.lastFollow) {
+        e.owed += burst.rate * std::min(now - e.lastFollow, 0.1f);
+        const int count = int(e.owed);
+        e.owed -= float(count);
+        send(count);
+    }
+    e.lastFollow = now;
     std::erase_if(e.sparkles, [now](const Sparkle& s) { return now - s.born > lifetime; });
 }
 

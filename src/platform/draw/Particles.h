@@ -35,6 +35,8 @@ private:
     struct Emitter {
         int bursts = 0;
         bool seen = false;
+        float lastFollow = -1;  // app time of the last follow, for a steady stream
+        float owed = 0;         // sparkles of the stream not yet sent
         std::vector<Sparkle> sparkles;
     };
     std::unordered_map<const platform::ParticleBurst*, Emitter> emitters_;

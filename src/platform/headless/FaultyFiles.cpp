@@ -16,9 +16,9 @@ bool FaultyFiles::proceed() {
     return false;
 }
 
-std::optional<std::string> FaultyFiles::readText(const std::string& path) const {
+std::optional<std::string> FaultyFiles::readText(const std::string& path, size_t limit) const {
     if (crashed_) return std::nullopt;
-    return real_.readText(path);
+    return real_.readText(path, limit);
 }
 
 bool FaultyFiles::exists(const std::string& path) const { return !crashed_ && real_.exists(path); }

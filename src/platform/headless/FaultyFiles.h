@@ -26,7 +26,8 @@ public:
     bool crashed() const { return crashed_; }
 
     std::string dataDirectory() const override { return real_.dataDirectory(); }
-    std::optional<std::string> readText(const std::string& path) const override;
+    using Files::readText;
+    std::optional<std::string> readText(const std::string& path, size_t limit) const override;
     bool exists(const std::string& path) const override;
     bool writeText(const std::string& path, std::string_view text) override;
     bool remove(const std::string& path) override;

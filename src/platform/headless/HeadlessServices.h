@@ -37,7 +37,8 @@ private:
 // The file-backed notifications that also record every call.
 class HeadlessNotifications : public FileNotifications {
 public:
-    HeadlessNotifications(Files& files, EventRecord& record) : FileNotifications(files), record_(record) {}
+    HeadlessNotifications(Files& files, Log& log, EventRecord& record)
+        : FileNotifications(files, log), record_(record) {}
     void cancelAll() override;
     void registerChannel(const NotificationChannel& channel) override;
     int schedule(const LocalNotification& notification) override;

@@ -3,16 +3,44 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Engine.h"
+#include "platform/sdl/HangUp.h"
+#include "platform/sdl/WindowLoss.h"
 
 namespace sdl {
 
 namespace {
-// A wheel step spreads the pinch's fingers by this many pixels (the same zoom as a pinch that size).
-constexpr float kPixelsPerWheelStep = 100;
-constexpr float kPinchStart = 400;
-constexpr float kLift = -1;
+
+using platform::Key;
+using platform::PointerEvent;
+
+std::optional<Key> gameKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_LEFT:
+        case SDLK_a: return Key::PanLeft;
+        case SDLK_RIGHT:
+        case SDLK_d: return Key::PanRight;
+        case SDLK_UP:
+        case SDLK_w: return Key::PanUp;
+        case SDLK_DOWN:
+        case SDLK_s: return Key::PanDown;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // + without shift
+        case SDLK_KP_PLUS: return Key::ZoomIn;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return Key::ZoomOut;
+        default: return std::nullopt;
+    }
+}
+
+bool isPanKey(Key k) { return k != Key::Back && k != Key::ZoomIn && k != Key::ZoomOut; }
+
+double seconds(Uint32 timestamp) { return double(timestamp) / 1000.0; }
+
 }  // namespace
 
 Shell::Shell(Options options)
@@ -22,6 +50,7 @@ Shell::Shell(Options options)
       audio_(options_.contentDir + "/sounds", soundLog_) {
     window_.drawableSize(width_, height_);
     ratio_ = window_.pixelRatio();
+    closeOnHangUp();
 }
 
 platform::Vec3 Shell::toScreen(int x, int y) const {
@@ -32,7 +61,6 @@ void Shell::setBackground(bool background) {
     if (background == background_) return;
     background_ = background;
     backgroundChanged_ = true;
-    ui_.cancel();
     audio_.pauseAll(background);
 }
 
@@ -43,31 +71,7 @@ bool Shell::takeBackgroundChange(bool& background) {
     return true;
 }
 
-void Shell::forgetPresses() {
-    ui_.cancel();
-    pinchFrames_.clear();
-    fingers_.clear();
-    mouseHeld_ = false;
-}
-
-void Shell::wheel(platform::Vec3 at, float steps) {
-    if (steps == 0) return;
-    if (pinchFrames_.empty()) {
-        pinchCentre_ = at;
-        pinchFrames_ = {kPinchStart, kLift};
-    }
-    // One more spread before the lift, from wherever the pinch has got to.
-    const float from = pinchFrames_.size() >= 2 ? pinchFrames_[pinchFrames_.size() - 2] : kPinchStart;
-    pinchFrames_.insert(pinchFrames_.end() - 1, std::max(20.f, from + steps * kPixelsPerWheelStep));
-}
-
-void Shell::publishTouches(platform::Engine& engine) {
-    std::vector<platform::Vec3> positions;
-    for (const auto& f : fingers_) positions.push_back(f.second);
-    engine.input.setTouches(std::move(positions));
-}
-
-void Shell::handle(platform::Engine& engine, const SDL_Event& e) {
+void Shell::handle(const SDL_Event& e, std::vector<PointerEvent>& out) {
     const bool scriptedOnly = options_.scriptedPointerOnly;
     switch (e.type) {
         case SDL_QUIT:
@@ -89,91 +93,83 @@ void Shell::handle(platform::Engine& engine, const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            // Touches arrive as fingers; the mouse copies SDL makes of them are not counted twice.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             if (scriptedOnly && e.button.which != PointerEvents::kMouseId) break;
-            mouse_ = toScreen(e.button.x, e.button.y);
-            mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
-            engine.input.setMouse(mouseHeld_, mouse_);
-            if (mouseHeld_)
-                ui_.down(engine, mouse_);
-            else
-                ui_.up(engine, mouse_);
+            const platform::Vec3 at = toScreen(e.button.x, e.button.y);
+            PointerEvent p = e.type == SDL_MOUSEBUTTONDOWN
+                                 ? PointerEvent::press(PointerEvent::kMouse, at, seconds(e.button.timestamp))
+                                 : PointerEvent::release(PointerEvent::kMouse, at, seconds(e.button.timestamp));
+            p.touchCopy = e.button.which == SDL_TOUCH_MOUSEID;
+            p.clicks = std::max<int>(1, e.button.clicks);
+            out.push_back(p);
             break;
         }
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        case SDL_MOUSEMOTION: {
             if (scriptedOnly && e.motion.which != PointerEvents::kMouseId) break;
-            mouse_ = toScreen(e.motion.x, e.motion.y);
-            engine.input.setMousePosition(mouse_);
-            ui_.move(engine, mouse_);
+            PointerEvent p = PointerEvent::move(PointerEvent::kMouse, toScreen(e.motion.x, e.motion.y),
+                                                seconds(e.motion.timestamp));
+            p.touchCopy = e.motion.which == SDL_TOUCH_MOUSEID;
+            if (!p.touchCopy) mouse_ = p.position;
+            out.push_back(p);
             break;
+        }
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             if (scriptedOnly && e.wheel.which != PointerEvents::kMouseId) break;
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-            wheel(toScreen(e.wheel.mouseX, e.wheel.mouseY), e.wheel.preciseY * flip);
+            out.push_back(PointerEvent::wheel(toScreen(e.wheel.mouseX, e.wheel.mouseY), e.wheel.preciseY * flip,
+                                              seconds(e.wheel.timestamp)));
             break;
         }
         case SDL_MULTIGESTURE:
-            // A trackpad or touch screen's pinch, as a fraction of the screen's diagonal.
-            if (scriptedOnly || fingers_.size() >= 2) break;
-            wheel(mouse_, e.mgesture.dDist * 10);
+            // A trackpad or touch screen's pinch, as a share of the screen's diagonal.
+            if (scriptedOnly) break;
+            out.push_back(PointerEvent::pinch(mouse_, e.mgesture.dDist, seconds(e.mgesture.timestamp)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (scriptedOnly && e.tfinger.touchId != PointerEvents::kTouchId) break;
-            const platform::Vec3 p{e.tfinger.x * float(width_), (1 - e.tfinger.y) * float(height_), 0};
-            auto it = std::find_if(fingers_.begin(), fingers_.end(),
-                                   [&](const auto& f) { return f.first == e.tfinger.fingerId; });
-            const bool first = it == fingers_.begin() && it != fingers_.end();
-            if (e.type == SDL_FINGERDOWN) {
-                if (it != fingers_.end()) break;
-                fingers_.emplace_back(e.tfinger.fingerId, p);
-                if (fingers_.size() == 1)
-                    ui_.down(engine, p);
-                else
-                    ui_.cancel();  // two fingers pinch; they press nothing
-            } else if (it != fingers_.end()) {
-                it->second = p;
-                if (first && e.type == SDL_FINGERMOTION) ui_.move(engine, p);
-                if (first && e.type == SDL_FINGERUP) ui_.up(engine, p);
-                if (e.type == SDL_FINGERUP) fingers_.erase(it);
-            }
-            publishTouches(engine);
+            const platform::Vec3 at{e.tfinger.x * float(width_), (1 - e.tfinger.y) * float(height_), 0};
+            const double t = seconds(e.tfinger.timestamp);
+            const int64_t id = e.tfinger.fingerId;
+            out.push_back(e.type == SDL_FINGERDOWN ? PointerEvent::press(id, at, t)
+                          : e.type == SDL_FINGERUP ? PointerEvent::release(id, at, t)
+                                                   : PointerEvent::move(id, at, t));
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) ui_.back(engine);
-            if (e.key.keysym.sym == SDLK_F11) window_.toggleFullscreen();
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            if (down && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+            const auto key = gameKey(e.key.keysym.sym);
+            if (!key) break;
+            // Held zoom keys repeat; the back key and the pan keys' holds do not.
+            if (e.key.repeat && (*key == Key::Back || isPanKey(*key))) break;
+            if (down)
+                out.push_back(PointerEvent::keyDown(*key, seconds(e.key.timestamp)));
+            else if (isPanKey(*key))
+                out.push_back(PointerEvent::keyUp(*key, seconds(e.key.timestamp)));
             break;
+        }
         case SDL_CONTROLLERDEVICEADDED: haptics_.controllerAdded(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: haptics_.controllerRemoved(e.cdevice.which); break;
         default: break;
     }
 }
 
-void Shell::beginFrame(platform::Engine& engine) {
+std::vector<PointerEvent> Shell::gather(platform::Engine& engine) {
     window_.drawableSize(width_, height_);
     ratio_ = window_.pixelRatio();
     engine.screen = {std::max(1, width_), std::max(1, height_)};
+    std::vector<PointerEvent> out;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(engine, e);
-    if (!pinchFrames_.empty()) {
-        const float d = pinchFrames_.front();
-        pinchFrames_.pop_front();
-        if (d == kLift) {
-            publishTouches(engine);
-        } else {
-            engine.input.setTouches({{pinchCentre_.x - d / 2, pinchCentre_.y, 0}, {pinchCentre_.x + d / 2, pinchCentre_.y, 0}});
-        }
-    }
+    while (SDL_PollEvent(&e)) handle(e, out);
+    if (hungUp() || windowLost()) closeRequested_ = true;
+    return out;
 }
 
-void Shell::endFrame(platform::Engine& engine, float deltaTime) {
-    ui_.update(engine, deltaTime);
+void Shell::present(platform::Engine& engine, float) {
     audio_.update(engine);
     renderer_.draw(engine, width_, height_);
     window_.swap();

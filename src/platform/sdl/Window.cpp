@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include "platform/sdl/WindowLoss.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -11,6 +13,7 @@ namespace {
 }  // namespace
 
 Window::Window(Options options) {
+    surviveWindowLoss();  // before SDL's video, which keeps the handler it finds and puts it back at its end
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) fail("cannot start SDL");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -2,6 +2,8 @@
 
 #include <stb_truetype.h>
 
+#include "platform/text/FontCheck.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +13,7 @@ struct Font::Face {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
+    int glyphCount = 0;
     float emScale = 1;  // pixels per font unit at a size of 1
     mutable std::unordered_map<char32_t, int> glyphs;
     mutable std::unordered_map<int, int> advances;
@@ -28,13 +31,21 @@ bool Font::loadFile(const std::string& path, std::string& error) {
         error = "cannot read " + path;
         return false;
     }
+    return loadData({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path, error);
+}
+
+bool Font::loadData(std::vector<unsigned char> data, const std::string& name, std::string& error) {
     auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
-        error = path + ": not a TrueType font";
+    face->data = std::move(data);
+    if (const std::string why = fontProblem(face->data.data(), face->data.size()); !why.empty()) {
+        error = name + ": a damaged font (" + why + ")";
         return false;
     }
+    if (!stbtt_InitFont(&face->info, face->data.data(), 0)) {
+        error = name + ": not a TrueType font";
+        return false;
+    }
+    face->glyphCount = face->info.numGlyphs;
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
     face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.f);
     face_ = std::move(face);
@@ -52,14 +63,16 @@ float Font::lineHeight(float size) const {
 int Font::glyphIndex(char32_t codepoint) const {
     if (!face_) return 0;
     auto [it, added] = face_->glyphs.try_emplace(codepoint, 0);
-    if (added) it->second = stbtt_FindGlyphIndex(&face_->info, int(codepoint));
+    if (added) it->second = known(stbtt_FindGlyphIndex(&face_->info, int(codepoint)));
     return it->second;
 }
+
+int Font::known(int glyph) const { return glyph >= 0 && glyph < face_->glyphCount ? glyph : 0; }
 
 float Font::advance(int glyph, float size) const {
     if (!face_) return 0;
     auto [it, added] = face_->advances.try_emplace(glyph, 0);
-    if (added) stbtt_GetGlyphHMetrics(&face_->info, glyph, &it->second, nullptr);
+    if (added) stbtt_GetGlyphHMetrics(&face_->info, known(glyph), &it->second, nullptr);
     return float(it->second) * face_->emScale * size;
 }
 
@@ -67,16 +80,17 @@ float Font::kerning(int left, int right, float size) const {
     if (!face_) return 0;
     const uint64_t key = (uint64_t(uint32_t(left)) << 32) | uint32_t(right);
     auto [it, added] = face_->kerns.try_emplace(key, 0);
-    if (added) it->second = stbtt_GetGlyphKernAdvance(&face_->info, left, right);
+    if (added) it->second = stbtt_GetGlyphKernAdvance(&face_->info, known(left), known(right));
     return float(it->second) * face_->emScale * size;
 }
 
-bool Font::isBlank(int glyph) const { return !face_ || stbtt_IsGlyphEmpty(&face_->info, glyph); }
+bool Font::isBlank(int glyph) const { return !face_ || stbtt_IsGlyphEmpty(&face_->info, known(glyph)); }
 
 GlyphBitmap Font::rasterize(int glyph, float size) const {
     GlyphBitmap b;
     if (!face_ || size <= 0 || isBlank(glyph)) return b;
     const float scale = face_->emScale * size;
+    glyph = known(glyph);
     int x0, y0, x1, y1;
     stbtt_GetGlyphBitmapBox(&face_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     b.width = x1 - x0;

@@ -24,15 +24,19 @@ public:
     Font(Font&&) noexcept;
     Font& operator=(Font&&) noexcept;
 
-    // False, with the reason in error, when the file cannot be read or is not a font.
+    // False, with the reason in error, when the file cannot be read, is not a font, or is a damaged one
+    // (any table or offset outside the file).
     bool loadFile(const std::string& path, std::string& error);
+    // The same from the file's bytes; `name` names the file in error.
+    bool loadData(std::vector<unsigned char> data, const std::string& name, std::string& error);
     bool loaded() const;
 
     float ascent(float size) const;   // above the baseline, positive
     float descent(float size) const;  // below the baseline, negative
     float lineHeight(float size) const;
 
-    // 0 (the missing-glyph box) for characters the face lacks.
+    // 0 (the missing-glyph box) for characters the face lacks. The calls below take a glyph the face
+    // does not have as that box.
     int glyphIndex(char32_t codepoint) const;
     float advance(int glyph, float size) const;
     float kerning(int leftGlyph, int rightGlyph, float size) const;
@@ -41,6 +45,7 @@ public:
 
 private:
     struct Face;
+    int known(int glyph) const;
     std::unique_ptr<Face> face_;
 };
 

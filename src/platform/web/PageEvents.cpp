@@ -4,74 +4,81 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "platform/Engine.h"
+#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace platform::web {
+
+namespace {
+// A desktop's usual double-click time, and how far apart its two presses may be (CSS pixels).
+constexpr double kDoubleClickMilliseconds = 500;
+constexpr double kDoubleClickCssPixels = 8;
+
+std::optional<Key> gameKey(const char* key) {
+    struct Name {
+        const char* key;
+        Key game;
+    };
+    static constexpr Name kNames[] = {
+        {"Escape", Key::Back},   {"ArrowLeft", Key::PanLeft}, {"a", Key::PanLeft},   {"ArrowRight", Key::PanRight},
+        {"d", Key::PanRight},    {"ArrowUp", Key::PanUp},     {"w", Key::PanUp},     {"ArrowDown", Key::PanDown},
+        {"s", Key::PanDown},     {"+", Key::ZoomIn},          {"=", Key::ZoomIn},    {"-", Key::ZoomOut},
+    };
+    for (const Name& n : kNames)
+        if (std::strcmp(n.key, key) == 0) return n.game;
+    return std::nullopt;
+}
+}  // namespace
 
 struct PageEventHandlers {
     static EM_BOOL mouse(int type, const EmscriptenMouseEvent* e, void* data) {
         auto& p = *static_cast<PageEvents*>(data);
-        p.mouse_ = p.toScreen(e->targetX, e->targetY);
-        if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) p.primary(PageEvents::Press::Move, p.mouse_);
-        if (e->button == 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
-            p.primary(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PageEvents::Press::Down : PageEvents::Press::Up, p.mouse_);
-        if (e->button == 0) {
-            if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-                p.mouseHeld_ = true;
-                p.mouseUnseen_ = true;
-                p.mouseReleaseLater_ = false;
-            }
-            // A click that went down and up between two frames is held for one frame, so the game
-            // sees it.
-            if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
-                if (p.mouseUnseen_)
-                    p.mouseReleaseLater_ = true;
-                else
-                    p.mouseHeld_ = false;
-            }
+        const Vec3 at = p.toScreen(double(e->targetX), double(e->targetY));
+        const double t = e->timestamp / 1000.0;
+        p.mouse_ = at;
+        if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+            p.events_.push_back(PointerEvent::move(PointerEvent::kMouse, at, t));
+        } else if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+            const bool again = e->timestamp - p.lastPressTime_ <= kDoubleClickMilliseconds &&
+                               Vec3::distance(at, p.lastPressAt_) <= kDoubleClickCssPixels * p.pixelRatio_;
+            p.clicks_ = again ? p.clicks_ + 1 : 1;
+            p.lastPressTime_ = e->timestamp;
+            p.lastPressAt_ = at;
+            PointerEvent press = PointerEvent::press(PointerEvent::kMouse, at, t);
+            press.clicks = p.clicks_;
+            p.events_.push_back(press);
+            p.mouseHeld_ = true;
+        } else if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP) {
+            p.events_.push_back(PointerEvent::release(PointerEvent::kMouse, at, t));
+            p.mouseHeld_ = false;
         }
         return EM_TRUE;
     }
 
-    // A press that leaves the canvas and is let go outside still ends.
+    // A press that leaves the canvas and is let go outside ends without a click.
     static EM_BOOL mouseLeftPage(int, const EmscriptenMouseEvent* e, void* data) {
         auto& p = *static_cast<PageEvents*>(data);
-        if (!(e->buttons & 1) && p.mouseHeld_ && !p.mouseUnseen_) {
+        if (!(e->buttons & 1) && p.mouseHeld_) {
             p.mouseHeld_ = false;
-            p.primary(PageEvents::Press::Cancel, p.mouse_);
+            p.events_.push_back(PointerEvent::cancel(PointerEvent::kMouse, p.mouse_, e->timestamp / 1000.0));
         }
         return EM_FALSE;
     }
 
     static EM_BOOL touch(int type, const EmscriptenTouchEvent* e, void* data) {
         auto& p = *static_cast<PageEvents*>(data);
+        const double t = e->timestamp / 1000.0;
         for (int i = 0; i < e->numTouches; ++i) {
-            const EmscriptenTouchPoint& t = e->touches[i];
-            if (!t.isChanged) continue;
-            auto it = std::find_if(p.touches_.begin(), p.touches_.end(),
-                                   [&](const PageEvents::TouchPoint& k) { return k.id == t.identifier; });
-            const bool ends = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
-            const Vec3 at = p.toScreen(t.targetX, t.targetY);
-            const bool first = it == p.touches_.begin() && it != p.touches_.end();
-            // The first finger presses the interface; a second one makes a pinch that presses nothing.
-            if (first && ends)
-                p.primary(type == EMSCRIPTEN_EVENT_TOUCHEND ? PageEvents::Press::Up : PageEvents::Press::Cancel, at);
-            else if (first)
-                p.primary(PageEvents::Press::Move, at);
-            else if (it == p.touches_.end() && !ends)
-                p.primary(p.touches_.empty() ? PageEvents::Press::Down : PageEvents::Press::Cancel, at);
-            if (ends) {
-                if (it == p.touches_.end()) continue;
-                // Like a quick click, a touch no frame has seen stays down for one frame.
-                if (it->seen)
-                    p.touches_.erase(it);
-                else
-                    it->ended = true;
-            } else if (it != p.touches_.end()) {
-                it->position = at;
-            } else {
-                p.touches_.push_back({t.identifier, at, false, false});
+            const EmscriptenTouchPoint& point = e->touches[i];
+            if (!point.isChanged) continue;
+            const Vec3 at = p.toScreen(double(point.targetX), double(point.targetY));
+            const int64_t id = point.identifier;
+            switch (type) {
+                case EMSCRIPTEN_EVENT_TOUCHSTART: p.events_.push_back(PointerEvent::press(id, at, t)); break;
+                case EMSCRIPTEN_EVENT_TOUCHMOVE: p.events_.push_back(PointerEvent::move(id, at, t)); break;
+                case EMSCRIPTEN_EVENT_TOUCHEND: p.events_.push_back(PointerEvent::release(id, at, t)); break;
+                default: p.events_.push_back(PointerEvent::cancel(id, at, t)); break;
             }
         }
         // Handled here: no page scroll or zoom, and no mouse events made up from the touches.
@@ -80,12 +87,25 @@ struct PageEventHandlers {
 
     static EM_BOOL wheel(int, const EmscriptenWheelEvent* e, void* data) {
         auto& p = *static_cast<PageEvents*>(data);
-        // Lines and pages become pixels at the sizes browsers use for them.
+        // Lines and pages become pixels at the sizes browsers use for them; a notch is 100 pixels.
         double scale = 1;
         if (e->deltaMode == DOM_DELTA_LINE) scale = 40;
         if (e->deltaMode == DOM_DELTA_PAGE) scale = 800;
-        const Vec3 at = p.toScreen(e->mouse.targetX, e->mouse.targetY);
-        p.wheel_.turn(float(e->deltaY * scale), at);
+        const Vec3 at = p.toScreen(double(e->mouse.targetX), double(e->mouse.targetY));
+        p.events_.push_back(PointerEvent::wheel(at, float(-e->deltaY * scale / 100), e->mouse.timestamp / 1000.0));
+        return EM_TRUE;
+    }
+
+    static EM_BOOL key(int type, const EmscriptenKeyboardEvent* e, void* data) {
+        auto& p = *static_cast<PageEvents*>(data);
+        if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;  // the browser's own shortcuts
+        const auto k = gameKey(e->key);
+        if (!k) return EM_FALSE;
+        const bool pan = *k != Key::Back && *k != Key::ZoomIn && *k != Key::ZoomOut;
+        const double t = e->timestamp / 1000.0;
+        if (type == EMSCRIPTEN_EVENT_KEYDOWN && !(e->repeat && *k != Key::ZoomIn && *k != Key::ZoomOut))
+            p.events_.push_back(PointerEvent::keyDown(*k, t));
+        if (type == EMSCRIPTEN_EVENT_KEYUP && pan) p.events_.push_back(PointerEvent::keyUp(*k, t));
         return EM_TRUE;
     }
 
@@ -108,6 +128,8 @@ PageEvents::PageEvents(const char* canvas) : canvas_(canvas) {
     emscripten_set_touchend_callback(canvas_, this, EM_TRUE, H::touch);
     emscripten_set_touchcancel_callback(canvas_, this, EM_TRUE, H::touch);
     emscripten_set_wheel_callback(canvas_, this, EM_TRUE, H::wheel);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, H::key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, H::key);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, H::visibility);
     EmscriptenVisibilityChangeEvent state;
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = state.hidden != 0;
@@ -137,40 +159,11 @@ Vec3 PageEvents::toScreen(double cssX, double cssY) const {
     return {float(cssX * pixelRatio_), float(height_ - cssY * pixelRatio_), 0};
 }
 
-void PageEvents::forget() {
-    pointer_.clear();
-    touches_.clear();
-    mouseHeld_ = mouseUnseen_ = mouseReleaseLater_ = false;
-}
+std::vector<PointerEvent> PageEvents::take() { return std::exchange(events_, {}); }
 
-void PageEvents::applyTo(Engine& engine, UiInput& ui) {
-    for (const auto& e : pointer_) {
-        switch (e.press) {
-            case Press::Down: ui.down(engine, e.position); break;
-            case Press::Move: ui.move(engine, e.position); break;
-            case Press::Up: ui.up(engine, e.position); break;
-            case Press::Cancel: ui.cancel(); break;
-        }
-    }
-    pointer_.clear();
-    Input& input = engine.input;
-    input.setMouse(mouseHeld_, mouse_);
-    mouseUnseen_ = false;
-    if (mouseReleaseLater_) {
-        mouseHeld_ = false;
-        mouseReleaseLater_ = false;
-    }
-    if (!touches_.empty()) {
-        std::vector<Vec3> positions;
-        for (auto& t : touches_) {
-            positions.push_back(t.position);
-            t.seen = true;
-        }
-        input.setTouches(std::move(positions));
-        std::erase_if(touches_, [](const TouchPoint& t) { return t.ended; });
-    } else {
-        input.setTouches(wheel_.nextFrame());
-    }
+void PageEvents::forget() {
+    events_.clear();
+    mouseHeld_ = false;
 }
 
 }  // namespace platform::web

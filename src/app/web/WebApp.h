@@ -6,32 +6,27 @@
 
 #include "platform/Culture.h"
 #include "platform/Dispatcher.h"
-#include "platform/Engine.h"
 #include "platform/FileNotifications.h"
+#include "platform/Presentation.h"
 #include "platform/Random.h"
-#include "platform/UiInput.h"
+#include "platform/Resources.h"
 #include "platform/WallClock.h"
-#include "platform/desktop/ConsoleLog.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/HouseAdverts.h"
 #include "platform/gl/Renderer.h"
 #include "platform/web/ContentFetch.h"
 #include "platform/web/ContentPlan.h"
 #include "platform/web/PageEvents.h"
 #include "platform/web/WebFiles.h"
-#include "platform/Resources.h"
 #include "platform/web/WebServices.h"
-
-class GAME;
-namespace Zenthrop {
-class PlayerPrefs;
-}
+#include "runtime/App.h"
 
 namespace platform::web {
 
-// The game in the page: waits for the stored files and the main menu's content, then runs one
-// engine frame per animation frame of the browser and draws it into the canvas.
-class WebApp {
+// The game in the page: waits for the stored files and the main menu's content, then runs the app
+// core's frame once per animation frame of the browser and draws it into the canvas.
+class WebApp : public Presentation {
 public:
     static constexpr const char* kCanvas = "#canvas";
 
@@ -45,6 +40,10 @@ public:
 
     // The page's test hook answers, as JSON.
     std::string hook(const std::string& question, const std::string& argument) const;
+
+    // The end of each frame: the saved files reach the browser's storage, the picture on screen is
+    // fetched, the sounds follow the scene and the frame is drawn.
+    void present(Engine& engine, float deltaTime) override;
 
 private:
     void launch();
@@ -66,6 +65,7 @@ private:
     std::string objectJson(const std::string& name) const;
     std::string prefJson(const std::string& key) const;
     std::string statusJson() const;
+    std::string cameraJson() const;
 
     PageEvents events_;
     ContentFetch content_;
@@ -83,7 +83,6 @@ private:
     SystemClock clock_;
     Culture culture_ = Culture::invariant();
     Dispatcher dispatcher_;
-    UiInput ui_;
     std::unique_ptr<WebFiles> files_;
     std::unique_ptr<FileNotifications> notifications_;
     std::unique_ptr<Random> random_;
@@ -93,11 +92,9 @@ private:
     std::unique_ptr<WebSocialNetwork> social_;
     std::unique_ptr<WebFileAnalytics> analytics_;
     std::unique_ptr<WebHaptics> haptics_;
-    std::unique_ptr<Zenthrop::PlayerPrefs> prefs_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<runtime::App> app_;
     std::unique_ptr<gl::Renderer> renderer_;
     std::unique_ptr<audio::AudioPlayer> audio_;  // once the sounds are in
-    GAME* game_ = nullptr;
 };
 
 }  // namespace platform::web

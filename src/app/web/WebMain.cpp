@@ -5,13 +5,13 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/web/WebApp.h"
+#include "app/web/WebApp.h"
 
 namespace {
 std::unique_ptr<platform::web::WebApp> app;
 }
 
-// The page's test hook: a question ("solutions", "object NAME", "pref KEY", "status") answered as
+// The page's test hook: a question ("solutions", "object NAME", "pref KEY", "status", "camera") answered as
 // JSON in memory the caller frees.
 extern "C" EMSCRIPTEN_KEEPALIVE char* quillory_hook(const char* question, const char* argument) {
     const std::string answer = app ? app->hook(question ? question : "", argument ? argument : "") : "null";

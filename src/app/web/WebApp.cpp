@@ -1,4 +1,4 @@
-#include "platform/web/WebApp.h"
+#include "app/web/WebApp.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -8,9 +8,8 @@
 
 #include "core/GAME.h"
 #include "platform/UiLayout.h"
-#include "prefs/PlayerPrefs.h"
-#include "runtime/GameBuild.h"
 #include "platform/web/WebStorage.h"
+#include "prefs/PlayerPrefs.h"
 
 namespace platform::web {
 
@@ -77,7 +76,7 @@ void WebApp::launch() {
         return fail("This browser gives the page no WebGL, which the game draws with.");
 
     files_ = std::make_unique<WebFiles>(std::string(WebStorage::kDataDirectory));
-    notifications_ = std::make_unique<FileNotifications>(*files_);
+    notifications_ = std::make_unique<FileNotifications>(*files_, log_);
     random_ = std::make_unique<Random>(static_cast<uint32_t>(emscripten_get_now() * 1000.0));
     resources_ = std::make_unique<NamedResources>();
     device_ = std::make_unique<WebDevice>(log_, QUILLORY_VERSION);
@@ -85,15 +84,14 @@ void WebApp::launch() {
     social_ = std::make_unique<WebSocialNetwork>(dispatcher_, log_);
     analytics_ = std::make_unique<WebFileAnalytics>(files_->dataDirectory() + "/" + FileAnalytics::kFileName);
     haptics_ = std::make_unique<WebHaptics>();
-    prefs_ = std::make_unique<Zenthrop::PlayerPrefs>(*files_, culture_, log_, QUILLORY_PREFS_KEY);
-    engine_ = std::make_unique<Engine>(Services{log_, *random_, *resources_, clock_, *files_, culture_, *device_,
-                                                *adverts_, *notifications_, *social_, *analytics_, *haptics_,
-                                                dispatcher_});
-    adverts_->attach(*engine_);
     events_.fitCanvas(width_, height_);
-    engine_->screen = {width_, height_};
+    const runtime::App::Setup setup{QUILLORY_ASSETS_SITE_DIR, {}, {width_, height_}, {}};
+    app_ = std::make_unique<runtime::App>(Services{log_, *random_, *resources_, clock_, *files_, culture_, *device_,
+                                                   *adverts_, *notifications_, *social_, *analytics_, *haptics_,
+                                                   dispatcher_},
+                                          *resources_, setup);
+    adverts_->attach(app_->engine());
     renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
-    game_ = &runtime::buildGame(*engine_, *resources_, *prefs_, QUILLORY_ASSETS_SITE_DIR);
     running_ = true;
     events_.onVisibility = [this](bool hidden) {
         setPaused(hidden);
@@ -101,8 +99,8 @@ void WebApp::launch() {
         lastFrame_ = emscripten_get_now();
     };
     paused_ = events_.hidden();
-    engine_->start();
-    if (paused_) engine_->pause(true);
+    app_->start();
+    if (paused_) app_->pause(true);
     // The sounds and the rest of the interface come while the player looks at the menu. The sound
     // player starts once every clip is in, so none it is asked for is missing.
     content_.fetch(plan_->sounds(), [this](bool all) {
@@ -135,10 +133,9 @@ void WebApp::frame() {
 void WebApp::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    ui_.cancel();
     events_.forget();
     // The pause handler saves the game, as when a phone sends the app to the background.
-    engine_->pause(paused);
+    app_->pause(paused);
     if (audio_) audio_->pauseAll(paused);
 }
 
@@ -148,21 +145,8 @@ void WebApp::step(double now) {
     if (paused_) return;
     events_.fitCanvas(width_, height_);
     ratio_ = emscripten_get_device_pixel_ratio();
-    engine_->screen = {width_, height_};
-    events_.applyTo(*engine_, ui_);
-    ui_.update(*engine_, dt);
-    engine_->frame(dt);
-    WebStorage::flush();
-    if (const int picture = shownPicture(); picture >= 0 && picture != wantedPicture_) {
-        wantedPicture_ = picture;
-        pictureWanted(picture);
-    }
-    if (audio_) audio_->update(*engine_);
-    if (rendererStale_) {
-        renderer_->contentArrived();
-        rendererStale_ = false;
-    }
-    renderer_->draw(*engine_, width_, height_);
+    app_->engine().screen = {width_, height_};
+    app_->frame(dt, events_.take(), this);
     frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
         firstFrameAt_ = now;
@@ -170,9 +154,24 @@ void WebApp::step(double now) {
     }
 }
 
+void WebApp::present(Engine& engine, float) {
+    WebStorage::flush();
+    if (const int picture = shownPicture(); picture >= 0 && picture != wantedPicture_) {
+        wantedPicture_ = picture;
+        pictureWanted(picture);
+    }
+    if (audio_) audio_->update(engine);
+    if (rendererStale_) {
+        renderer_->contentArrived();
+        rendererStale_ = false;
+    }
+    renderer_->draw(engine, width_, height_);
+}
+
 int WebApp::shownPicture() const {
-    for (size_t i = 0; i < game_->images.size(); ++i)
-        if (game_->images[i] && game_->images[i]->activeInHierarchy()) return int(i);
+    const GAME& game = app_->game();
+    for (size_t i = 0; i < game.images.size(); ++i)
+        if (game.images[i] && game.images[i]->activeInHierarchy()) return int(i);
     return -1;
 }
 
@@ -195,9 +194,9 @@ double WebApp::pageY(float screenY) const { return double(float(height_) - scree
 
 std::string WebApp::solutionsJson() const {
     json out = json::array();
-    if (!game_ || !game_->mainCamera) return out.dump();
-    for (auto* s : engine_->scene.findWithTag("Solution")) {
-        const Vec3 p = game_->mainCamera->worldToScreen(s->position());
+    if (!app_ || !app_->game().mainCamera) return out.dump();
+    for (auto* s : app_->engine().scene.findWithTag("Solution")) {
+        const Vec3 p = app_->game().mainCamera->worldToScreen(s->position());
         const GameObject* tick = s->child("tick");
         out.push_back({{"name", s->name},
                        {"x", pageX(p.x)},
@@ -208,12 +207,12 @@ std::string WebApp::solutionsJson() const {
 }
 
 std::string WebApp::objectJson(const std::string& name) const {
-    const GameObject* object = engine_ ? engine_->scene.find(name) : nullptr;
+    const GameObject* object = app_ ? app_->engine().scene.find(name) : nullptr;
     if (!object) return "null";
     json out{{"shown", object->activeInHierarchy()}};
-    if (const GameObject* canvas = engine_->scene.find("canvas")) {
+    if (const GameObject* canvas = app_->engine().scene.find("canvas")) {
         UiLayout layout;
-        layout.compute(*canvas, engine_->screen);
+        layout.compute(*canvas, app_->engine().screen);
         if (const UiRect* rect = layout.rectOf(*object)) {
             const Vec3 centre = rect->toScreen.apply({rect->x + rect->width / 2, rect->y + rect->height / 2, 0});
             out["x"] = pageX(centre.x);
@@ -224,7 +223,7 @@ std::string WebApp::objectJson(const std::string& name) const {
 }
 
 std::string WebApp::prefJson(const std::string& key) const {
-    const auto value = prefs_ ? prefs_->Peek(key) : std::nullopt;
+    const auto value = app_ ? app_->prefs().Peek(key) : std::nullopt;
     if (!value) return "null";
     return std::visit([](const auto& v) { return json(v).dump(); }, *value);
 }
@@ -242,11 +241,19 @@ std::string WebApp::statusJson() const {
         .dump();
 }
 
+std::string WebApp::cameraJson() const {
+    if (!app_ || !app_->game().mainCamera) return "null";
+    const Camera& camera = *app_->game().mainCamera;
+    const Vec3 p = camera.gameObject().position();
+    return json{{"x", p.x}, {"y", p.y}, {"size", camera.orthographicSize}}.dump();
+}
+
 std::string WebApp::hook(const std::string& question, const std::string& argument) const {
     if (question == "solutions") return solutionsJson();
     if (question == "object") return objectJson(argument);
     if (question == "pref") return prefJson(argument);
     if (question == "status") return statusJson();
+    if (question == "camera") return cameraJson();
     return "null";
 }
 

@@ -1,0 +1,142 @@
+// Taps, clicks, touches and keys as the shells hand them over, through the real frame loop: what
+// finds an object, what costs a try, what pans and zooms.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/PointerEvent.h"
+#include "platform/UiLayout.h"
+#include "support/PlayFixture.h"
+
+using platform::Key;
+using platform::PointerEvent;
+using platform::Vec3;
+using E = PointerEvent;
+
+namespace {
+
+constexpr int kPosition = 6;  // no dog hint or character tutorial
+constexpr int64_t kMouse = PointerEvent::kMouse;
+
+class PointerPlay : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        app.prefs().SetBool("tuttriesdone", true);
+        playPicture(kPosition);
+    }
+    Vec3 firstObject() { return screenOf(objectPositions().at(0)); }
+    Vec3 camera() { return game().mainCamera->gameObject().position(); }
+    void send(std::vector<PointerEvent> events) {
+        for (const auto& e : events) app.send(e);
+    }
+};
+
+E doubleClickPress(Vec3 at) {
+    E e = E::press(kMouse, at);
+    e.clicks = 2;
+    return e;
+}
+
+struct TapCase {
+    const char* name;
+    // The events of one frame, at the first object's screen point; the mouse rests far away.
+    std::function<std::vector<E>(Vec3 object, Vec3 away)> events;
+};
+
+const TapCase kTaps[] = {
+    {"a mouse click inside one frame", [](Vec3 o, Vec3) { return std::vector{E::press(kMouse, o), E::release(kMouse, o)}; }},
+    {"a finger tap inside one frame while the mouse lies elsewhere",
+     [](Vec3 o, Vec3 away) { return std::vector{E::move(kMouse, away), E::press(4, o), E::release(4, o), E::move(kMouse, away)}; }},
+    {"a double-click on the object",
+     [](Vec3 o, Vec3) {
+         return std::vector{E::press(kMouse, o), E::release(kMouse, o), doubleClickPress(o), E::release(kMouse, o)};
+     }},
+};
+
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickTaps : public PointerPlay, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(QuickTaps, FindTheObjectOnceAndCostNothing) {
+    const int found = game().found, attempts = game().totalAttempts;
+    send(GetParam().events(firstObject(), {20, 20}));
+    app.wait(4.5f);  // the pencil circles the object, then it is counted
+    EXPECT_EQ(game().found, found + 1);
+    EXPECT_EQ(game().totalAttempts, attempts) << "a try was charged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuickTaps, ::testing::ValuesIn(kTaps),
+                         [](const auto& kind) { return std::to_string(kind.index); });
+
+TEST_F(PointerPlay, ArrowKeysPanWhileHeldAndZoomKeysZoomAboutTheMiddle) {
+    const Vec3 start = camera();
+    send({E::keyDown(Key::PanRight), E::keyDown(Key::PanUp)});
+    app.frame(10);
+    const Vec3 moved = camera();
+    EXPECT_GT(moved.x, start.x);
+    EXPECT_GT(moved.y, start.y);
+    send({E::keyUp(Key::PanRight), E::keyUp(Key::PanUp)});
+    app.wait(1);
+    const Vec3 rest = camera();
+    app.frame(10);
+    EXPECT_EQ(camera(), rest) << "the pan keys were let go";
+
+    const float size = game().mainCamera->orthographicSize;
+    send({E::keyDown(Key::ZoomIn)});
+    app.frame(5);
+    EXPECT_LT(game().mainCamera->orthographicSize, size);
+    const float closer = game().mainCamera->orthographicSize;
+    send({E::keyDown(Key::ZoomOut)});
+    app.frame(5);
+    EXPECT_GT(game().mainCamera->orthographicSize, closer);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's first tap, by touch as on a phone: the tutorial's lantern lies under the play bar's
+// band, and the finger lifts in the same frame it landed while the mouse never moved from the corner.
+class FirstTouch : public PlayFixture {};
+
+TEST_F(FirstTouch, TheTutorialsLanternIsFoundWhereTheFingerLifts) {
+    app.frame(30);
+    for (const char* button : {"ppAcceptButton", "findPlayButton"}) {
+        object(button).get<platform::Button>()->click();
+        app.wait(2);
+    }
+    ASSERT_TRUE(game().initialTutorialActive);
+    const Vec3 lantern = screenOf({2.84f, 2.5f, 0});
+    ASSERT_GT(lantern.y, float(engine().screen.height) - 70) << "the lantern is expected under the play bar";
+    app.send(E::move(kMouse, {1, 1}));
+    app.send(E::press(11, lantern));
+    app.send(E::release(11, lantern));
+    app.wait(4);
+    EXPECT_EQ(game().found, 1);
+    EXPECT_TRUE(shown("tutorialContinue"));
+}
+
+}  // namespace
+
+namespace {
+
+// The driver's `tap` goes the way a player's does: onto the interface's buttons too.
+class DriverTap : public PlayFixture {};
+
+TEST_F(DriverTap, ATapOnAButtonPressesItAsInTheWindow) {
+    app.frame(30);
+    ASSERT_TRUE(shown("pp"));
+    platform::UiLayout layout;
+    layout.compute(object("canvas"), engine().screen);
+    const platform::UiRect* accept = layout.rectOf(object("ppAcceptButton"));
+    ASSERT_NE(accept, nullptr);
+    const Vec3 centre = accept->toScreen.apply(accept->pivot);
+    app.tap(centre.x, centre.y);
+    app.wait(0.6f);
+    EXPECT_FALSE(shown("pp"));
+    EXPECT_TRUE(shown("findWhatPopup"));
+}
+
+}  // namespace

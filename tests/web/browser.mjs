@@ -1,0 +1,95 @@
+// What the browser tests share: scripts/web's server, Debian's headless Chromium, waiting on the
+// page's test hook, and the first picture played through with a given way of tapping the page.
+import { spawn } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
+
+export function fail(message) {
+  throw new Error(message);
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// scripts/web's own server, on a free port of 127.0.0.1.
+export function startServer(root) {
+  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const address = new Promise((resolve, reject) => {
+    let out = "";
+    server.stdout.on("data", (chunk) => {
+      out += chunk;
+      const m = out.match(/serving (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (m) resolve(m[1]);
+    });
+    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code}): ${out}`)));
+  });
+  return { server, address };
+}
+
+export function chromiumFlags() {
+  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
+                 "--enable-unsafe-swiftshader"];
+  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  return flags;
+}
+
+export async function until(page, what, predicate, arg, timeout = 20000) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
+  } catch (e) {
+    fail(`timed out waiting for ${what}`);
+  }
+}
+
+export const shown = (page, name) =>
+  page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
+
+// Taps an interface element once it shows; tap(page, x, y) is a click or a touch.
+export async function press(page, name, tap) {
+  await until(page, `${name} to show`, (n) => { const o = window.quillory.object(n); return o && o.shown; }, name);
+  const o = await page.evaluate((n) => window.quillory.object(n), name);
+  await tap(page, o.x, o.y);
+}
+
+// Accepts the privacy notice and finds every object of the first picture by tapping where the page
+// shows it, through the tutorial, until the completion popup. Optional: freePlay(page) runs once the
+// tutorial lets the player play freely; bringIntoView(page, object) drags the picture toward an
+// object when none is left on screen.
+export async function playFirstPicture(page, tap, viewport, { screenshot = null, freePlay = null, bringIntoView = null } = {}) {
+  await press(page, "ppAcceptButton", tap);
+  await press(page, "findPlayButton", tap);
+  await until(page, "the first picture's hidden objects", () => (window.quillory.solutions() || []).length > 0);
+  await sleep(2500);  // the tutorial steers the camera to the first object
+  let shot = false;
+  for (let round = 0; round < 40; ++round) {
+    if (await shown(page, "congrats")) return;
+    if (await shown(page, "tutorialContinue")) {
+      await press(page, "tutorialContinueButton", tap);
+      await sleep(500);
+      if (freePlay) await freePlay(page);
+      freePlay = null;
+      continue;
+    }
+    for (const [popup, close] of [["tutorial_tries", "tutorialTriesClose"], ["tutorial_hints", "tutorialHintsClose"]])
+      if (await shown(page, popup)) await press(page, close, tap);
+    const notFound = (await page.evaluate(() => window.quillory.solutions())).filter((s) => !s.found);
+    const left = notFound.filter((s) => s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
+    if (left.length === 0) {
+      if (bringIntoView && notFound.length > 0) await bringIntoView(page, notFound[0]);
+      await sleep(500);
+      continue;
+    }
+    if (screenshot && !shot && round > 0) {
+      writeFileSync(screenshot, await page.screenshot());
+      shot = true;
+    }
+    const target = left[0];
+    await tap(page, target.x, target.y);
+    await until(page, `${target.name} to be found`,
+                (n) => window.quillory.solutions().some((s) => s.name === n && s.found), target.name, 8000);
+    await sleep(3500);  // the pencil circles it and its image flies into the find list
+  }
+  fail("the first picture was not completed");
+}
