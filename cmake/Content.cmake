@@ -1,11 +1,37 @@
-# Built content of the pictures: the atlas (props, interface art, thumbnails) and the pictures' data,
-# made into <build>/content on every build from the sources in assets/.
-pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# Built content: the scene data, the atlas (props, interface art, thumbnails) and the pictures' data,
+# made into <build>/content on every build from the sources in tools/ and assets/.
+#
+# A build may instead use the content another build of the same tree made (QUILLORY_CONTENT_FROM): the
+# sanitizer build reads the release build's, so the content tools are neither built nor run under the
+# sanitizers; their own tests run where they are built.
+set(QUILLORY_CONTENT_FROM "" CACHE PATH "Content folder made by another build of this tree, used instead of making it here")
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
-
-set(QUILLORY_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
+if(QUILLORY_CONTENT_FROM)
+  set(QUILLORY_CONTENT_DIR "${QUILLORY_CONTENT_FROM}")
+else()
+  set(QUILLORY_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
+endif()
+# The game's data: the scene the build makes from tools/make_scene.py, beside the pictures' data.
+set(QUILLORY_DATA_DIR "${QUILLORY_CONTENT_DIR}/data")
 target_link_libraries(quillory_game PUBLIC PkgConfig::STB)
-target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
+target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}"
+  QUILLORY_DATA_DIR="${QUILLORY_DATA_DIR}")
+if(QUILLORY_CONTENT_FROM)
+  return()
+endif()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB QUILLORY_SCENE_SOURCES CONFIGURE_DEPENDS tools/*.py)
+add_custom_command(
+  OUTPUT "${QUILLORY_DATA_DIR}/scene.json" "${QUILLORY_DATA_DIR}/pictures.json"
+  COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/make_scene.py" "${QUILLORY_DATA_DIR}/scene.json"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/pictures.json" "${QUILLORY_DATA_DIR}/"
+  DEPENDS ${QUILLORY_SCENE_SOURCES} "${CMAKE_SOURCE_DIR}/assets/pictures.json"
+          "${CMAKE_SOURCE_DIR}/assets/play-order.json"
+  COMMENT "Making the scene data"
+  VERBATIM)
+add_custom_target(content_scene ALL DEPENDS "${QUILLORY_DATA_DIR}/scene.json")
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 
 file(GLOB QUILLORY_CONTENT_TOOL_SOURCES CONFIGURE_DEPENDS tools/content/*.cpp)
 list(FILTER QUILLORY_CONTENT_TOOL_SOURCES EXCLUDE REGEX "_main\\.cpp$")
@@ -46,12 +72,9 @@ add_custom_command(
   COMMENT "Drawing the home-screen icons"
   VERBATIM)
 add_custom_target(content_icons ALL DEPENDS "${QUILLORY_CONTENT_DIR}/icons/icon-192.png")
-add_dependencies(quillory_tests content_atlas quillory_picturegen)
-target_link_libraries(quillory_tests PRIVATE quillory_content_tools)  # the searcher model's curve
-target_compile_definitions(quillory_tests PRIVATE QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
-  QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
+add_dependencies(quillory_tests content_atlas content_scene)
 if(QUILLORY_BENCH)
-  add_dependencies(quillory_bench content_atlas)
+  add_dependencies(quillory_bench content_atlas content_scene)
 endif()
 
 # Writes the pictures' data into the sources (assets/pictures.json and assets/pictures/): run after

@@ -18,7 +18,7 @@ if(NOT DEFINED QUILLORY_CONTENT_DIR)
 endif()
 target_link_libraries(quillory PRIVATE quillory_sdl)
 # The window draws and plays the built content, so building the game builds it too.
-foreach(content content_atlas quillory_sounds)
+foreach(content content_atlas content_scene quillory_sounds)
   if(TARGET ${content})
     add_dependencies(quillory ${content})
   endif()
@@ -34,9 +34,11 @@ if(QUILLORY_DESKTOP_TEST_SOURCES)
   target_compile_definitions(quillory_desktop_tests PRIVATE QUILLORY_BINARY="$<TARGET_FILE:quillory>"
     QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
   add_dependencies(quillory_desktop_tests quillory)
-  add_test(NAME desktop_window
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/under-xvfb $<TARGET_FILE:quillory_desktop_tests>)
-  set_tests_properties(desktop_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  # One ctest entry a test, each on a virtual display of its own, so they run side by side.
+  set_target_properties(quillory_desktop_tests PROPERTIES
+    CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/desktop/under-xvfb)
+  gtest_discover_tests(quillory_desktop_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX desktop_window.
+    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()
 
 # Start-up time and memory of the game in its window (scripts/bench runs them on a virtual display).
@@ -50,7 +52,7 @@ if(QUILLORY_BENCH)
   # A play frame in the window against a floor frame in the same context.
   add_executable(quillory_window_frame_bench bench/window/bench_window_frame.cpp)
   target_link_libraries(quillory_window_frame_bench PRIVATE quillory_sdl benchmark::benchmark benchmark::benchmark_main)
-  foreach(content content_atlas quillory_sounds)
+  foreach(content content_atlas content_scene quillory_sounds)
     if(TARGET ${content})
       add_dependencies(quillory_window_frame_bench ${content})
     endif()

@@ -30,11 +30,11 @@ if(NOT EMSCRIPTEN)
   target_include_directories(quillory_gl_tests SYSTEM PRIVATE ${QUILLORY_STB_DIR})
   target_link_libraries(quillory_gl_tests PRIVATE quillory_gl quillory_gl_offscreen GTest::gtest GTest::gtest_main)
   target_compile_definitions(quillory_gl_tests PRIVATE QUILLORY_GL_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots"
-    QUILLORY_GL_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
+    QUILLORY_GL_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
   gtest_discover_tests(quillory_gl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1")
 
   if(TARGET quillory_bench)
     target_link_libraries(quillory_bench PRIVATE quillory_gl quillory_gl_offscreen)
-    target_compile_definitions(quillory_bench PRIVATE QUILLORY_GL_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
+    target_compile_definitions(quillory_bench PRIVATE QUILLORY_GL_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
   endif()
 endif()

@@ -5,16 +5,20 @@
 # Why OpenAL: the same AL 1.1 calls play on the desktop (openal-soft) and in the browser (Emscripten
 # maps them onto Web Audio), and a handful of sources needs no mixer library on top.
 
-set(QUILLORY_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
+if(DEFINED QUILLORY_CONTENT_DIR)
+  set(QUILLORY_CONTENT_OUT ${QUILLORY_CONTENT_DIR})
+else()
+  set(QUILLORY_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
+endif()
 set(QUILLORY_STB_DIR /usr/include/stb CACHE PATH "Folder holding Debian's stb headers (stb_vorbis.h, stb_image.h, stb_truetype.h)")
 
 # WAV files, shared by the synthesiser, the player and the tests (no OpenAL).
 add_library(quillory_wav STATIC src/platform/audio/Wav.cpp)
 target_include_directories(quillory_wav PUBLIC src)
 
-if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
+if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN AND NOT QUILLORY_CONTENT_FROM)
   file(GLOB QUILLORY_SYNTH_SOURCES CONFIGURE_DEPENDS tools/synth/*.cpp)
-  list(FILTER QUILLORY_SYNTH_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER QUILLORY_SYNTH_SOURCES EXCLUDE REGEX "[/_]main\\.cpp$")
   add_library(quillory_synth_lib STATIC ${QUILLORY_SYNTH_SOURCES})
   target_include_directories(quillory_synth_lib PUBLIC tools/synth)
   target_link_libraries(quillory_synth_lib PUBLIC quillory_wav nlohmann_json::nlohmann_json)
@@ -34,10 +38,10 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
   set(QUILLORY_SOUNDS_STAMP ${QUILLORY_CONTENT_OUT}/sounds/.made)
   add_custom_command(OUTPUT ${QUILLORY_SOUNDS_STAMP}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUILLORY_CONTENT_OUT}/sounds
-    COMMAND $<TARGET_FILE:quillory_synth> ${CMAKE_SOURCE_DIR}/assets/scene.json ${QUILLORY_CONTENT_OUT}/sounds
+    COMMAND $<TARGET_FILE:quillory_synth> ${QUILLORY_DATA_DIR}/scene.json ${QUILLORY_CONTENT_OUT}/sounds
     COMMAND $<TARGET_FILE:quillory_vorbis> ${QUILLORY_CONTENT_OUT}/sounds
     COMMAND ${CMAKE_COMMAND} -E touch ${QUILLORY_SOUNDS_STAMP}
-    DEPENDS quillory_synth quillory_vorbis ${CMAKE_SOURCE_DIR}/assets/scene.json
+    DEPENDS quillory_synth quillory_vorbis ${QUILLORY_DATA_DIR}/scene.json
     COMMENT "Synthesising the sounds and encoding them as Ogg Vorbis"
     VERBATIM)
 
@@ -58,6 +62,7 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
     VERBATIM)
 
   add_custom_target(quillory_sounds ALL DEPENDS ${QUILLORY_SOUNDS_STAMP} ${QUILLORY_FONT_OUTPUTS})
+  add_dependencies(quillory_sounds content_scene)
 endif()
 
 # The player. In the browser, Emscripten's own OpenAL (-lopenal) stands in for openal-soft.
@@ -75,9 +80,10 @@ else()
   target_link_libraries(quillory_audio PUBLIC OpenAL::OpenAL)
 endif()
 
-if(TARGET quillory_sounds)
-  target_link_libraries(quillory_tests PRIVATE quillory_audio quillory_synth_lib)
-  target_compile_definitions(quillory_tests PRIVATE QUILLORY_SOUNDS_DIR="${QUILLORY_CONTENT_OUT}/sounds"
-    QUILLORY_FONTS_DIR="${QUILLORY_CONTENT_OUT}/fonts" QUILLORY_SYNTH="$<TARGET_FILE:quillory_synth>")
-  add_dependencies(quillory_tests quillory_sounds)
+if(NOT EMSCRIPTEN)
+  target_link_libraries(quillory_tests PRIVATE quillory_audio)
+  target_compile_definitions(quillory_tests PRIVATE QUILLORY_SOUNDS_DIR="${QUILLORY_CONTENT_OUT}/sounds")
+  if(TARGET quillory_sounds)
+    add_dependencies(quillory_tests quillory_sounds)
+  endif()
 endif()

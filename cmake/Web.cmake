@@ -16,7 +16,7 @@ set(QUILLORY_WEB_SITE "${CMAKE_BINARY_DIR}/site")
 
 # The page finds the content in its own folder of the in-memory filesystem, fetched from the site as
 # it is needed.
-target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="/content")
+target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="/content" QUILLORY_DATA_DIR="/assets")
 
 file(GLOB QUILLORY_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/web/*.cpp)
 add_executable(quillory_web ${QUILLORY_WEB_SOURCES})

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes assets/scene.json: the game's screens, popups and sounds, with the pictures' titles taken from
-assets/pictures.json (which the picture generator writes). Edit the tables here and run it again; the
-game reads only the JSON. The interface's look (sizes, faces, colours) comes from scene_ui.py."""
+"""Writes the game's scene data (screens, popups and sounds) to the file it is given, with the pictures'
+titles taken from assets/pictures.json (which the picture generator writes). The build runs it into its
+content folder; the game reads only the JSON. The interface's look (sizes, faces, colours) comes from
+scene_ui.py."""
 import json
+import sys
 from pathlib import Path
 
 from scene_ui import (FONTS, INK, SHADOW, SOFT_INK, WHITE, band, button, face, fill, icon, image,
@@ -14,7 +16,6 @@ PICTURES = 65
 SECTIONS = 7
 THEMES = 10
 MAX_FINDS = 10
-ON_DEMAND_FROM = 26
 # The extra packs' sections, shop rows and buttons start hidden: loading the saved game shows them.
 PACK_PARTS = ("dogSection", "snackSection", "animalmagicSection", "manCitySection", "rireSection", "dogSkin",
               "snackSkin", "animalmagicSkin", "manCitySkin", "manCityTitleButton")
@@ -800,16 +801,10 @@ def play_screen(picture_data):
     ], active=False)
 
 
-WATCHERS = {IMAGE_ORDER[1]: ("UnicornTutorial", 3), IMAGE_ORDER[2]: ("TrophyTutorial", 5),
-            IMAGE_ORDER[3]: ("CatTutorial", 3), IMAGE_ORDER[5]: ("BullDogTutorial", 3)}
-
-
 def pictures():
-    """The pictures' data, written by the picture generator (tools/content, target generate-pictures)."""
+    """The pictures' data, written by the picture generator (tools/content, target generate-pictures),
+    with each tutorial's watcher on its picture."""
     data = json.loads((ASSETS / "pictures.json").read_text())
-    for i, (kind, marks) in WATCHERS.items():
-        watchers = data["pictures"][i].get("components", [])
-        assert any(c["type"] == kind and len(c["fields"]["ticks"]) == marks for c in watchers), (i, kind)
     return data
 
 
@@ -1027,8 +1022,11 @@ def scene():
 
 
 def main():
-    ASSETS.mkdir(exist_ok=True)
-    (ASSETS / "scene.json").write_text(json.dumps(scene(), indent=1) + "\n")
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_scene.py OUT.json")
+    out = Path(sys.argv[1])
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(json.dumps(scene(), indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         }
         DesktopGame::Options desktop;
         desktop.dataDir = options.dataDir;
-        desktop.assetsDir = QUILLORY_ASSETS_DIR;
+        desktop.assetsDir = QUILLORY_DATA_DIR;
         desktop.contentDir = contentDir;
         desktop.width = options.width;
         desktop.height = options.height;

@@ -54,6 +54,7 @@ public:
     int problemNum = 0;
     int imageNum = 0;
     int lastLoadedImage = -1;
+    int firstOnDemandImage = INT32_MAX;  // pictures from this index on are loaded when played (pictures data)
     int currentPlayingLevel = 0;
     int found = 0;
     int totalToFind = 5;

@@ -156,6 +156,7 @@ void GAME::describe(scene::Fields& f) {
     f.add("images", images);
     f.add("imagesDone", imagesDone);
     f.add("sourceImages", sourceImages);
+    f.add("firstOnDemandImage", firstOnDemandImage);
     f.add("imagesToFind", imagesToFind);
     f.add("thumbnailImages", thumbnailImages);
     f.add("levelNames", levelNames);

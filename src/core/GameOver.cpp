@@ -6,7 +6,7 @@
 #include "ui/PurchaseEffectControl.h"
 
 namespace {
-constexpr int kTryCapacity = 7;
+constexpr int kGameOverTryCapacity = 7;
 constexpr int kOneTryPrice = 20;
 }  // namespace
 
@@ -53,7 +53,7 @@ void GAME::buyFiveTries() {
 }
 
 void GAME::buyOneTry() {
-    if (totalAttempts >= kTryCapacity) return;
+    if (totalAttempts >= kGameOverTryCapacity) return;
     if (coins < kOneTryPrice) {
         setShown(notEnoughCoins, true);
         return;

@@ -15,10 +15,6 @@
 #include "tutorial/TutorialPinchZoom.h"
 #include "ui/FadeControl.h"
 
-namespace {
-constexpr int kFirstOnDemandPicture = 26;
-}
-
 void GAME::setOrderedImage(int v) {
     if (!checkIndex("setOrderedImage", v, imageOrder.size())) return;
     orderedImage = v;
@@ -35,7 +31,7 @@ void GAME::playImage(int v) {
     setHaptics(0);
     zoomOutMin = 1.5f;
     imageToPlay = v;
-    if (v >= kFirstOnDemandPicture) {
+    if (v >= firstOnDemandImage) {
         auto& resources = engine().services.resources;
         if (lastLoadedImage >= 0) {
             resources.release("images/image" + std::to_string(lastLoadedImage + 1));

@@ -11,7 +11,7 @@
 namespace Zenthrop {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kPrefsByteOrderMark = "\xEF\xBB\xBF";
 
 const uint8_t* asBytes(std::string_view text) { return reinterpret_cast<const uint8_t*>(text.data()); }
 
@@ -71,7 +71,7 @@ std::optional<std::string> PrefsCipher::Decrypt(std::string_view base64) const {
         if (data[i] != pad) return std::nullopt;
 
     std::string_view plain(reinterpret_cast<const char*>(data.data()), length - pad);
-    if (plain.starts_with(kByteOrderMark)) plain.remove_prefix(kByteOrderMark.size());
+    if (plain.starts_with(kPrefsByteOrderMark)) plain.remove_prefix(kPrefsByteOrderMark.size());
     return std::string(plain);
 }
 

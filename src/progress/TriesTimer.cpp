@@ -38,7 +38,7 @@ int64_t triesDue(float left, int tries) {
 std::string twoDigits(int64_t v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
 
 // "+1 free in 00:59:05". A try already due reads as 00:00:00 until the refill credits it.
-std::string countdownText(float left) {
+std::string refillCountdownText(float left) {
     left = std::max(left, 0.f);
     const auto hours = int64_t(left / 3600);
     const float r = left - float(hours) * 3600;
@@ -58,7 +58,7 @@ void GAME::updateTriesTimer() {
         if (label) label->text = counter;
 
     const std::string countdown =
-        totalAttempts >= kTryCapacity ? std::string() : countdownText(refillSecondsLeft(startGameTime, nowSeconds));
+        totalAttempts >= kTryCapacity ? std::string() : refillCountdownText(refillSecondsLeft(startGameTime, nowSeconds));
     for (platform::Text* label : {timerText, timerText2, timerText3})
         if (label) label->text = countdown;
 

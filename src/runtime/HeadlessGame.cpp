@@ -23,7 +23,7 @@ std::string makeTemporaryFolder() {
 }  // namespace
 
 HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), culture_(options_.culture) {
-    if (options_.assetsDir.empty()) options_.assetsDir = QUILLORY_ASSETS_DIR;
+    if (options_.assetsDir.empty()) options_.assetsDir = QUILLORY_DATA_DIR;
     ownsDataDir_ = options_.dataDir.empty();
     dataDir_ = ownsDataDir_ ? makeTemporaryFolder() : options_.dataDir;
     files_ = std::make_unique<platform::DiskFiles>(dataDir_);

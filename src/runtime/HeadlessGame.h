@@ -33,7 +33,7 @@ class HeadlessGame {
 public:
     struct Options {
         std::string dataDir;  // empty: a fresh temporary folder
-        std::string assetsDir;  // empty: the assets the build was made from
+        std::string assetsDir;  // scene and pictures data; empty: what the build made
         int width = 1334, height = 750;
         int64_t clockSeconds = -1;  // wall-clock seconds since 0001-01-01; -1: the real time now
         uint32_t seed = 1;

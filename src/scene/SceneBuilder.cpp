@@ -349,7 +349,8 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         problem("pictures: no pictures");
         return;
     }
-    const int firstOnDemand = picturesData.value("firstOnDemand", 26);
+    // Without the mark, every picture is part of the scene.
+    const int firstOnDemand = picturesData.value("firstOnDemand", int(list.size()));
     GameObject* root = engine_.scene.find("pictures");
     if (!root) root = &engine_.scene.create("pictures");
     json zooms = json::array(), objectSprites = json::array(), fullPictures = json::array();
@@ -441,7 +442,8 @@ void SceneBuilder::buildPictures(const json& picturesData) {
         }
     }
     pictureFields_ = {
-        {"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures}};
+        {"maxImageZoom", zooms}, {"imagesToFind", objectSprites}, {"sourceImages", fullPictures},
+        {"firstOnDemandImage", firstOnDemand}};
 }
 
 void SceneBuilder::applyFields() {

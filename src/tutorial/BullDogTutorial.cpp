@@ -6,29 +6,29 @@
 #include "tutorial/FoundMarks.h"
 
 namespace {
-constexpr int kPlayPosition = 5;
-constexpr int kDogHint = 7;
-constexpr float kQuietTime = 6;
+constexpr int kBullDogPlayPosition = 5;
+constexpr int kBullDogDogHint = 7;
+constexpr float kBullDogQuietTime = 6;
 }  // namespace
 
 void BullDogTutorial::start() {
-    timer = engine().time.now() + kQuietTime;
+    timer = engine().time.now() + kBullDogQuietTime;
 }
 
 void BullDogTutorial::update() {
     using namespace found_marks;
-    if (pictureDone(*game, kPlayPosition)) return;
+    if (pictureDone(*game, kBullDogPlayPosition)) return;
     const float now = engine().time.now();
     if (isShown(game->findWhatPopup)) {
         // The find-what popup opens every fresh start of the picture: the hint may come once again.
         // Clearing it on "nothing found" instead would restart the hint every frame, and a hint
         // restarted every frame never shows.
-        timer = now + kQuietTime;
+        timer = now + kBullDogQuietTime;
         hintShown = false;
         return;
     }
     if (timer < now && !anyShown(ticks, {0, 1, 2}) && mayStartHint(*game, hintShown)) {
-        game->initDoggyHint(kDogHint);
+        game->initDoggyHint(kBullDogDogHint);
         hintShown = true;
     }
 }

@@ -9,9 +9,9 @@
 #include "tutorial/FoundMarks.h"
 
 namespace {
-constexpr int kPlayPosition = 3;
-constexpr int kDogHint = 4;
-constexpr float kQuietTime = 10;
+constexpr int kCatPlayPosition = 3;
+constexpr int kCatDogHint = 4;
+constexpr float kCatQuietTime = 10;
 }  // namespace
 
 void CatTutorial::startCatTimer() {
@@ -21,13 +21,13 @@ void CatTutorial::startCatTimer() {
 
 void CatTutorial::update() {
     using namespace found_marks;
-    if (isShown(game->findWhatPopup) || pictureDone(*game, kPlayPosition)) return;
+    if (isShown(game->findWhatPopup) || pictureDone(*game, kCatPlayPosition)) return;
     const float now = engine().time.now();
 
     // The pinch-zoom lesson comes after 10 quiet seconds: any dog hint, circle or completed
     // picture starts the wait again.
     if (catTimerPending) {
-        hintTimer2 = now + kQuietTime;
+        hintTimer2 = now + kCatQuietTime;
         catTimerPending = false;
     } else if (game->isDoggyHintOK()) {
         if (hintTimer2 > 0 && hintTimer2 < now && !allShown(ticks, {0, 1, 2})) {
@@ -36,7 +36,7 @@ void CatTutorial::update() {
             game->prefs->SetBool("catsdone", true);
         }
     } else {
-        hintTimer2 = now + kQuietTime;
+        hintTimer2 = now + kCatQuietTime;
     }
     if (isShown(game->tpz)) return;
 
@@ -44,12 +44,12 @@ void CatTutorial::update() {
     if (hintPhase == 0) {
         if (anyShown(ticks, {1, 2}) && !shown(ticks, 0)) {
             hintPhase = 1;
-            hintTimer = now + kQuietTime;
+            hintTimer = now + kCatQuietTime;
         }
     } else if (shown(ticks, 0) || allShown(ticks, {1, 2})) {
         hintPhase = 0;
     } else if (hintTimer < now && mayStartHint(*game, hintShown)) {
-        game->initDoggyHint(kDogHint);
+        game->initDoggyHint(kCatDogHint);
         hintShown = true;
     }
 }

@@ -5,16 +5,16 @@
 #include "tutorial/FoundMarks.h"
 
 namespace {
-constexpr int kPlayPosition = 2;
-constexpr int kDogHint = 2;
+constexpr int kTrophyPlayPosition = 2;
+constexpr int kTrophyDogHint = 2;
 }  // namespace
 
 void TrophyTutorial::update() {
     using namespace found_marks;
-    if (pictureDone(*game, kPlayPosition)) return;
+    if (pictureDone(*game, kTrophyPlayPosition)) return;
     if (!anyShown(ticks, {0, 1, 2, 3, 4})) hintShown = false;  // the picture started afresh
     if (allShown(ticks, {0, 1, 3, 4}) && !shown(ticks, 2) && mayStartHint(*game, hintShown)) {
-        game->initDoggyHint(kDogHint);
+        game->initDoggyHint(kTrophyDogHint);
         hintShown = true;
     }
 }

@@ -5,16 +5,16 @@
 #include "tutorial/FoundMarks.h"
 
 namespace {
-constexpr int kPlayPosition = 1;
-constexpr int kDogHint = 6;
+constexpr int kUnicornPlayPosition = 1;
+constexpr int kUnicornDogHint = 6;
 }  // namespace
 
 void UnicornTutorial::update() {
     using namespace found_marks;
-    if (pictureDone(*game, kPlayPosition)) return;
+    if (pictureDone(*game, kUnicornPlayPosition)) return;
     if (!anyShown(ticks, {0, 1, 2})) hintShown = false;  // the picture started afresh
     if (shown(ticks, 0) && !shown(ticks, 2) && mayStartHint(*game, hintShown)) {
-        game->initDoggyHint(kDogHint);
+        game->initDoggyHint(kUnicornDogHint);
         hintShown = true;
     }
 }

@@ -13,7 +13,7 @@ using platform::Vec3;
 namespace {
 
 // Play position 6 has no dog hint or character tutorial.
-constexpr int kPosition = 6;
+constexpr int kPlayLoopPosition = 6;
 
 class PlayLoop : public PlayFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
         PlayFixture::SetUp();
         // Tries are explained once per player; treat that popup as seen so taps keep charging.
         app.prefs().SetBool("tuttriesdone", true);
-        playPicture(kPosition);
+        playPicture(kPlayLoopPosition);
         kEmpty = emptySpot();
     }
     Vec3 kEmpty;

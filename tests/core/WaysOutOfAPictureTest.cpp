@@ -7,7 +7,7 @@
 namespace {
 
 // Play position 6 has no dog hint or character tutorial.
-constexpr int kPosition = 6;
+constexpr int kWayOutPosition = 6;
 
 class WaysOut : public PlayFixture {
 protected:
@@ -46,7 +46,7 @@ TEST_F(WaysOut, TheFirstRunTutorialPictureCannotBeLeftFromItsFindWhatPopup) {
 
 TEST_F(WaysOut, OnceTheFirstPictureIsDoneTheFindWhatPopupLeadsBackWithoutPaying) {
     app.prefs().SetBool("tutdone", true);
-    startPicture(kPosition);
+    startPicture(kWayOutPosition);
     const int coins = game().coins;
     ASSERT_TRUE(shown("fwQuit"));
     press("fwQuit");
@@ -58,7 +58,7 @@ TEST_F(WaysOut, OnceTheFirstPictureIsDoneTheFindWhatPopupLeadsBackWithoutPaying)
 
 TEST_F(WaysOut, TheSettingsPopupOfThePlayScreenLeavesThePicture) {
     app.prefs().SetBool("tutdone", true);
-    playPicture(kPosition);
+    playPicture(kWayOutPosition);
     press("settingsButton");
     ASSERT_TRUE(shown("settingsPopup"));
     ASSERT_TRUE(shown("pauseQuitButton"));
@@ -73,7 +73,7 @@ TEST_F(WaysOut, TheSettingsPopupOfThePlayScreenLeavesThePicture) {
 TEST_F(WaysOut, ThePictureCompletePopupsPicturesButtonLeavesWithThePopupClosed) {
     app.prefs().SetBool("tutdone", true);
     app.prefs().SetBool("tuttriesdone", true);
-    startPicture(kPosition);
+    startPicture(kWayOutPosition);
     press("findPlayButton");
     app.wait(0.3f);
     for (const platform::Vec3& at : objectPositions()) {

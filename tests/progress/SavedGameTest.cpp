@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int64_t kNow = 638'700'000'000;  // wall-clock seconds, early 2025
+constexpr int64_t kSavedGameNow = 638'700'000'000;  // wall-clock seconds, early 2025
 constexpr int kMarker = 256791;
 const char* const kPackParts[] = {"dogSection", "snackSection", "rireSection", "animalmagicSection", "manCitySection",
                                   "dogSkin", "snackSkin", "animalmagicSkin", "manCitySkin", "manCityTitleButton",
@@ -54,7 +54,7 @@ protected:
     static runtime::HeadlessGame::Options options(const std::string& folder) {
         runtime::HeadlessGame::Options o;
         o.dataDir = folder;
-        o.clockSeconds = kNow;
+        o.clockSeconds = kSavedGameNow;
         return o;
     }
 
@@ -85,7 +85,7 @@ protected:
         EXPECT_FALSE(shown("mainMenu"));
         EXPECT_TRUE(game().menumusic->isPlaying());
         EXPECT_EQ(game().totalAttempts, 7);
-        EXPECT_EQ(game().startGameTime, kNow);
+        EXPECT_EQ(game().startGameTime, kSavedGameNow);
         EXPECT_EQ(game().coins, 30);
         EXPECT_EQ(game().totalHints, 3);
         EXPECT_TRUE(game().soundOn);
@@ -140,7 +140,7 @@ class SavedGameLoadTest : public SavedGameTest, public ::testing::WithParamInter
 
 TEST_P(SavedGameLoadTest, AppliesTheStoredValueWithItsAdjustment) {
     writeSave([](Zenthrop::PlayerPrefs& p) {
-        p.SetInt("ooac", 60), p.SetInt("rucount", 6), p.SetLong("time", kNow - 100), p.SetBool("PP", true);
+        p.SetInt("ooac", 60), p.SetInt("rucount", 6), p.SetLong("time", kSavedGameNow - 100), p.SetBool("PP", true);
         GetParam().stored(p);
     });
     app.start();
@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"RateUsCountKept", [](auto& p) { p.SetInt("rucount", 6); },
                  [](GAME& g, auto&) { EXPECT_EQ(g.showRateUsCount, 6); }},
         LoadCase{"RefillClockZero", [](auto& p) { p.SetLong("time", 0); },
-                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kNow); }},
+                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kSavedGameNow); }},
         LoadCase{"RefillClockAbsent", [](auto& p) { p.DeleteKey("time"); },
-                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kNow); }},
-        LoadCase{"RefillClockKept", [](auto& p) { p.SetLong("time", kNow - 100); },
-                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kNow - 100); }},
+                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kSavedGameNow); }},
+        LoadCase{"RefillClockKept", [](auto& p) { p.SetLong("time", kSavedGameNow - 100); },
+                 [](GAME& g, auto&) { EXPECT_EQ(g.startGameTime, kSavedGameNow - 100); }},
         LoadCase{"FreeCoinAdvertsUsedUp", [](auto& p) { p.SetInt("adcnt", 7); },
                  [](GAME& g, auto&) {
                      EXPECT_EQ(g.ads->adCount, 7);
@@ -375,7 +375,7 @@ TEST_F(SavedGameTest, RestartKeepsEverySavedField) {
     g.attempts = 5;
     g.totalToFind = 8;
     g.found = 3;
-    g.startGameTime = kNow - 1234;
+    g.startGameTime = kSavedGameNow - 1234;
     g.orderedImage = 17;
     g.outOfAttemptsCost = 60;
     g.totalImagesCompleted = 2;
@@ -407,7 +407,7 @@ TEST_F(SavedGameTest, RestartKeepsEverySavedField) {
     EXPECT_EQ(after.attempts, 5);
     EXPECT_EQ(after.totalToFind, 8);
     EXPECT_EQ(after.found, 3);
-    EXPECT_EQ(after.startGameTime, kNow - 1234);
+    EXPECT_EQ(after.startGameTime, kSavedGameNow - 1234);
     EXPECT_EQ(after.orderedImage, 17);
     EXPECT_EQ(after.outOfAttemptsCost, 60);
     EXPECT_EQ(after.totalImagesCompleted, 2);
@@ -439,7 +439,7 @@ TEST_F(SavedGameTest, WrongTapIsKeptWhenTheAppIsKilled) {
     app.wait(0.2f);
     ASSERT_EQ(game().totalAttempts, 6);
     const int64_t refillClock = game().startGameTime;
-    ASSERT_GT(refillClock, kNow) << "the first try spent restarts the refill clock";
+    ASSERT_GT(refillClock, kSavedGameNow) << "the first try spent restarts the refill clock";
 
     app.restart();
     EXPECT_EQ(game().totalAttempts, 6);

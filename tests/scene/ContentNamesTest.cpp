@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json readAsset(const std::string& file) { return scene::readJsonFile(std::string(QUILLORY_ASSETS_DIR) + "/" + file); }
+json readAsset(const std::string& file) { return scene::readJsonFile(std::string(QUILLORY_DATA_DIR) + "/" + file); }
 
 // The names the real scene asks for, read from a scene built without a content check.
 scene::ContentNames sceneNames() {

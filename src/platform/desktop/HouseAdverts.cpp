@@ -40,7 +40,7 @@ constexpr Tip kTips[] = {
     {"thumbs/thumb54", "Football fan? The Football tab has a whole pack of pictures."},
 };
 
-std::string countdownText(float left) { return "Reward in " + std::to_string(int(std::ceil(left))); }
+std::string rewardCountdownText(float left) { return "Reward in " + std::to_string(int(std::ceil(left))); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ public:
 
     void update() override {
         left -= engine().time.deltaTime();
-        if (text) text->text = countdownText(std::max(0.f, left));
+        if (text) text->text = rewardCountdownText(std::max(0.f, left));
         if (left <= 0 && onOver) {
             auto over = std::move(onOver);
             onOver = nullptr;
@@ -113,7 +113,7 @@ private:
         picture.preserveAspect = true;
         picture.raycastTarget = false;
         label(element(scene, card, "houseAdvertTitle", {0, 240}, {840, 90}), tip.words, 30, {0.25f, 0.16f, 0.32f, 1});
-        Text& timer = label(element(scene, card, "houseAdvertTimer", {0, -230}, {600, 60}), countdownText(kSeconds),
+        Text& timer = label(element(scene, card, "houseAdvertTimer", {0, -230}, {600, 60}), rewardCountdownText(kSeconds),
                             34, {0.25f, 0.16f, 0.32f, 1});
 
         GameObject& close = element(scene, card, kCloseName, {420, 270}, {80, 80});

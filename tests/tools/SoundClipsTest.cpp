@@ -128,7 +128,7 @@ TEST(SoundClips, TheSynthesiserMakesTheSameBytesAgain) {
     const fs::path dir = fs::temp_directory_path() / ("quillory-synth-again-" + std::to_string(getpid()));
     fs::remove_all(dir);
     const std::string command =
-        std::string("'") + QUILLORY_SYNTH + "' '" + QUILLORY_ASSETS_DIR + "/scene.json' '" + dir.string() + "'";
+        std::string("'") + QUILLORY_SYNTH + "' '" + QUILLORY_DATA_DIR + "/scene.json' '" + dir.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const Clip& c : clips()) {
         SCOPED_TRACE(c.name);
