@@ -57,6 +57,25 @@ async function fingerTap(page, x, y) {
   await cdp.detach();
 }
 
+// One finger drags the picture so that an object off screen comes toward the middle, held still at
+// the end so that it does not fling on.
+async function dragToward(page, object) {
+  const { width, height } = page.viewportSize();
+  const cx = width / 2, cy = height / 2;
+  const clamp = (v, most) => Math.max(-most, Math.min(most, v));
+  const dx = clamp(cx - object.x, cx - 40), dy = clamp(cy - object.y, cy - 40);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: cx, y: cy, id: 3 }] });
+  for (let i = 1; i <= 6; ++i) {
+    await sleep(50);
+    await cdp.send("Input.dispatchTouchEvent",
+                   { type: "touchMove", touchPoints: [{ x: cx + (dx * i) / 6, y: cy + (dy * i) / 6, id: 3 }] });
+  }
+  await sleep(300);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
 const shown = (page, name) => page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
 const status = (page) => page.evaluate(() => window.quillory.status());
 
@@ -96,9 +115,12 @@ async function playPicture(page, during) {
     const now = await page.evaluate(() => window.quillory.solutions());
     if (now.some((s, i) => !before[i] || Math.hypot(s.x - before[i].x, s.y - before[i].y) > 3)) continue;
     const viewport = page.viewportSize();
-    const left = (await page.evaluate(() => window.quillory.solutions())).filter(
-      (s) => !s.found && s.x > 0 && s.y > 0 && s.x < viewport.width && s.y < viewport.height);
+    const notFound = now.filter((s) => !s.found);
+    // What the player sees: on the page and below the play bar (70 of the reference 750 pixels).
+    const bar = (viewport.height * 70) / 750 + 20;
+    const left = notFound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
+      if (notFound.length > 0) await dragToward(page, notFound[0]);
       await sleep(500);
       continue;
     }
