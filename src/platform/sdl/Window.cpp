@@ -38,6 +38,10 @@ Window::Window(Options options) {
 }
 
 Window::~Window() {
+    // A window another client destroyed took its drawable with it, and Mesa's software driver then
+    // frees memory twice while deleting the context. The process is ending: X lets go of both with
+    // the connection.
+    if (windowLost()) return;
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
