@@ -31,11 +31,7 @@ if(NOT EMSCRIPTEN)
   target_link_libraries(quillory_gl_tests PRIVATE quillory_gl quillory_gl_offscreen GTest::gtest GTest::gtest_main)
   target_compile_definitions(quillory_gl_tests PRIVATE QUILLORY_GL_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots"
     QUILLORY_GL_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
-  # Under the sanitizers, the leak check stops Mesa's rasteriser threads to scan them, which now and
-  # then crashes the check itself; memory errors are still caught, and the game's own leaks are the
-  # unit tests' to find (as for the window's tests).
-  gtest_discover_tests(quillory_gl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+  gtest_discover_tests(quillory_gl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1")
 
   if(TARGET quillory_bench)
     target_link_libraries(quillory_bench PRIVATE quillory_gl quillory_gl_offscreen)
