@@ -10,35 +10,10 @@
 
 #include "platform/DiskFiles.h"
 #include "platform/FileNotifications.h"
-#include "platform/Log.h"
+#include "FuzzDataFolder.h"
 
-namespace {
-
-class DiscardingLog : public platform::Log {
-public:
-    void write(platform::LogLevel, std::string_view) override {}
-};
-
-const std::string& dataFolder();
-
-void removeDataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder(), ignored);
-}
-
-// In memory where the machine has it; never destroyed, so the removal at exit can still read it.
-const std::string& dataFolder() {
-    static const std::string* folder = [] {
-        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/quillory-fuzz-json-XXXXXX";
-        auto* made = new std::string(mkdtemp(pattern.data()));
-        std::atexit(removeDataFolder);
-        return made;
-    }();
-    return *folder;
-}
-
-}  // namespace
+using fuzzing::DiscardingLog;
+using fuzzing::dataFolder;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static DiscardingLog log;

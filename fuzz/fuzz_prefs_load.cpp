@@ -12,37 +12,15 @@
 
 #include "platform/Culture.h"
 #include "platform/DiskFiles.h"
-#include "platform/Log.h"
+#include "FuzzDataFolder.h"
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PrefsCipher.h"
 #include "prefs/PrefsText.h"
 
 namespace {
 
-class DiscardingLog : public platform::Log {
-public:
-    void write(platform::LogLevel, std::string_view) override {}
-};
-
-const std::string& dataFolder();
-
-void removeDataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder(), ignored);
-}
-
-// In memory where the machine has it: every input writes and renames files. Never destroyed, so the
-// removal at exit can still read it.
-const std::string& dataFolder() {
-    static const std::string* folder = [] {
-        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/quillory-fuzz-XXXXXX";
-        auto* made = new std::string(mkdtemp(pattern.data()));
-        std::atexit(removeDataFolder);
-        return made;
-    }();
-    return *folder;
-}
+using fuzzing::DiscardingLog;
+using fuzzing::dataFolder;
 
 bool sameTable(const Zenthrop::PrefsTable& a, const Zenthrop::PrefsTable& b, const platform::Culture& culture) {
     if (a.size() != b.size()) return false;
