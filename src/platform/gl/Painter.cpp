@@ -95,7 +95,7 @@ Painter::Counts Painter::paint(const draw::DrawList& list, int width, int height
     return paintList(list, width, height, [](unsigned name) { return GLuint(name); });
 }
 
-Painter::Counts Painter::paint(const draw::DrawData& data) {
+Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<bool()>& surfaceThere) {
     Counts counts;
     if (!program_) return counts;
     textures_.beginFrame(data);
@@ -104,6 +104,10 @@ Painter::Counts Painter::paint(const draw::DrawData& data) {
             return paintList(list, w, h, [&](unsigned handle) { return textures_.resolve(handle); });
         });
         counts = layer;
+    }
+    if (surfaceThere && !surfaceThere()) {
+        textures_.endFrame();
+        return counts;
     }
     glViewport(0, 0, data.width, data.height);
     if (data.clear) {

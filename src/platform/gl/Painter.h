@@ -24,7 +24,10 @@ public:
     const std::string& error() const { return error_; }
 
     bool layers() const override { return textures_.layers(); }
-    Counts paint(const draw::DrawData& data) override;
+    Counts paint(const draw::DrawData& data) override { return paint(data, {}); }
+    // As above; `surfaceThere` is asked just before the window's framebuffer is first touched, after
+    // the frame's pages are uploaded and its layer drawn: false leaves the window unpainted.
+    Counts paint(const draw::DrawData& data, const std::function<bool()>& surfaceThere);
     // A list whose textures are GL names, into the bound framebuffer of that size.
     Counts paint(const draw::DrawList& list, int framebufferWidth, int framebufferHeight);
 

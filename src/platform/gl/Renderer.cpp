@@ -25,7 +25,8 @@ Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std:
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const platform::Engine& engine, int width, int height) {
+void Renderer::draw(const platform::Engine& engine, int width, int height,
+                    const std::function<bool()>& surfaceThere) {
     Parts& p = *parts_;
     platform::Log& log = engine.log();
     if (!p.painter.ready() && !p.painterReported) {
@@ -35,7 +36,7 @@ void Renderer::draw(const platform::Engine& engine, int width, int height) {
     p.stats = {};
     const draw::DrawData& data = p.builder.build(engine, width, height, p.painter.layers());
     if (width <= 0 || height <= 0) return;
-    const draw::Painter::Counts counts = p.painter.paint(data);
+    const draw::Painter::Counts counts = p.painter.paint(data, surfaceThere);
     for (const std::string& error : p.painter.textures().takeErrors()) log.error("renderer: atlas page not drawn: " + error);
     p.stats = {counts.drawCalls, counts.quads, counts.textureBinds};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void draw(const platform::Engine& engine, int framebufferWidth, int framebufferHeight);
+    // `surfaceThere`, when given, is asked just before the window's framebuffer is first touched:
+    // false leaves the window unpainted (a window another program destroyed takes its drawable along,
+    // and a driver told so mid-frame may draw into memory it has let go of).
+    void draw(const platform::Engine& engine, int framebufferWidth, int framebufferHeight,
+              const std::function<bool()>& surfaceThere = {});
 
     struct Stats {
         int drawCalls = 0;

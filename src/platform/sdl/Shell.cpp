@@ -77,6 +77,7 @@ void Shell::handle(const SDL_Event& e, std::vector<PointerEvent>& out) {
         case SDL_QUIT:
             closeRequested_ = true;
             break;
+        case SDL_SYSWMEVENT: window_.readSystemEvent(e); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
@@ -171,12 +172,14 @@ std::vector<PointerEvent> Shell::gather(platform::Engine& engine) {
 
 void Shell::present(platform::Engine& engine, float) {
     audio_.update(engine);
-    renderer_.draw(engine, width_, height_);
-    window_.swap();
+    if (windowLost()) return;
+    renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); });
+    if (!windowLost()) window_.swap();
 }
 
 bool Shell::shot(const platform::Engine& engine, const std::string& path) {
-    renderer_.draw(engine, width_, height_);
+    renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); });
+    if (windowLost()) return false;
     const auto pixels = renderer_.readPixels(width_, height_);
     return gl::writePng(path, width_, height_, pixels);
 }

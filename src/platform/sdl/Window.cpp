@@ -15,6 +15,7 @@ namespace {
 Window::Window(Options options) {
     surviveWindowLoss();  // before SDL's video, which keeps the handler it finds and puts it back at its end
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) fail("cannot start SDL");
+    watchForWindowLoss();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -71,5 +72,9 @@ void Window::toggleFullscreen() {
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::readSystemEvent(const SDL_Event& event) { noticeWindowLoss(event, window_); }
+
+bool Window::stillThere() const { return windowStillThere(window_); }
 
 }  // namespace sdl

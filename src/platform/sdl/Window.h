@@ -3,6 +3,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace sdl {
 
@@ -30,6 +31,10 @@ public:
     int refreshRate() const;
     void toggleFullscreen();
     void swap();
+    // Reads an event X sent about the window (its destruction by another client).
+    void readSystemEvent(const SDL_Event& event);
+    // False once another client destroyed the window: nothing may be drawn then.
+    bool stillThere() const;
 
 private:
     SDL_Window* window_ = nullptr;
