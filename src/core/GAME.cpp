@@ -177,7 +177,7 @@ void GAME::takeInput() {
         placeCamera(cameraPosition() + d);
         cameraSpeed = d;
     }
-    if (input.pointerUp() && !scrolling) {
+    if (input.pointerUp() && !scrolling && !input.pressOnInterface()) {
         const float topBand = float(engine().screen.height) - 70.f * heightAdjust;
         if (input.pointerPosition().y < topBand && size_t(attempts) < tries.size()) crossPending = now() + 0.1f;
     }

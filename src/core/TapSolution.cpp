@@ -23,7 +23,8 @@ void TapSolution::update() {
     const platform::Engine& e = engine();
     const platform::Input& input = e.input;
     const platform::Ray ray = game->mainCamera->screenPointToRay(input.pointerPosition());
-    if (tapsHeld()) return;
+    // A press the interface took (a dog hint's bubble over the picture) finds nothing under it.
+    if (tapsHeld() || input.pressOnInterface()) return;
     const platform::Collider2D* hit = platform::rayIntersection(e.scene, ray);
     if (!hit) return;
     if (game->scrolling) {

@@ -39,7 +39,7 @@ std::vector<PointerRouter::Finger>::iterator PointerRouter::finger(int64_t id) {
 void PointerRouter::uiDown(int64_t id, Vec3 at, PointerSink& ui) {
     uiPressed_ = true;
     uiPointer_ = id;
-    ui.down(at);
+    uiTook_ = ui.down(at);
 }
 
 void PointerRouter::uiCancel(PointerSink& ui) {
@@ -232,6 +232,7 @@ void PointerRouter::frame(Input& input, PointerSink& ui, Screen screen) {
     f.down = f.held && !wasHeld_;
     f.up = !f.held && wasHeld_ && !cancelled_;
     f.position = position_;
+    f.onInterface = uiTook_;
     for (Key k : panKeys_) {
         if (k == Key::PanLeft) f.keyPan.x -= 1;
         if (k == Key::PanRight) f.keyPan.x += 1;
@@ -248,7 +249,7 @@ void PointerRouter::forget(Input& input) {
     published_.clear();
     spreads_.clear();
     panKeys_.clear();
-    mouseHeld_ = mouseUnseenByGame_ = primaryHeld_ = wasHeld_ = uiPressed_ = false;
+    mouseHeld_ = mouseUnseenByGame_ = primaryHeld_ = wasHeld_ = uiPressed_ = uiTook_ = false;
     Input::Frame f;
     f.position = position_;
     input.publish(std::move(f));

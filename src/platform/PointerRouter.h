@@ -11,11 +11,11 @@
 namespace platform {
 
 // What the interface hears of the pointer: the primary pointer's press, moves and release, a press
-// forgotten without a click, and the back key.
+// forgotten without a click, and the back key. A press answers whether the interface took it.
 class PointerSink {
 public:
     virtual ~PointerSink() = default;
-    virtual void down(Vec3 position) = 0;
+    virtual bool down(Vec3 position) = 0;
     virtual void move(Vec3 position) = 0;
     virtual void up(Vec3 position) = 0;
     virtual void cancel() = 0;
@@ -35,6 +35,8 @@ public:
 //   while no pointer is down; a press waits until such a pinch has lifted.
 // - The later presses of a double-click (as the system counts clicks) reach the interface only:
 //   the game does not see a second tap on what the first one found.
+// - A press the interface took (a button, a popup's shade) is marked so for the game until the next
+//   press: the picture under it is not tapped.
 class PointerRouter {
 public:
     // Wheel-as-pinch: the pinch's fingers start this far apart and spread by so much a notch.
@@ -82,7 +84,7 @@ private:
     std::set<int64_t> changedIds_;
     bool primaryChanged_ = false;
 
-    bool uiPressed_ = false;
+    bool uiPressed_ = false, uiTook_ = false;
     int64_t uiPointer_ = 0;  // whose press the interface holds
     bool mouseHeld_ = false, mouseUnseenByGame_ = false;
     Vec3 mouse_;

@@ -63,7 +63,7 @@ UiInput::Target UiInput::hit(Engine& engine, Vec3 position) {
     return {};
 }
 
-void UiInput::down(Engine& engine, Vec3 position) {
+bool UiInput::down(Engine& engine, Vec3 position) {
     cancel();
     pressed_ = hit(engine, position);
     held_ = true;
@@ -71,6 +71,7 @@ void UiInput::down(Engine& engine, Vec3 position) {
     moved_ = {};
     if (pressed_.button && pressed_.button->interactable) pressed_.button->pressed = true;
     if (pressed_.scroll) pressed_.scroll->velocity = {};
+    return pressed_.element != nullptr;
 }
 
 void UiInput::move(Engine& engine, Vec3 position) {

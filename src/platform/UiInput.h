@@ -18,7 +18,8 @@ class Toggle;
 // The game still reads the pointer through Input; this only drives the interface.
 class UiInput {
 public:
-    void down(Engine& engine, Vec3 position);
+    // Says whether the press landed on an element that catches the pointer: the interface took it.
+    bool down(Engine& engine, Vec3 position);
     void move(Engine& engine, Vec3 position);
     void up(Engine& engine, Vec3 position);
     // Forgets the press without a click (the app left, or the scene was rebuilt).

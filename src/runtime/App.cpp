@@ -12,7 +12,7 @@ namespace {
 class InterfacePointer : public platform::PointerSink {
 public:
     InterfacePointer(platform::UiInput& ui, platform::Engine& engine) : ui_(ui), engine_(engine) {}
-    void down(platform::Vec3 p) override { ui_.down(engine_, p); }
+    bool down(platform::Vec3 p) override { return ui_.down(engine_, p); }
     void move(platform::Vec3 p) override { ui_.move(engine_, p); }
     void up(platform::Vec3 p) override { ui_.up(engine_, p); }
     void cancel() override { ui_.cancel(); }

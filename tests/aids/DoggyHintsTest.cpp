@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/PencilControl.h"
+#include "platform/UiLayout.h"
 #include "tutorial/FingerShowScroll.h"
 #include "tutorial/TutorialPlay.h"
 
@@ -144,6 +146,60 @@ TEST_F(DogHints, TheDogBarksWhenTappedOnlyWithSoundOn) {
     game().soundOn = true;
     press("doggyHints[0]");
     EXPECT_EQ(bark.plays, 1);
+}
+
+// The bubble takes a tap on it: the dog barks, and the object the bubble lies over is neither found
+// nor is the tap a wrong one; once the hint has gone, the same tap finds that object.
+TEST_F(DogHints, ATapOnTheBubbleBarksAndLeavesThePictureUnderItAlone) {
+    game().soundOn = true;
+    game().initDoggyHint(3);
+    app.wait(1.1f);
+    ASSERT_TRUE(shown("doggyHints[3]"));
+    platform::UiLayout layout;
+    layout.compute(object("canvas"), engine().screen);
+    const platform::UiRect& bubble = *layout.rectOf(object("doggyHintBubble3"));
+    platform::Vec3 corners[4];
+    bubble.corners(corners);
+    const platform::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+    game().turnOffDoggyHints();
+    app.wait(1);
+
+    // The picture dragged, as a player drags it, until an object lies under the bubble's middle.
+    const float w = float(engine().screen.width), h = float(engine().screen.height);
+    int under = -1;
+    const auto objects = objectPositions();
+    for (size_t k = 0; k < objects.size() && under < 0; ++k) {
+        const platform::Vec3 step = middle - screenOf(objects[k]);
+        const platform::Vec3 from = platform::Vec3{w / 2, h / 2, 0} - step * 0.5f;
+        app.down(from.x, from.y);
+        app.frame();
+        app.move(from.x + step.x, from.y + step.y);
+        app.frame();
+        app.frame();
+        app.up();
+        app.wait(1);
+        if (bubble.contains(screenOf(objects[k]))) under = int(k);
+    }
+    ASSERT_GE(under, 0) << "no object could be brought under the bubble";
+    const platform::Vec3 at = screenOf(objects[size_t(under)]);
+
+    game().initDoggyHint(3);
+    app.wait(1.1f);
+    ASSERT_TRUE(shown("doggyHints[3]"));
+    const int tries = game().totalAttempts, barks = game().bark->plays;
+    app.tap(at.x, at.y);
+    app.wait(0.5f);
+    EXPECT_EQ(game().bark->plays, barks + 1);
+    EXPECT_FALSE(game().pencil->active) << "the object under the bubble was found";
+    EXPECT_EQ(game().found, 0);
+    EXPECT_EQ(game().totalAttempts, tries);
+    EXPECT_TRUE(shown("doggyHints[3]")) << "taken as a wrong tap";
+
+    game().turnOffDoggyHints();
+    app.wait(1);
+    ASSERT_FALSE(object("doggyHints[3]").activeInHierarchy());
+    app.tap(at.x, at.y);
+    EXPECT_TRUE(game().pencil->active);
 }
 
 struct SectionPrompt {

@@ -73,9 +73,7 @@ TEST_F(WaysOut, TheSettingsPopupOfThePlayScreenLeavesThePicture) {
 TEST_F(WaysOut, ThePictureCompletePopupsPicturesButtonLeavesWithThePopupClosed) {
     app.prefs().SetBool("tutdone", true);
     app.prefs().SetBool("tuttriesdone", true);
-    startPicture(kWayOutPosition);
-    press("findPlayButton");
-    app.wait(0.3f);
+    playPicture(kWayOutPosition);
     for (const platform::Vec3& at : objectPositions()) {
         app.tapWorld(at.x, at.y);
         app.wait(3.5f);

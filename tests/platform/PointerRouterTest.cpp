@@ -18,12 +18,16 @@ constexpr int64_t kMouse = PointerEvent::kMouse;
 // The interface's side, written down as it hears it: "d x,y", "m x,y", "u x,y", "c", "b".
 struct HeardByInterface : platform::PointerSink {
     std::vector<std::string> heard;
+    float takesLeftOf = 0;  // presses left of this x land on a control
     static std::string at(Vec3 p) {
         std::ostringstream s;
         s << p.x << "," << p.y;
         return s.str();
     }
-    void down(Vec3 p) override { heard.push_back("d " + at(p)); }
+    bool down(Vec3 p) override {
+        heard.push_back("d " + at(p));
+        return p.x < takesLeftOf;
+    }
     void move(Vec3 p) override { heard.push_back("m " + at(p)); }
     void up(Vec3 p) override { heard.push_back("u " + at(p)); }
     void cancel() override { heard.push_back("c"); }
@@ -162,6 +166,27 @@ TEST(PointerRouter, EachCaseFrameByFrame) {
             router.frame(input, ui, {1334, 750});
             EXPECT_EQ(seenByGame(input), c.frames[i].game);
             EXPECT_EQ(ui.take(), c.frames[i].ui);
+        }
+    }
+}
+
+// The game learns whether the interface took a press, from the press to its release, and a press
+// the interface did not take is the picture's again: by mouse and by finger.
+TEST(PointerRouter, APressTheInterfaceTookIsMarkedForTheGameUntilTheNextPress) {
+    for (const int64_t id : {kMouse, int64_t(7)}) {
+        SCOPED_TRACE(id);
+        platform::PointerRouter router;
+        platform::Input input;
+        HeardByInterface ui;
+        ui.takesLeftOf = 200;
+        const std::vector<std::pair<PointerEvent, bool>> steps = {
+            {E::press(id, A), true}, {E::release(id, A), true}, {E::press(id, B), false},
+            {E::release(id, B), false}, {E::press(id, A), true}, {E::release(id, B), true},
+        };
+        for (const auto& [event, taken] : steps) {
+            router.push(event);
+            router.frame(input, ui, {1334, 750});
+            EXPECT_EQ(input.pressOnInterface(), taken) << seenByGame(input);
         }
     }
 }

@@ -64,6 +64,10 @@ protected:
         find(left.back());
         return analyticsEvents(app.record().take(), {"progression", "design"});
     }
+    void press(const std::string& name) {
+        ASSERT_TRUE(object(name).activeInHierarchy()) << name << " is not shown";
+        object(name).get<platform::Button>()->click();
+    }
     int designCount(const std::string& name) {
         int n = 0;
         for (const auto& e : analyticsEvents(app.record().all(), {"design"})) n += e["name"] == name;
@@ -143,6 +147,7 @@ TEST_F(Catalogue, AfterSharingIsSwitchedOffNoEventIsSentOrWrittenUntilItIsSwitch
     object("ppAcceptButton").get<platform::Button>()->click();  // starts the service with consent
     app.frame(2);
     ASSERT_TRUE(app.analytics().started());
+    press("playButton");  // from the title to the picture list, whose pictures the player opens
     const std::string file = app.dataDir() + "/analytics.jsonl";
     auto fileSize = [&] { return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0; };
 
@@ -162,6 +167,7 @@ TEST_F(Catalogue, AfterSharingIsSwitchedOffNoEventIsSentOrWrittenUntilItIsSwitch
     app.frame(app.adverts().showFrames + 3);
     app.pause();
     app.resume();
+    press("boughtCongratsClose");  // the purchases' thanks, over the picture
     completionEvents();
     EXPECT_EQ(analyticsEvents(app.record().take(), {"progression", "design", "resource", "dimension01"}), std::vector<json>{});
     EXPECT_EQ(fileSize(), written) << "nothing written after consent was withdrawn";

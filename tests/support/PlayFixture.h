@@ -8,6 +8,7 @@
 #include "core/GAME.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/UiInput.h"
 #include "prefs/PlayerPrefs.h"
 #include "runtime/HeadlessGame.h"
 
@@ -53,12 +54,15 @@ protected:
         return out;
     }
     // A point of the shown picture in the clear middle of the view (below the play bar, away from the
-    // screen's edges) and away from every object, where a tap is a wrong tap.
+    // screen's edges), where no shown control such as a dog hint takes the press, and away from every
+    // object: a tap there is a wrong tap.
     platform::Vec3 emptySpot() {
         const auto objects = objectPositions();
         const float w = float(engine().screen.width), h = float(engine().screen.height);
+        platform::UiInput interface;
         for (float sy = 0.2f; sy <= 0.8f; sy += 0.05f)
             for (float sx = 0.15f; sx <= 0.8f; sx += 0.025f) {
+                if (interface.hit(engine(), {sx * w, sy * h, 0}).element) continue;
                 platform::Vec3 at = game().mainCamera->screenToWorld({sx * w, sy * h, 0});
                 at.z = 0;
                 bool clear = true;

@@ -37,7 +37,7 @@ TEST_P(FirstPictureView, TheLanternStandsClearOfThePlayBarAtTheTutorialsCamera) 
     const content::Corners corners = content::propCorners(lantern, *built.atlas.find(content::propSprite(lantern.icon)));
 
     app.frame();
-    game().ppIsRead();
+    press("ppAcceptButton");
     app.wait(0.8f);
     press("findPlayButton");
     app.frame();

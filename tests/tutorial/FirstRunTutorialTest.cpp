@@ -14,11 +14,11 @@ constexpr Vec3 kLantern{2.84f, 2.5f, 0};
 
 class FirstRun : public TutorialPlay {
 protected:
-    // A new player accepts the privacy notice, as its accept button does, and starts playing the
-    // first picture.
+    // A new player accepts the privacy notice with its accept button, which puts the notice away, and
+    // starts playing the first picture.
     void accept() {
         app.frame();
-        game().ppIsRead();
+        press("ppAcceptButton");
     }
     void acceptAndPlay() {
         accept();
