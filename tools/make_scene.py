@@ -770,13 +770,16 @@ def play_screen(picture_data):
             obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
             *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                              icon("")], active=False)),
-            obj("findText", [bar_item(12, 64), text("", 28, WHITE)]),
-            obj("foundText", [bar_item(130, 160), text("", 24, WHITE)]),
-            *listed("tries", 7, lambda n, k: obj(n, [bar_item(228 + 25 * k, 24, 46), icon("ui/pencil-available")])),
+            # Right of the tenth find, and the seven pencils left of the find-info button, which on the
+            # narrowest canvas (1334 reference pixels) starts 361 pixels right of the middle.
+            obj("findText", [bar_item(20, 56), text("", 28, WHITE)]),
+            obj("foundText", [bar_item(132, 160), text("", 24, WHITE)]),
+            *listed("tries", 7, lambda n, k: obj(n, [bar_item(226 + 20 * k, 16, 46), icon("ui/pencil-available")])),
         ]),
-        # Far enough left of the hint button that its count badge stays clear of it.
-        round_button("findInfoButton", "ui/info", bar_right(240, 50, 50), "GAME.activateFindInfo 1"),
-        obj("hintButton", [bar_right(157, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
+        # Far enough left of the hint button that its count badge stays clear of it, and the hint
+        # button clear of the coin counter.
+        round_button("findInfoButton", "ui/info", bar_right(256, 50, 50), "GAME.activateFindInfo 1"),
+        obj("hintButton", [bar_right(172, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
             obj("hintsBadge", [rect(-2, 6, 36, 28, "bl", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),

@@ -267,6 +267,35 @@ TEST_F(Layout, ThePlayBarButtonsSitInTheTopBand) {
     }
 }
 
+// No two items of the play bar cover each other at any window shape, with the longest find list and
+// every pencil shown: the settings, what to find and its list, the counts, the pencils, the find-info
+// and hint buttons with the hint count, and the coin counter over the bar's right end.
+TEST_F(Layout, ThePlayBarsItemsStandApartAtEveryShape) {
+    std::vector<std::string> items = {"settingsButton", "spriteObjectToFind", "findText", "foundText",
+                                      "findInfoButton", "hintButton", "hintsBadge", "coinsBack"};
+    for (int i = 0; i < 10; ++i) items.push_back("finds[" + std::to_string(i) + "]");
+    for (int i = 0; i < 7; ++i) items.push_back("tries[" + std::to_string(i) + "]");
+    const platform::Screen screens[] = {{1334, 750}, {1024, 768}, {2560, 1080}, {800, 450}};
+    for (const auto& screen : screens) {
+        show({"gameUI", {}, {}, {}});
+        object("coinsBack").setActive(true);  // the coin counter's back, shown over every screen in play
+        platform::UiLayout layout;
+        layout.compute(*canvas, screen);
+        for (size_t i = 0; i < items.size(); ++i)
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const GameObject &a = object(items[i]), &b = object(items[j]);
+                if (under(a, b) || under(b, a)) continue;  // the hint count sits on its button
+                ASSERT_TRUE(a.activeInHierarchy() && b.activeInHierarchy()) << a.name << ", " << b.name;
+                float a0, b0, a1, b1, c0, d0, c1, d1;
+                bounds(*layout.rectOf(a), a0, b0, a1, b1);
+                bounds(*layout.rectOf(b), c0, d0, c1, d1);
+                const bool apart = a1 <= c0 + 0.5f || c1 <= a0 + 0.5f || b1 <= d0 + 0.5f || d1 <= b0 + 0.5f;
+                EXPECT_TRUE(apart) << a.name << " and " << b.name << " overlap at " << screen.width << "x"
+                                   << screen.height;
+            }
+    }
+}
+
 // Not a check: writes each view's drawn elements (corners, sprite, colour, text) as JSON into the
 // folder QUILLORY_LAYOUT_DUMP names, for tools/preview_layout.py to draw. Run it with
 // --gtest_also_run_disabled_tests --gtest_filter=Layout.DISABLED_WritesEachView.
