@@ -468,8 +468,9 @@ def tutorial_popups():
             # A finger tapping toward the hint button.
             obj("tutorialHintsFinger", [rect(-150, -60, 90, 90, "tr"),
                                          behaviour("FingerTap", fingers=["./fingerLifted", "./fingerPressed"])], [
+                # The same hand pressed: a little smaller and nearer the button it points at.
                 obj("fingerLifted", [fill(), icon("ui/finger-up")]),
-                obj("fingerPressed", [fill(), icon("ui/finger-down")], active=False),
+                obj("fingerPressed", [fill(5, 10, 5, 0), icon("ui/finger-up")], active=False),
             ]),
         ], active=False),
     ]
@@ -973,8 +974,11 @@ def scene():
         ]),
         obj("pictures"),
         obj("fingerRock", [], [
-            obj("tFingerDown", [{"type": "MeshRenderer", "texture": "ui/finger-down"}], position=[0.25, -0.45, 0]),
-            obj("tFingerUp", [{"type": "MeshRenderer", "texture": "ui/finger-up"}], position=[0.3, -0.5, 0],
+            # The hand points up at the pivot, which lies on what it shows, its fingertip on that
+            # object's lower part; pressed, the same hand is a little smaller and its tip a little higher.
+            obj("tFingerDown", [{"type": "MeshRenderer", "texture": "ui/finger-up"}], position=[0.04, -0.5, 0],
+                scale=[0.9, 0.9, 1]),
+            obj("tFingerUp", [{"type": "MeshRenderer", "texture": "ui/finger-up"}], position=[0.075, -0.56, 0],
                 active=False),
         ], active=False),
         obj("cross", [{"type": "MeshRenderer", "texture": "ui/cross"}, behaviour("CrossFadeOut")],

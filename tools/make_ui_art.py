@@ -18,7 +18,7 @@ ICONS = {
     "ui/like": "red-heart", "ui/back": "left-arrow", "ui/football": "soccer-ball", "ui/trophy": "trophy",
     "ui/star": "glowing-star", "ui/done": "check-mark-button", "ui/tick-badge": "check-mark-button",
     "ui/dog": "dog-face", "ui/moon": "crescent-moon", "ui/finger": "backhand-index-pointing-up",
-    "ui/finger-up": "backhand-index-pointing-up", "ui/finger-down": "backhand-index-pointing-down",
+    "ui/finger-up": "backhand-index-pointing-up",
     "ui/pinch-fingers": "pinching-hand", "ui/shop": "shopping-cart",
 }
 # The dog hints' dogs: the mascot in a few moods.

@@ -7,11 +7,14 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "core/GAME.h"
@@ -89,7 +92,11 @@ double shareOf(const Picture& shot, const std::set<int>& palette, int cx, int cy
 // the shots) in this process, so the test knows where everything is on the screen.
 class ShotProbe : public ::testing::Test {
 protected:
-    void playBoth(const std::string& script) {
+    void playBoth(const std::string& script, int width = 1334, int height = 750) {
+        runtime::HeadlessGame::Options options;
+        options.width = width;
+        options.height = height;
+        driver_ = std::make_unique<runtime::ScriptDriver>(options);
         folder_ = window_test::freshFolder("shots");
         std::string withShots, without;
         std::istringstream lines(script);
@@ -101,9 +108,9 @@ protected:
             }
             withShots += line + "\n";
             std::ostringstream ignored;
-            driver_.execute(line, ignored);
+            driver_->execute(line, ignored);
         }
-        const auto run = window_test::play(withShots);
+        const auto run = window_test::play(withShots, "--screen " + std::to_string(width) + "x" + std::to_string(height));
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     Picture shot(const std::string& name) {
@@ -111,7 +118,7 @@ protected:
         EXPECT_TRUE(p.load(folder_ + "/" + name)) << name;
         return p;
     }
-    runtime::HeadlessGame& game() { return driver_.game(); }
+    runtime::HeadlessGame& game() { return driver_->game(); }
     platform::Vec3 centreOf(const char* name) {
         platform::UiLayout layout;
         layout.compute(*game().engine().scene.find("canvas"), game().engine().screen);
@@ -136,7 +143,7 @@ protected:
         }
     }
 
-    runtime::ScriptDriver driver_{runtime::HeadlessGame::Options{}};
+    std::unique_ptr<runtime::ScriptDriver> driver_;
     std::string folder_;
 };
 
@@ -270,6 +277,72 @@ TEST_F(ShotProbe, APopupsShadeDimsTheCoinCounterAndTheMascot) {
     for (const char* corner : {"coinsTotalIcon", "mascot"}) {
         const platform::Vec3 at = centreOf(corner);
         EXPECT_LT(brightness(popup, at), 0.7 * brightness(hidden, at)) << corner << " is not dimmed by the shade";
+    }
+}
+
+// Where the tutorial's finger is drawn: the pixels a shot with it differs from the same frame without.
+struct Hand {
+    int pixels = 0, top = -1, tipX = 0, width = 0, widthBelowTop = 0;
+};
+Hand handIn(const Picture& with, const Picture& without, platform::Vec3 near, int half) {
+    Hand h;
+    const auto differs = [&](int x, int y) {
+        int sum = 0;
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(with.at(x, y)[c]) - int(without.at(x, y)[c]));
+        return sum > 90;
+    };
+    const int x0 = std::max(0, int(near.x) - half), x1 = std::min(with.width - 1, int(near.x) + half);
+    const int y0 = std::max(0, int(near.y) - half), y1 = std::min(with.height - 1, int(near.y) + half);
+    const auto span = [&](int y, int& left) {
+        int l = x1 + 1, r = x0 - 1;
+        for (int x = x0; x <= x1; ++x)
+            if (differs(x, y)) l = std::min(l, x), r = std::max(r, x);
+        left = l;
+        return r >= l ? r - l + 1 : 0;
+    };
+    int minX = x1 + 1, maxX = x0 - 1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (differs(x, y)) {
+                ++h.pixels;
+                h.top = std::max(h.top, y);
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+            }
+    if (h.pixels == 0) return h;
+    h.width = maxX - minX + 1;
+    int left = 0;
+    const int tipWidth = span(h.top, left);
+    h.tipX = left + tipWidth / 2;
+    h.widthBelowTop = span(h.top - 12, left);
+    return h;
+}
+
+// The first-run tutorial's finger points up at the lantern, pressed and lifted, at 16:9, 4:3 and
+// 21:9: the hand's topmost point is a fingertip (the hand is narrow just below it) and lies on the
+// lantern, which the tutorial's camera has brought clear of the play bar.
+TEST_F(ShotProbe, TheTutorialsFingerPointsAtTheLanternPressedAndLifted) {
+    for (const auto [w, h] : {std::pair{1334, 750}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        // 6.1 s after the start the finger is pressed; half a second later it lifts and tilts back.
+        playBoth("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 6.1\n"
+                 "get initialTutorialPhase\nshot pressed.png\nhide fingerRock\nframe\nshot pressed-bare.png\n"
+                 "show fingerRock\nwait 0.5\nshot lifted.png\nhide fingerRock\nframe\nshot lifted-bare.png\n",
+                 w, h);
+        const GAME& g = game().game();
+        ASSERT_TRUE(g.initialTutorialActive);
+        const platform::Vec3 lantern = g.mainCamera->worldToScreen(g.fingerRock->position());
+        const float unit = float(h) / (2 * g.mainCamera->orthographicSize);  // pixels per world unit
+        EXPECT_LT(lantern.y, float(h) - 70 * float(h) / 750 - 0.4f * unit) << "the lantern is under the play bar";
+        for (const char* phase : {"pressed", "lifted"}) {
+            SCOPED_TRACE(phase);
+            const Hand hand = handIn(shot(std::string(phase) + ".png"), shot(std::string(phase) + "-bare.png"), lantern,
+                                     int(1.2f * unit));
+            ASSERT_GT(hand.pixels, 100) << "no finger drawn";
+            EXPECT_LT(hand.widthBelowTop, hand.width / 3) << "the hand's top is not a fingertip";
+            EXPECT_LT(std::hypot(float(hand.tipX) - lantern.x, float(hand.top) - lantern.y), 0.2f * unit)
+                << "the fingertip at " << hand.tipX << ", " << hand.top << " is off the lantern at " << lantern.x << ", "
+                << lantern.y;
+        }
     }
 }
 
