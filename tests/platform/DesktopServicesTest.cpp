@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/UiInput.h"
+#include "platform/text/FontSet.h"
+#include "platform/text/TextLayout.h"
 #include "platform/UiLayout.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/BrowserSocialNetwork.h"
@@ -98,6 +103,40 @@ TEST_F(HouseAdvertTest, TheCloseButtonClosesAtOnceWithoutTheReward) {
     EXPECT_EQ(earned, 0);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(cardShown());
+}
+
+// Every tip fits its box, which stands clear of the close button: no word is hidden under it.
+TEST_F(HouseAdvertTest, EveryTipFitsItsBoxClearOfTheCloseButton) {
+    text::FontSet fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.load(text::FontSet::systemDir, error)) << error;
+    std::set<std::string> seen;
+    for (int card = 0; card < 8; ++card) {
+        platform::UiLayout layout;
+        layout.compute(*engine.scene.find("canvas"), engine.screen);
+        const auto* title = engine.scene.find("houseAdvertTitle");
+        ASSERT_NE(title, nullptr);
+        const auto& t = *title->get<platform::Text>();
+        seen.insert(t.text);
+        const platform::UiRect &words = *layout.rectOf(*title),
+                               &close = *layout.rectOf(*engine.scene.find(HouseAdverts::kCloseName));
+        const float s = layout.canvas().scale;
+        platform::Vec3 a[4], b[4];  // bottom-left, bottom-right, top-right, top-left
+        words.corners(a);
+        close.corners(b);
+        EXPECT_TRUE(a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y)
+            << "\"" << t.text << "\" runs under the close button";
+        const auto placed = text::layoutText(fonts.face(t.bold), t.text, {t.fontSize, t.align, t.valign, t.wrap, t.shrink},
+                                             words.width / s, words.height / s);
+        EXPECT_TRUE(placed.fits) << t.text;
+        EXPECT_GE(placed.size, t.fontSize * 0.999f) << t.text << " is shrunk";
+        for (int i = 0; i < 60 * 6; ++i) engine.frame(1.f / 60);
+        adverts.loadRewarded("unit", [this](std::shared_ptr<platform::RewardedAd> a, const std::string&) { advert = a; });
+        engine.frame(1.f / 60);
+        advert->show([] {});
+        engine.frame(1.f / 60);
+    }
+    EXPECT_GE(seen.size(), 5u) << "every tip looked at";
 }
 
 TEST_F(HouseAdvertTest, TheCardCatchesPressesMeantForTheInterfaceBeneath) {

@@ -112,7 +112,8 @@ private:
         picture.sprite = tip.art;
         picture.preserveAspect = true;
         picture.raycastTarget = false;
-        label(element(scene, card, "houseAdvertTitle", {0, 240}, {840, 90}), tip.words, 30, {0.25f, 0.16f, 0.32f, 1});
+        // Two lines at most, clear of the close button at the card's top right corner.
+        label(element(scene, card, "houseAdvertTitle", {0, 238}, {720, 96}), tip.words, 30, {0.25f, 0.16f, 0.32f, 1});
         Text& timer = label(element(scene, card, "houseAdvertTimer", {0, -230}, {600, 60}), rewardCountdownText(kSeconds),
                             34, {0.25f, 0.16f, 0.32f, 1});
 
