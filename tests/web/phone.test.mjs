@@ -205,6 +205,8 @@ async function main() {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+    const failedLoads = [];
+    page.on("requestfailed", (r) => failedLoads.push(`${r.url()} (${r.failure() && r.failure().errorText})`));
 
     // First visit.
     await page.goto(url);
@@ -227,12 +229,13 @@ async function main() {
     if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
 
     // The thumbnails were kept too, though the list never showed.
-    if (!(await page.evaluate(async () => {
-      const cache = await caches.open("quillory");
-      return (await cache.keys()).some((r) => /\/content\/atlas\/thumbs-\d+\.png$/.test(new URL(r.url).pathname));
-    }))) fail("the thumbnails were not kept for offline play before the list first showed");
+    const kept = await page.evaluate(async () => (await (await caches.open("quillory")).keys()).map((r) => new URL(r.url).pathname));
+    const thumbnail = /\/content\/atlas\/thumbs-\d+\.png$/;
+    if (!kept.some((p) => thumbnail.test(p))) fail("the thumbnails were not kept for offline play before the list first showed");
 
-    // Second visit, offline: nothing may fail.
+    // Second visit, offline. Only what the first visit never fetched can fail (the picture after the
+    // one played, fetched ahead in the background), never a thumbnail; the browser says so for each.
+    failedLoads.length = 0;
     await context.setOffline(true);
     await page.reload();
     await until(page, "the first frame offline", () => window.quillory && window.quillory.firstFrameAt);
@@ -250,7 +253,10 @@ async function main() {
     await until(page, "the next picture drawn offline", () => window.quillory.status().pictureDrawnAt > 0);
     await sleep(1500);
     await shot(page, "phone-landscape-offline.png");
-    if (errors.length) fail(`offline, the page reported errors:\n  ${errors.join("\n  ")}`);
+    const neverFetched = (u) => { const p = new URL(u.split(" ")[0]).pathname; return !kept.includes(p) && !thumbnail.test(p); };
+    const said = errors.filter((e) => /^Failed to load resource: net::ERR_(FAILED|INTERNET_DISCONNECTED)$/.test(e)).length;
+    if (errors.length !== said || !failedLoads.every(neverFetched))
+      fail(`offline, the page reported errors:\n  ${[...errors, ...failedLoads].join("\n  ")}`);
     console.log("ok: a phone played the first picture by touch, waited while upright, and started and played offline");
   } finally {
     if (context) await context.close();
