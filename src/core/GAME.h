@@ -66,6 +66,8 @@ public:
     Vec3 objectPos;
 
     // --- Tries, hints and coins ---
+    // The most tries a player holds: the hourly refill and a bought try stop there.
+    static constexpr int kTryCapacity = 7;
     int totalAttempts = 5;
     int attempts = 0;
     int outOfAttemptsCost = 30;

@@ -6,7 +6,6 @@
 #include "ui/PurchaseEffectControl.h"
 
 namespace {
-constexpr int kGameOverTryCapacity = 7;
 constexpr int kOneTryPrice = 20;
 }  // namespace
 
@@ -53,7 +52,7 @@ void GAME::buyFiveTries() {
 }
 
 void GAME::buyOneTry() {
-    if (totalAttempts >= kGameOverTryCapacity) return;
+    if (totalAttempts >= kTryCapacity) return;
     if (coins < kOneTryPrice) {
         setShown(notEnoughCoins, true);
         return;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTryCapacity = 7;
 constexpr int64_t kRefillSeconds = 3600;
 // The free-coin advert limit and the first-days dimension both wait 16 hours.
 constexpr int64_t kSixteenHours = 57600;
@@ -30,7 +29,7 @@ float refillSecondsLeft(int64_t startGameTime, int64_t now) {
 // saved time however far off costs no more than a sane one.
 int64_t triesDue(float left, int tries) {
     if (!(left <= 0)) return 0;
-    const int64_t missing = int64_t(kTryCapacity) - tries;
+    const int64_t missing = int64_t(GAME::kTryCapacity) - tries;
     const double hoursOver = std::floor(-double(left) / double(kRefillSeconds)) + 1;
     return hoursOver >= double(missing) ? missing : int64_t(hoursOver);
 }
@@ -53,7 +52,7 @@ void GAME::updateTriesTimer() {
     const platform::WallClock& clock = engine().services.clock;
     const int64_t nowSeconds = clock.seconds();
 
-    const std::string counter = std::to_string(totalAttempts) + "/7";
+    const std::string counter = std::to_string(totalAttempts) + "/" + std::to_string(kTryCapacity);
     for (platform::Text* label : {triesText, triesText2, triesText3, triesText4})
         if (label) label->text = counter;
 

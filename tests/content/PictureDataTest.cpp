@@ -2,22 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "content/BuiltContent.h"
 #include "content/Compositor.h"
 #include "content/PictureMeshBuilder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::fileBytes;
 
 // No prop with figures on it (a placed medal) is drawn mirrored: its figures would read backwards.
 TEST(PictureData, PropsWithWritingAreNeverMirrored) {
@@ -25,7 +20,7 @@ TEST(PictureData, PropsWithWritingAreNeverMirrored) {
     for (int i = 0; i < 65; ++i) {
         content::Composition c;
         std::string error;
-        ASSERT_TRUE(content::parseComposition(readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / (std::to_string(i) + ".json")),
+        ASSERT_TRUE(content::parseComposition(fileBytes(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / (std::to_string(i) + ".json")),
                                               c, error)) << error;
         for (const content::Prop& p : c.props) {
             if (p.icon.find("place-medal") == std::string::npos) continue;
@@ -37,7 +32,7 @@ TEST(PictureData, PropsWithWritingAreNeverMirrored) {
 }
 
 TEST(PictureData, ACompositionReadBackWritesTheSameBytes) {
-    const std::string text = readAll(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / "4.json");
+    const std::string text = fileBytes(fs::path(QUILLORY_ASSETS_DIR) / "pictures" / "4.json");
     content::Composition c;
     std::string error;
     ASSERT_TRUE(content::parseComposition(text, c, error)) << error;

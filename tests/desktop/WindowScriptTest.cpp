@@ -8,18 +8,14 @@
 #include <sstream>
 
 #include "desktop/WindowRun.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 using nlohmann::json;
 using window_test::play;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::fileBytes;
 
 // The last line of a script's output, as JSON.
 json lastLine(const std::string& out) {
@@ -44,7 +40,7 @@ wait 0.3
 )";
 
 TEST(WindowScript, TheFirstPictureExamplePlaysInTheWindowAsOnTheHeadlessBackend) {
-    const std::string example = readFile(std::string(QUILLORY_EXAMPLES_DIR) + "/first-picture.txt");
+    const std::string example = fileBytes(std::string(QUILLORY_EXAMPLES_DIR) + "/first-picture.txt");
     ASSERT_FALSE(example.empty());
     const auto headless = play(example, "", true);
     const auto window = play(example);

@@ -13,16 +13,14 @@
 #include "platform/Log.h"
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PrefsCipher.h"
+#include "support/FileBytes.h"
 
 namespace prefs_test {
 
 // A fresh data folder per test, removed afterwards, with the real files, log and store over it.
 class PrefsFixture : public ::testing::Test {
 public:
-    static std::string readBytes(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static std::string readBytes(const std::string& file) { return test_support::fileBytes(file); }
     // A file under tests/prefs/fixtures/.
     static std::string fixture(const std::string& name) {
         return readBytes((std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string());

@@ -15,13 +15,11 @@
 #include "core/GAME.h"
 #include "progress/CraftedSaveFixture.h"
 #include "scene/SceneBuilder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
-std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test_support::fileBytes;
 
 // A file of the data folder as a hostile or unlucky player could leave it, beside a saved game.
 struct HostileFile {
@@ -96,7 +94,7 @@ TEST_P(HostileDataFolder, NeitherCrashesNorLosesProgressAndNamesTheFile) {
             named |= text.find(path) != std::string::npos && text.find(hostile.logged) != std::string::npos;
         }
     EXPECT_TRUE(named) << "a log line names " << path << " and says " << hostile.logged;
-    EXPECT_EQ(readBytes(path + ".damaged-1"), bytes);
+    EXPECT_EQ(fileBytes(path + ".damaged-1"), bytes);
 
     // Saved on the pause: the next start plays the same progress, and keeps nothing else aside.
     const auto again = run("start\nframe\nget coins totalImagesCompleted pref:dn0\n");
@@ -122,7 +120,7 @@ struct DamagedContent {
 };
 
 void cutTo(const fs::path& file, size_t length) {
-    const std::string bytes = readBytes(file.string());
+    const std::string bytes = fileBytes(file.string());
     fs::remove(file);
     std::ofstream(file, std::ios::binary) << bytes.substr(0, std::min(length, bytes.size()));
 }
@@ -131,7 +129,7 @@ void cutToHalf(const fs::path& file) { cutTo(file, fs::file_size(file) / 2); }
 
 // The first sprite of the index moved to a corner whose right edge wraps round the int range.
 void overflowFirstSprite(const fs::path& index) {
-    nlohmann::json atlas = nlohmann::json::parse(readBytes(index.string()));
+    nlohmann::json atlas = nlohmann::json::parse(fileBytes(index.string()));
     auto& sprite = atlas["sprites"].begin().value();
     sprite["x"] = 2147483647;
     sprite["w"] = 1;
@@ -163,7 +161,7 @@ TEST_P(HostileContent, StopsTheStartNamingTheFileAndKeepsTheSave) {
     if (!fs::exists(fs::path(QUILLORY_CONTENT_DIR) / c.file)) GTEST_SKIP() << "no built " << c.file;
     writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 66); });
     writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 77); });
-    const std::string save = readBytes(dir + "/hr2x.txt"), copy = readBytes(dir + "/hr2x.txt.bak");
+    const std::string save = fileBytes(dir + "/hr2x.txt"), copy = fileBytes(dir + "/hr2x.txt.bak");
     const fs::path built = fs::absolute(QUILLORY_CONTENT_DIR);
     for (const auto& entry : fs::recursive_directory_iterator(built)) {
         const fs::path mirrored = content / fs::relative(entry.path(), built);
@@ -189,8 +187,8 @@ TEST_P(HostileContent, StopsTheStartNamingTheFileAndKeepsTheSave) {
         EXPECT_NE(what.find(named), std::string::npos) << what;
         EXPECT_NE(what.find(c.said), std::string::npos) << what;
     }
-    EXPECT_EQ(readBytes(dir + "/hr2x.txt"), save);
-    EXPECT_EQ(readBytes(dir + "/hr2x.txt.bak"), copy);
+    EXPECT_EQ(fileBytes(dir + "/hr2x.txt"), save);
+    EXPECT_EQ(fileBytes(dir + "/hr2x.txt.bak"), copy);
 
     options.contentDir = QUILLORY_CONTENT_DIR;
     runtime::HeadlessGame whole(options);

@@ -20,6 +20,7 @@
 #include "prefs/PrefsCipher.h"
 #include "progress/SavedGameKeys.h"
 #include "runtime/HeadlessGame.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ std::string makeDataFolder() {
     return mkdtemp(pattern.data());
 }
 
-std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test_support::fileBytes;
 
 void writeBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -273,10 +271,10 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
     if (withGoodCopy) writeSave(good);  // the second save keeps the first as the last good copy
     const std::string damaged = damage.bytes();
     writeBytes(saveFile(), damaged);
-    const std::string goodCopy = readBytes(saveFile() + ".bak");
+    const std::string goodCopy = fileBytes(saveFile() + ".bak");
 
     app.start();
-    EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
+    EXPECT_EQ(fileBytes(saveFile() + ".damaged-1"), damaged);
     EXPECT_TRUE(loggedError("Saved game damaged, kept as " + saveFile() + ".damaged-1; " +
                             (withGoodCopy ? "going on from its last good copy" : "no good copy left")));
     if (withGoodCopy) {
@@ -291,8 +289,8 @@ TEST_P(DamagedSaveTest, IsKeptAsideAndTheGameGoesOn) {
     // next start reads the new file.
     game().coins = 41;
     game().saveGame();
-    EXPECT_EQ(readBytes(saveFile() + ".damaged-1"), damaged);
-    EXPECT_EQ(readBytes(saveFile() + ".bak"), goodCopy);
+    EXPECT_EQ(fileBytes(saveFile() + ".damaged-1"), damaged);
+    EXPECT_EQ(fileBytes(saveFile() + ".bak"), goodCopy);
     app.restart();
     EXPECT_EQ(game().coins, 41);
     EXPECT_FALSE(exists("hr2x.txt.damaged-2"));
@@ -487,7 +485,7 @@ TEST_F(SavedGameTest, FailedWriteIsLoggedAndKeepsThePreviousSave) {
     app.start();
     game().coins = 20;
     game().saveGame();
-    const std::string previous = readBytes(saveFile());
+    const std::string previous = fileBytes(saveFile());
     // The temporary file of the next write cannot be made.
     std::filesystem::create_directory(saveFile() + ".tmp");
 
@@ -500,7 +498,7 @@ TEST_F(SavedGameTest, FailedWriteIsLoggedAndKeepsThePreviousSave) {
         failureLogged |= line.level == platform::LogLevel::Error && line.text.find("save game failed") == 0;
     }
     EXPECT_TRUE(failureLogged);
-    EXPECT_EQ(readBytes(saveFile()), previous);
+    EXPECT_EQ(fileBytes(saveFile()), previous);
 
     std::filesystem::remove(saveFile() + ".tmp");
     app.restart();

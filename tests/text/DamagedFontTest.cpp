@@ -10,6 +10,7 @@
 
 #include "platform/text/Font.h"
 #include "platform/text/FontSet.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ namespace fs = std::filesystem;
 
 std::string systemFace(const char* name) { return std::string(text::FontSet::systemDir) + "/" + name; }
 
-std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test_support::fileBytes;
 
 uint32_t u32At(const std::string& b, size_t at) {
     return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
@@ -101,7 +99,7 @@ protected:
     }
 
     std::string dir;
-    const std::string bold = readBytes(systemFace("Quicksand-Bold.ttf"));
+    const std::string bold = fileBytes(systemFace("Quicksand-Bold.ttf"));
 };
 
 }  // namespace
@@ -109,7 +107,7 @@ protected:
 TEST_F(DamagedFont, TheWholeFontLoads) {
     ASSERT_GT(bold.size(), 20000u);
     EXPECT_EQ(load(bold), "");
-    EXPECT_EQ(load(readBytes(systemFace("Quicksand-Medium.ttf"))), "");
+    EXPECT_EQ(load(fileBytes(systemFace("Quicksand-Medium.ttf"))), "");
 }
 
 // A font cut anywhere is refused with its name, before the rasteriser reads past its end (the cut at

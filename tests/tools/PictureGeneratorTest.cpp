@@ -3,19 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
+
+#include "support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::fileBytes;
 
 // The generator, run again, writes the very bytes in the repository: the data is its output, and the
 // same seeds give the same pictures.
@@ -27,10 +23,10 @@ TEST(PictureData, TheGeneratorWritesTheCommittedDataByteForByte) {
                                 "/play-order.json --out " + out.string() + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const fs::path assets = QUILLORY_ASSETS_DIR;
-    EXPECT_EQ(readAll(out / "pictures.json"), readAll(assets / "pictures.json"));
+    EXPECT_EQ(fileBytes(out / "pictures.json"), fileBytes(assets / "pictures.json"));
     for (int i = 0; i < 65; ++i) {
         const std::string name = std::to_string(i) + ".json";
-        EXPECT_EQ(readAll(out / "pictures" / name), readAll(assets / "pictures" / name)) << name;
+        EXPECT_EQ(fileBytes(out / "pictures" / name), fileBytes(assets / "pictures" / name)) << name;
     }
     fs::remove_all(out);
 }
