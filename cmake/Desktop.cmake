@@ -46,7 +46,7 @@ if(QUILLORY_BENCH)
   add_executable(quillory_window_bench bench/window/bench_window.cpp)
   target_link_libraries(quillory_window_bench PRIVATE benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(quillory_window_bench PRIVATE QUILLORY_BINARY="$<TARGET_FILE:quillory>"
-    QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
+    QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples" QUILLORY_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
   add_dependencies(quillory_window_bench quillory)
 
   # A play frame in the window against a floor frame in the same context.

@@ -1,7 +1,8 @@
 # Run as a script (cmake -P) by the browser build: copies the page, the scene data and the built
 # content into the site folder, lists the content's files in content/files.txt, and puts a brotli
 # and a gzip copy beside every file (FILE.br, FILE.gz) for servers that send them as they are
-# (scripts/web sends a copy only when it is smaller), PNGs recompressed losslessly with optipng.
+# (scripts/web sends a copy only when it is smaller), PNGs recompressed losslessly with optipng (the
+# thumbnail pages cut to a palette first).
 # Copies are remade only when their file changed.
 file(MAKE_DIRECTORY "${SITE}/assets" "${SITE}/content")
 file(GLOB page "${SOURCE}/web/*")
@@ -37,10 +38,25 @@ endif()
 # A PNG new to the site (no compressed copy of it yet) is recompressed losslessly: the atlas tool
 # writes its pages quickly, not small (the interface's page shrinks by two fifths). Its time is kept,
 # so the copy from the content stays current.
+# The thumbnail pages are first cut to a palette of 256 colours (pngquant, dithered): the list draws
+# them small, and at half their size a first visit can keep them for offline play.
 find_program(OPTIPNG optipng REQUIRED)
+find_program(PNGQUANT pngquant REQUIRED)
 file(GLOB_RECURSE pictures "${SITE}/*.png")
 foreach(f ${pictures})
   if(NOT EXISTS "${f}.br" OR "${f}" IS_NEWER_THAN "${f}.br")
+    if(f MATCHES "/content/atlas/thumbs-[0-9]+\\.png$")
+      # It keeps the content's time, as optipng's copy does. 98: the palette copy would be larger,
+      # and the page stays as it is.
+      execute_process(COMMAND "${PNGQUANT}" --force --skip-if-larger --speed 3 --output "${f}.palette" "${f}"
+                      RESULT_VARIABLE failed)
+      if(NOT failed)
+        execute_process(COMMAND touch -r "${f}" "${f}.palette" COMMAND_ERROR_IS_FATAL ANY)
+        file(RENAME "${f}.palette" "${f}")
+      elseif(NOT failed EQUAL 98)
+        message(FATAL_ERROR "could not cut ${f} to a palette")
+      endif()
+    endif()
     execute_process(COMMAND "${OPTIPNG}" -quiet -o2 -preserve "${f}" RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "could not recompress ${f}")

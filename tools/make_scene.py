@@ -702,6 +702,16 @@ DOG_HINTS = ["Drag the picture to look all around it!", "Psst! Some hide near th
              "Unicorns are shy. Look closely!", "Bulldogs are sneaky. Drag around to spot them!"]
 
 
+# The smallest button of the play bar (the find-info button), in reference pixels: on a phone the
+# bar and its buttons grow until it is big enough for a finger.
+BAR_TOUCH_TARGET = 50
+
+
+def touch_sized(at):
+    """A rect of the play bar that grows for a finger on a phone."""
+    return {**at, "touchTarget": BAR_TOUCH_TARGET}
+
+
 def bar_item(x, w, h=50):
     """A place in the play bar, which fills the top 70 reference pixels: taps below it are taps on
     the picture. x is the centre, from the screen's middle."""
@@ -764,8 +774,8 @@ def play_screen(picture_data):
     return obj("gameUI", [fill()], [
         # The play bar along the top edge, across the whole width; on very wide screens its middle
         # items draw closer together.
-        obj("playBarBack", [band("t", 70), image("ui/bar", sliced=True)]),
-        round_button("settingsButton", "ui/settings", rect(12, -35, 58, 58, "tl", pivot=(0, 0.5)),
+        obj("playBarBack", [touch_sized(band("t", 70)), image("ui/bar", sliced=True)]),
+        round_button("settingsButton", "ui/settings", touch_sized(rect(12, -35, 58, 58, "tl", pivot=(0, 0.5))),
                      "GAME.showSettingsOverlay", back="settings"),
         obj("playBar", [band("t", 70), behaviour("XAdjust")], [
             obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
@@ -779,8 +789,8 @@ def play_screen(picture_data):
         ]),
         # Far enough left of the hint button that its count badge stays clear of it, and the hint
         # button clear of the coin counter.
-        round_button("findInfoButton", "ui/info", bar_right(256, 50, 50), "GAME.activateFindInfo 1"),
-        obj("hintButton", [bar_right(172, 58, 58), image("ui/button-round"), button("GAME.activateClue")], [
+        round_button("findInfoButton", "ui/info", touch_sized(bar_right(256, 50, 50)), "GAME.activateFindInfo 1"),
+        obj("hintButton", [touch_sized(bar_right(172, 58, 58)), image("ui/button-round"), button("GAME.activateClue")], [
             obj("hintButtonIcon", [rect(0, 2, 40, 40), icon("ui/hint")]),
             obj("hintsBadge", [rect(-2, 6, 36, 28, "bl", pivot=(0.5, 0.5)), image("ui/badge", sliced=True, catches=False)], [
                 obj("hintsText", [fill(), text("", 22, WHITE)])]),
@@ -948,8 +958,9 @@ def scene():
         ], active=False),
         how_to_play(),
         # The coin count, at the top right of every screen; the section reward's coins fly to it.
-        obj("coinsBack", [rect(-4, -35, 164, 52, "tr", pivot=(1, 0.5)), image("ui/counter", sliced=True, catches=False)]),
-        obj("coinsTotal", [rect(-7, -35, 108, 50, "tr", pivot=(1, 0.5)), text("", 30, WHITE, "left"),
+        obj("coinsBack", [touch_sized(rect(-4, -35, 164, 52, "tr", pivot=(1, 0.5))),
+                          image("ui/counter", sliced=True, catches=False)]),
+        obj("coinsTotal", [touch_sized(rect(-7, -35, 108, 50, "tr", pivot=(1, 0.5))), text("", 30, WHITE, "left"),
                            behaviour("CoinsTotal", coins="coinsTotal")], [
             obj("coinsTotalIcon", [rect(-4, 0, 40, 40, "l", pivot=(1, 0.5)), icon("ui/coin")]),
         ]),

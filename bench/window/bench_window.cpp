@@ -27,7 +27,8 @@ namespace {
 // The game playing a script from a pipe, its output read line by line.
 class Game {
 public:
-    explicit Game(const std::string& dataDir) {
+    // contentDir: the content to read, the build's when empty.
+    explicit Game(const std::string& dataDir, const std::string& contentDir = {}) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -41,9 +42,12 @@ public:
         const char* other = std::getenv("QUILLORY_BENCH_BINARY");
         std::string program = other ? other : QUILLORY_BINARY, dataFlag = "--data-dir", dir = dataDir, scriptFlag = "--script",
                     stdinName = "-";
-        char* argv[] = {program.data(), dataFlag.data(), dir.data(), scriptFlag.data(), stdinName.data(), nullptr};
+        std::string contentFlag = "--content-dir", content = contentDir;
+        std::vector<char*> argv = {program.data(), dataFlag.data(), dir.data(), scriptFlag.data(), stdinName.data()};
+        if (!content.empty()) argv.insert(argv.end(), {contentFlag.data(), content.data()});
+        argv.push_back(nullptr);
         started_ = std::chrono::steady_clock::now();
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
         close(out[1]);
@@ -122,6 +126,36 @@ void BM_StartToFirstMainMenuFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StartToFirstMainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same from cold, as near as a user without root gets: the content read from a fresh copy of
+// its folder (files the game has never opened) and GL's shader cache off, so every shader compiles.
+// One start a repetition, so the median over repetitions is the median start.
+void BM_StartToFirstMainMenuFrameCold(benchmark::State& state) {
+    const std::string dir = returningPlayer();
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string content = freshFolder();
+        std::filesystem::copy(QUILLORY_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        state.ResumeTiming();
+        Game g(dir, content);
+        if (!g.ok()) {
+            state.SkipWithError("cannot start the game");
+            return;
+        }
+        g.send("start\nframe\nget shown:mainMenu\n");
+        const std::string answer = g.line();
+        state.SetIterationTime(g.secondsSinceStart());
+        std::filesystem::remove_all(content);
+        if (answer.find("\"shown:mainMenu\":true") == std::string::npos) {
+            state.SkipWithError(("the first frame is not the main menu: " + answer).c_str());
+            return;
+        }
+    }
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartToFirstMainMenuFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // Ten minutes of play in the first picture, drawn every frame: the picture found through, then play
 // on with pans, zooms and wrong taps. Resident size at the start of play, at the end and at its peak.

@@ -132,13 +132,14 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
         playFrame();
         floorFrame();
     }
-    std::vector<double> plays, floors;
+    std::vector<double> plays, floors, uploads;
     int drawCalls = 0;
     for (auto _ : state) {
         auto t = Clock::now();
         playFrame();
         const double p = millisecondsSince(t);
         drawCalls = std::max(drawCalls, play.shell.renderer().stats().drawCalls);
+        uploads.push_back(double(play.shell.renderer().stats().uploadedBytes) / 1024);
         t = Clock::now();
         floorFrame();
         const double f = millisecondsSince(t);
@@ -151,6 +152,7 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
     state.counters["floor_ms"] = floorMedian;
     state.counters["ratio"] = floorMedian > 0 ? playMedian / floorMedian : 0;
     state.counters["drawCalls_max"] = drawCalls;
+    state.counters["uploaded_KB"] = median(uploads);  // vertices and indices a play frame sends
 }
 
 void sizes(benchmark::internal::Benchmark* b) {

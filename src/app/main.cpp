@@ -6,6 +6,7 @@
 #include "runtime/ScriptDriver.h"
 #ifdef QUILLORY_DESKTOP
 #include "app/desktop/DesktopGame.h"
+#include "app/desktop/LargeBuffers.h"
 #include "app/desktop/WindowGame.h"
 #endif
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
             return runScript(driver, script);
         }
 #ifdef QUILLORY_DESKTOP
+        app::returnLargeBuffersWhenFreed();
         if (!script.empty()) {
             WindowGame game(options, contentDir);
             runtime::ScriptDriver driver(game, &game);

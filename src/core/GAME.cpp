@@ -10,6 +10,8 @@
 #include "platform/Notifications.h"
 #include "platform/Saturating.h"
 #include "platform/Smoothing.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -178,7 +180,7 @@ void GAME::takeInput() {
         cameraSpeed = d;
     }
     if (input.pointerUp() && !scrolling && !input.pressOnInterface()) {
-        const float topBand = float(engine().screen.height) - 70.f * heightAdjust;
+        const float topBand = float(engine().screen.height) - playBarHeight();
         if (input.pointerPosition().y < topBand && size_t(attempts) < tries.size()) crossPending = now() + 0.1f;
     }
     if (!input.pointerHeld()) {
@@ -191,6 +193,15 @@ void GAME::takeInput() {
     const Vec3 keys = input.keyPan();
     if (keys.x != 0 || keys.y != 0)
         placeCamera(cameraPosition() + keys * (2 * mainCamera->orthographicSize * engine().time.deltaTime()));
+}
+
+// A tap on the play bar is not a tap on the picture. The bar is 70 reference pixels high, and
+// taller on a phone, where it grows for a finger.
+float GAME::playBarHeight() const {
+    float height = 70.f, touchTarget = 0;
+    if (const platform::GameObject* bar = engine().scene.find("playBarBack"))
+        if (const auto* r = bar->get<platform::RectTransform>()) height = r->sizeDelta.y, touchTarget = r->touchTarget;
+    return height * heightAdjust * platform::CanvasScale::of(engine().screen).touchGrowth(touchTarget);
 }
 
 void GAME::steerCamera(Vec3& position) {

@@ -464,6 +464,7 @@ private:
     bool playSuspended() const;
     void takeInput();
     void steerCamera(Vec3& position);
+    float playBarHeight() const;  // screen pixels
     void chargeWrongTap();
     Vec3 pointerWorld() const;
     Vec3 cameraPosition() const;

@@ -21,6 +21,9 @@ public:
     Vec3 anchorMin{0.5f, 0.5f, 0};
     Vec3 anchorMax{0.5f, 0.5f, 0};
     Vec3 pivot{0.5f, 0.5f, 0};
+    // The smallest thing a finger taps in this element, in reference pixels (0: nothing). On a
+    // phone's small screen the element is laid out larger so that it is big enough for a finger.
+    float touchTarget = 0;
     int layoutRebuilds = 0;
     void rebuildLayout() { ++layoutRebuilds; }
 };

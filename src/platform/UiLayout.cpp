@@ -15,7 +15,14 @@ CanvasScale CanvasScale::of(const Screen& screen) {
     c.scale = std::min(w / referenceWidth, h / referenceHeight);
     c.width = w / c.scale;
     c.height = h / c.scale;
+    if (screen.displayShortSide > 0 && screen.displayShortSide < handheldShortSide)
+        c.fingerPixels_ = fingerPoints * std::max(screen.pixelsPerPoint, 0.1f);
     return c;
+}
+
+float CanvasScale::touchGrowth(float target) const {
+    if (fingerPixels_ <= 0 || target <= 0) return 1;
+    return std::max(1.f, fingerPixels_ / (target * scale));
 }
 
 Affine Affine::then(const Affine& o) const {
@@ -79,7 +86,7 @@ bool UiLayout::anchoredPositionAt(const GameObject& object, Vec3 screenPoint, Ve
     const Vec3 p = toLayout.apply(screenPoint);
     const float ax0 = parent->x + parent->width * t->anchorMin.x, ay0 = parent->y + parent->height * t->anchorMin.y;
     const float ax1 = parent->x + parent->width * t->anchorMax.x, ay1 = parent->y + parent->height * t->anchorMax.y;
-    const float s = canvas_.scale;
+    const float s = canvas_.scale * canvas_.touchGrowth(t->touchTarget);
     out = {(p.x - (ax0 + (ax1 - ax0) * t->pivot.x)) / s, (p.y - (ay0 + (ay1 - ay0) * t->pivot.y)) / s,
            t->anchoredPosition.z};
     return true;
@@ -121,21 +128,25 @@ Vec3 UiLayout::scrollRange(const GameObject& scrollView) const {
 // Anchors pick a part of the parent's rect, the size adds to it, and the anchored position places the
 // pivot relative to the anchors' own pivot point: the usual canvas rules, in reference pixels scaled
 // to the screen. A scroll view's content is placed the same way: its anchored position is where it is
-// scrolled to.
+// scrolled to. An element grown for a finger is scaled about its pivot, its offset from the anchors
+// grows alike (so elements along one edge grow together without overlapping), and the part of its
+// size that the anchors stretch is laid out narrower by as much, so that it still spans them.
 void UiLayout::place(const GameObject& o, const UiRect& parent) {
     // Nothing hidden is drawn or pressed, and most of the interface is hidden at any time.
     if (!o.activeSelf()) return;
     UiRect r;
     const float s = canvas_.scale;
     Vec3 pivot{0.5f, 0.5f};
+    float grown = 1;
     if (const auto* t = o.get<RectTransform>(); t && o.parent()) {
         const float ax0 = parent.x + parent.width * t->anchorMin.x, ay0 = parent.y + parent.height * t->anchorMin.y;
         const float ax1 = parent.x + parent.width * t->anchorMax.x, ay1 = parent.y + parent.height * t->anchorMax.y;
-        r.width = (ax1 - ax0) + t->sizeDelta.x * s;
-        r.height = (ay1 - ay0) + t->sizeDelta.y * s;
+        grown = canvas_.touchGrowth(t->touchTarget);
+        r.width = (ax1 - ax0) / grown + t->sizeDelta.x * s;
+        r.height = (ay1 - ay0) / grown + t->sizeDelta.y * s;
         pivot = t->pivot;
-        const float px = ax0 + (ax1 - ax0) * t->pivot.x + t->anchoredPosition.x * s;
-        const float py = ay0 + (ay1 - ay0) * t->pivot.y + t->anchoredPosition.y * s;
+        const float px = ax0 + (ax1 - ax0) * t->pivot.x + t->anchoredPosition.x * s * grown;
+        const float py = ay0 + (ay1 - ay0) * t->pivot.y + t->anchoredPosition.y * s * grown;
         r.x = px - r.width * t->pivot.x;
         r.y = py - r.height * t->pivot.y;
     } else {
@@ -148,7 +159,7 @@ void UiLayout::place(const GameObject& o, const UiRect& parent) {
 
     // Own scale and angle about the pivot, then whatever the parents do.
     const float rad = o.localAngle * 0.017453292f, cs = std::cos(rad), sn = std::sin(rad);
-    const float sx = o.parent() ? o.localScale.x : 1, sy = o.parent() ? o.localScale.y : 1;
+    const float sx = o.parent() ? o.localScale.x * grown : 1, sy = o.parent() ? o.localScale.y * grown : 1;
     Affine local{cs * sx, sn * sx, -sn * sy, cs * sy, 0, 0};
     local.tx = r.pivot.x - (local.a * r.pivot.x + local.c * r.pivot.y);
     local.ty = r.pivot.y - (local.b * r.pivot.x + local.d * r.pivot.y);

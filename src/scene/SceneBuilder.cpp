@@ -291,6 +291,7 @@ void SceneBuilder::addComponent(GameObject& o, const json& c, const std::string&
             r.anchorMin = vec(member(c, "anchorMin"), r.anchorMin);
             r.anchorMax = vec(member(c, "anchorMax"), r.anchorMax);
             r.pivot = vec(member(c, "pivot"), r.pivot);
+            r.touchTarget = c.value("touchTarget", 0.f);
         } else if (type == "SpriteRenderer") {
             auto& r = o.add<platform::SpriteRenderer>();
             r.sprite = c.value("sprite", "");

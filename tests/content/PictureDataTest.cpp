@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "content/BuiltContent.h"
 #include "content/Compositor.h"
@@ -68,6 +70,35 @@ TEST(BuiltAtlas, EveryPageHasTheWhiteBlockAtItsTopLeft) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 for (int c = 0; c < 4; ++c) ASSERT_EQ(built.pages[p].at(x, y)[c], 255) << "page " << p;
+}
+
+// A picture in play holds the props pages it draws from: the props only one theme's pictures place
+// sit together, so a picture needs a share of the pages, not all of them (each is 21 MB with its
+// smaller sizes).
+TEST(BuiltAtlas, APictureDrawsFromFewOfThePropsPages) {
+    const BuiltContent& built = BuiltContent::get();
+    ASSERT_EQ(built.error, "");
+    size_t propsPages = 0;
+    for (const auto& page : built.atlas.pages()) propsPages += page.file.rfind("props-", 0) == 0;
+    ASSERT_GE(propsPages, 3u) << "too few props pages to tell";
+    std::map<std::string, std::set<std::string>> themesPlacing;
+    for (const auto& picture : built.pictures)
+        for (const auto& prop : picture.props) themesPlacing[prop.icon].insert(picture.theme);
+    std::map<std::string, std::set<int>> pagesOfTheme;  // of the props only that theme places
+    size_t pagesInAll = 0;
+    for (const auto& picture : built.pictures) {
+        std::set<int> pages;
+        for (const auto& prop : picture.props) {
+            const content::AtlasSprite* sprite = built.atlas.find(content::propSprite(prop.icon));
+            ASSERT_NE(sprite, nullptr) << prop.icon;
+            pages.insert(sprite->page);
+            if (themesPlacing[prop.icon].size() == 1) pagesOfTheme[picture.theme].insert(sprite->page);
+        }
+        EXPECT_LT(pages.size(), propsPages) << picture.title << " draws from every props page";
+        pagesInAll += pages.size();
+    }
+    for (const auto& [theme, pages] : pagesOfTheme) EXPECT_LE(pages.size(), 2u) << "theme " << theme;
+    EXPECT_LE(double(pagesInAll) / double(built.pictures.size()), double(propsPages) / 2.0 + 0.5);
 }
 
 // The mesh: background shapes on the white texel, a prop as a quad on its sprite, drawing order kept,

@@ -142,3 +142,42 @@ TEST_F(DriverTap, ATapOnAButtonPressesItAsInTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a phone the play bar is deeper, its buttons grown for a finger: a tap on the bar below where
+// the desktop's bar would end is the bar's, not a tap on the picture that costs a try.
+class PhonePlay : public PlayFixture {
+protected:
+    PhonePlay() : PlayFixture(phoneOptions()) {}
+    static runtime::HeadlessGame::Options phoneOptions() {
+        runtime::HeadlessGame::Options o;
+        o.width = 2532;
+        o.height = 1170;
+        return o;
+    }
+    void startOn(bool phone) {
+        engine().screen.pixelsPerPoint = phone ? 3 : 1;
+        engine().screen.displayShortSide = phone ? 390 : 0;
+        app.prefs().SetBool("tuttriesdone", true);
+        playPicture(kPosition);
+    }
+};
+
+TEST_F(PhonePlay, ATapOnTheDeeperBarIsNotATapOnThePicture) {
+    struct Case { bool phone; bool counts; };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        startOn(c.phone);
+        const float h = float(engine().screen.height), w = float(engine().screen.width);
+        // 90 of the reference 750 pixels from the top, in the middle: below the desktop's bar.
+        const Vec3 at{w / 2, h - 90 * h / 750, 0};
+        const int found = game().found, attempts = game().totalAttempts;
+        app.send(E::press(7, at));
+        app.send(E::release(7, at));
+        app.wait(4.5f);
+        const bool counted = game().found != found || game().totalAttempts != attempts;
+        EXPECT_EQ(counted, c.counts) << (c.phone ? "on a phone" : "on a large display");
+    }
+}
+
+}  // namespace

@@ -176,6 +176,49 @@ TEST_F(GlTest, APressedButtonIsDarkerAndSmallerAndAnOffSwitchHidesItsGraphic) {
     EXPECT_TRUE(down.is((k.x0 + k.x1) / 2, (k.y0 + k.y1) / 2, probe::green));
 }
 
+// The painter sends a frame's vertices only from where they differ from the last frame's: a frame
+// like the last sends nothing, and one whose middle changed, shrank or grew back draws the same as
+// a frame sent whole would.
+TEST_F(GlTest, AFrameSendsOnlyWhatChangedAndDrawsAsIfSentWhole) {
+    const std::pair<const char*, platform::Vec3> rects[] = {{"a", {-300, 0}}, {"b", {0, 0}}, {"c", {300, 0}}};
+    std::vector<platform::Image*> images;
+    std::vector<PixelRect> at;
+    for (const auto& [name, position] : rects) {
+        platform::GameObject& e = element(name, position, {150, 150});
+        images.push_back(&e.add<platform::Image>());
+        at.push_back(layoutRect(engine(), canvas(), e));
+    }
+    images[0]->color = {1, 0, 0, 1};
+    images[1]->color = {0, 1, 0, 1};
+    images[2]->color = {0, 0, 1, 1};
+    const auto centre = [&](const Frame& f, size_t i, const unsigned char rgb[3]) {
+        return f.is((at[i].x0 + at[i].x1) / 2, (at[i].y0 + at[i].y1) / 2, rgb, 5);
+    };
+    const Frame whole = draw();
+    const size_t wholeBytes = renderer().stats().uploadedBytes;
+    ASSERT_GT(wholeBytes, 0u);
+    ASSERT_TRUE(centre(whole, 0, probe::red) && centre(whole, 1, probe::green) && centre(whole, 2, probe::blue));
+
+    EXPECT_EQ(draw().rgba, whole.rgba);
+    EXPECT_EQ(renderer().stats().uploadedBytes, 0u) << "a frame like the last sends nothing";
+
+    images[1]->color = {1, 1, 0, 1};
+    const Frame recoloured = draw();
+    EXPECT_GT(renderer().stats().uploadedBytes, 0u);
+    EXPECT_LT(renderer().stats().uploadedBytes, wholeBytes) << "what comes before the change is not sent";
+    EXPECT_TRUE(centre(recoloured, 0, probe::red) && centre(recoloured, 1, probe::yellow) &&
+                centre(recoloured, 2, probe::blue));
+
+    images[1]->gameObject().setActive(false);
+    const Frame shrunk = draw();
+    EXPECT_TRUE(centre(shrunk, 0, probe::red) && shrunk.dark((at[1].x0 + at[1].x1) / 2, (at[1].y0 + at[1].y1) / 2) &&
+                centre(shrunk, 2, probe::blue));
+
+    images[1]->gameObject().setActive(true);
+    images[1]->color = {0, 1, 0, 1};
+    EXPECT_EQ(draw().rgba, whole.rgba) << "grown back into what the buffers held";
+}
+
 TEST_F(GlTest, ScrollViewContentIsClippedToItsViewport) {
     platform::GameObject& view = element("view", {0, 0}, {400, 200});
     auto& scroll = view.add<platform::ScrollView>();

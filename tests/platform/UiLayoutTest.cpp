@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/UiLayout.h"
 #include "platform/Ui.h"
@@ -116,6 +117,65 @@ TEST_F(UiLayoutTest, ScrollingMovesTheContentWithinItsRangeAndKeepsThePositions)
     EXPECT_FLOAT_EQ(layout.rectOf(content)->x, 167 - 1500);
     scroll.enabled = false;
     EXPECT_EQ(layout.scrollBy(view, {-100, 0, 0}).x, 0);
+}
+
+// On a phone the play bar and its buttons grow until its smallest button is 44 points across; on
+// any other display (a desktop window of any size, a tablet) the layout is what the canvas makes it.
+TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnAPhoneOnly) {
+    GameObject& bar = element("bar", canvas, {0, 70}, {0, 0}, {0, 1}, {1, 1}, {0.5f, 1});
+    GameObject& info = element("info", canvas, {50, 50}, {-240, -35}, {1, 1}, {1, 1}, {1, 0.5f});
+    GameObject& hint = element("hint", canvas, {58, 58}, {-157, -35}, {1, 1}, {1, 1}, {1, 0.5f});
+    GameObject& icon = element("icon", hint, {40, 40});
+    GameObject& other = element("other", canvas, {50, 50}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    for (GameObject* o : {&bar, &info, &hint}) o->get<RectTransform>()->touchTarget = 50;
+    const auto bounds = [](const platform::UiRect& r) {
+        platform::Vec3 c[4];
+        r.corners(c);
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};  // left, bottom, right, top
+    };
+    struct Case { const char* what; Screen screen; bool grows; };
+    for (const Case& c : {Case{"the desktop's window", Screen{1334, 750}, false},
+                          Case{"a small desktop window", Screen{800, 450}, false},
+                          Case{"a small browser window on a desktop", Screen{800, 450, 1, 1080}, false},
+                          Case{"a tablet", Screen{2048, 1536, 2, 768}, false},
+                          Case{"a phone on its side", Screen{2532, 1170, 3, 390}, true},
+                          Case{"a phone at a lower pixel ratio", Screen{1688, 780, 2, 390}, true}}) {
+        UiLayout layout;
+        layout.compute(canvas, c.screen);
+        const float s = layout.canvas().scale, w = float(c.screen.width), h = float(c.screen.height);
+        const auto b = bounds(*layout.rectOf(bar)), i = bounds(*layout.rectOf(info)), k = bounds(*layout.rectOf(hint));
+        const auto n = bounds(*layout.rectOf(icon)), o = bounds(*layout.rectOf(other));
+        const float points = (i[2] - i[0]) / c.screen.pixelsPerPoint;
+        // The bar spans the width along the top edge either way, and the unmarked element never grows.
+        EXPECT_NEAR(b[0], 0, 0.01) << c.what;
+        EXPECT_NEAR(b[2], w, 0.01) << c.what;
+        EXPECT_NEAR(b[3], h, 0.01) << c.what;
+        EXPECT_NEAR(o[2] - o[0], 50 * s, 0.01) << c.what;
+        if (!c.grows) {
+            EXPECT_NEAR(i[2] - i[0], 50 * s, 0.01) << c.what;
+            EXPECT_NEAR(b[3] - b[1], 70 * s, 0.01) << c.what;
+            EXPECT_NEAR(k[2], w - 157 * s, 0.01) << c.what;
+            continue;
+        }
+        EXPECT_NEAR(points, 44, 0.01) << c.what;
+        const float grown = (i[2] - i[0]) / (50 * s);
+        EXPECT_NEAR(b[3] - b[1], 70 * s * grown, 0.01) << c.what << ": the bar grows with its buttons";
+        EXPECT_NEAR(k[2], w - 157 * s * grown, 0.01) << c.what << ": offsets from the edge grow alike";
+        EXPECT_LE(k[2] - k[0], b[3] - b[1]) << c.what << ": the button fits in the bar";
+        EXPECT_LE(i[2], k[0] + 0.01) << c.what << ": the buttons side by side do not overlap";
+        EXPECT_NEAR(n[2] - n[0], 40 * s * grown, 0.01) << c.what << ": what is in a button grows with it";
+        // Placing a grown element at a screen point puts it there.
+        platform::Vec3 at;
+        ASSERT_TRUE(layout.anchoredPositionAt(hint, {w - 400, h - 100, 0}, at));
+        const platform::Vec3 was = hint.get<RectTransform>()->anchoredPosition;
+        hint.get<RectTransform>()->anchoredPosition = at;
+        layout.compute(canvas, c.screen);
+        platform::Vec3 pivot;
+        ASSERT_TRUE(layout.pivotOnScreen(hint, pivot));
+        EXPECT_NEAR(pivot.x, w - 400, 0.05) << c.what;
+        EXPECT_NEAR(pivot.y, h - 100, 0.05) << c.what;
+        hint.get<RectTransform>()->anchoredPosition = was;
+    }
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ using platform::GameObject;
 using platform::UiRect;
 using platform::Vec3;
 
-const platform::Screen kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}};
+// The desktop's window, a squarer one, a very wide one, and a phone on its side (44-point buttons).
+const platform::Screen kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}, {2532, 1170, 3, 390}};
 
 // Texts the game writes at run time, at their longest.
 const std::map<std::string, std::string> kLongest = {
@@ -249,12 +250,16 @@ TEST_F(Layout, ThePlayBarButtonsSitInTheTopBand) {
         show({"gameUI", {}, {}, {}});
         platform::UiLayout layout;
         layout.compute(*canvas, screen);
-        // Taps below the band are taps on the picture.
-        const float band = float(screen.height) - 70 * float(screen.height) / 750.f;
+        // Taps below the band are taps on the picture; on a phone the band is deeper and its
+        // buttons big enough for a finger.
+        float bx0, band, bx1, by1;
+        bounds(*layout.rectOf(object("playBarBack")), bx0, band, bx1, by1);
         for (const char* name : {"settingsButton", "hintButton", "findInfoButton"}) {
             float x0, y0, x1, y1;
             bounds(*layout.rectOf(object(name)), x0, y0, x1, y1);
             EXPECT_GE(y0, band - 0.5f) << name << " at " << describe({"gameUI"}, screen);
+            if (screen.displayShortSide > 0)
+                EXPECT_GE(std::min(x1 - x0, y1 - y0) / screen.pixelsPerPoint, 44 - 0.01f) << name << " on a phone";
         }
         // The found-object image flies into the slots of the find list at x = -500 + 50 i, y = -30
         // from the screen's top centre.

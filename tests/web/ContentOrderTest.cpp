@@ -191,7 +191,8 @@ TEST_F(Schedule, TheFirstScreenFetchesTheNextPictureThenTheInterfaceThenSoundsMu
     source.answerAll();
     EXPECT_EQ(source.started, (V{"content/pictures/4.json", "content/atlas/props-0.png", "content/atlas/props-2.png",
                                  "content/atlas/themes-0.png", "content/sounds/sfx/click.ogg",
-                                 "content/sounds/music/menu.ogg", "content/sounds/music/play.ogg"}));
+                                 "content/sounds/music/menu.ogg", "content/sounds/music/play.ogg",
+                                 "content/atlas/thumbs-0.png"}));
     EXPECT_TRUE(schedule.pictureReady(4));
     EXPECT_TRUE(soundsIn);
     EXPECT_TRUE(schedule.takeArrived());
@@ -226,13 +227,16 @@ TEST_F(Schedule, ThePlayersNextPictureIsFetchedAheadOfTheQueuedSounds) {
     EXPECT_TRUE(schedule.pictureReady(4));
 }
 
-TEST_F(Schedule, ThumbnailsComeOnlyWhenTheListShowsAndAMissingPictureIsSaid) {
+TEST_F(Schedule, ThumbnailsGoAtOnceWhenTheListShowsBeforeTheQueueCameToThemAndAMissingPictureIsSaid) {
     schedule.firstScreenShown(4, nullptr);
+    source.answer("content/pictures/4.json");
+    EXPECT_FALSE(source.open("content/atlas/thumbs-0.png"));
+    schedule.thumbnailsShown();
+    schedule.thumbnailsShown();
+    EXPECT_TRUE(source.open("content/atlas/thumbs-0.png"));
     source.answerAll();
-    EXPECT_EQ(std::count(source.started.begin(), source.started.end(), "content/atlas/thumbs-0.png"), 0);
-    schedule.thumbnailsShown();
-    schedule.thumbnailsShown();
-    EXPECT_EQ(std::count(source.started.begin(), source.started.end(), "content/atlas/thumbs-0.png"), 1);
+    EXPECT_EQ(std::count(source.started.begin(), source.started.end(), "content/atlas/thumbs-0.png"), 1)
+        << "asked for once";
 
     schedule.pictureShown(14);
     source.answer("content/pictures/14.json", false);

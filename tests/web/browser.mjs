@@ -46,6 +46,18 @@ export async function until(page, what, predicate, arg, timeout = 20000) {
 export const shown = (page, name) =>
   page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
 
+// Where the play bar ends, in CSS pixels from the page's top: below it a tap is a tap on the
+// picture (the bar is deeper on a phone, where its buttons grow for a finger).
+export async function playBarBottom(page) {
+  const bar = await page.evaluate(() => window.quillory.object("playBarBack"));
+  return bar && bar.shown ? bar.y + bar.height / 2 : 0;
+}
+
+// The play bar's buttons as the game lays them out: name, centre and size in CSS pixels.
+export async function playBarButtons(page) {
+  return page.evaluate(() => ["settingsButton", "findInfoButton", "hintButton"].map((n) => ({ name: n, ...window.quillory.object(n) })));
+}
+
 // Taps an interface element once it shows; tap(page, x, y) is a click or a touch.
 export async function press(page, name, tap) {
   await until(page, `${name} to show`, (n) => { const o = window.quillory.object(n); return o && o.shown; }, name);
@@ -75,8 +87,8 @@ export async function playFirstPicture(page, tap, viewport, { screenshot = null,
     for (const [popup, close] of [["tutorial_tries", "tutorialTriesClose"], ["tutorial_hints", "tutorialHintsClose"]])
       if (await shown(page, popup)) await press(page, close, tap);
     const notFound = (await page.evaluate(() => window.quillory.solutions())).filter((s) => !s.found);
-    // What the player sees: on the page and below the play bar (70 of the reference 750 pixels).
-    const bar = (viewport.height * 70) / 750 + 20;
+    // What the player sees: on the page and below the play bar.
+    const bar = (await playBarBottom(page)) + 20;
     const left = notFound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
       if (bringIntoView && notFound.length > 0) await bringIntoView(page, notFound[0]);

@@ -1,8 +1,9 @@
 // The browser game on a phone, by touch only, in headless Chromium emulating a phone (844x390 CSS
 // px at 3x): a new player's first visit plays the first picture; held upright midway, the game
 // waits behind the turn-your-phone screen and goes on where it was once the phone is on its side
-// again; a second visit with the network off starts from the service worker's copies, keeps the
-// saved game and plays the next picture.
+// again; the play bar's buttons are big enough for a finger; a second visit with the network off
+// starts from the service worker's copies, keeps the saved game, shows the picture list with its
+// thumbnails and plays the next picture.
 //
 //   node tests/web/phone.test.mjs [--shots DIR]     (needs build-web/, see scripts/web)
 import { spawn } from "node:child_process";
@@ -11,6 +12,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { playBarBottom, playBarButtons } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const shotsAt = process.argv.indexOf("--shots");
@@ -116,8 +118,8 @@ async function playPicture(page, during) {
     if (now.some((s, i) => !before[i] || Math.hypot(s.x - before[i].x, s.y - before[i].y) > 3)) continue;
     const viewport = page.viewportSize();
     const notFound = now.filter((s) => !s.found);
-    // What the player sees: on the page and below the play bar (70 of the reference 750 pixels).
-    const bar = (viewport.height * 70) / 750 + 20;
+    // What the player sees: on the page and below the play bar.
+    const bar = (await playBarBottom(page)) + 20;
     const left = notFound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
       if (notFound.length > 0) await dragToward(page, notFound[0]);
@@ -158,6 +160,24 @@ async function turnedUprightAndBack(page) {
   await shot(page, "phone-landscape-play.png");
 }
 
+// The play bar's buttons are big enough for a finger (44 CSS pixels) and lie side by side in the
+// bar, clear of each other.
+async function barFitsAFinger(page) {
+  const buttons = await playBarButtons(page);
+  const bottom = await playBarBottom(page);
+  for (const b of buttons) {
+    if (!b.shown || !(Math.min(b.width, b.height) >= 44)) fail(`${b.name} is ${b.width}x${b.height} CSS px on a phone, under 44`);
+    if (b.y + b.height / 2 > bottom + 0.5) fail(`${b.name} reaches below the play bar`);
+  }
+  const box = (b) => [b.x - b.width / 2, b.x + b.width / 2];
+  for (let i = 0; i < buttons.length; ++i)
+    for (let j = i + 1; j < buttons.length; ++j) {
+      const [a0, a1] = box(buttons[i]), [c0, c1] = box(buttons[j]);
+      if (a1 > c0 + 0.5 && c1 > a0 + 0.5) fail(`${buttons[i].name} and ${buttons[j].name} overlap on a phone`);
+    }
+  return buttons;
+}
+
 // Every file the page fetched is kept by the service worker.
 async function keptForOffline(page) {
   await until(page, "the service worker to take the page over", () => !!navigator.serviceWorker.controller, null, 30000);
@@ -185,6 +205,8 @@ async function main() {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+    const failedLoads = [];
+    page.on("requestfailed", (r) => failedLoads.push(`${r.url()} (${r.failure() && r.failure().errorText})`));
 
     // First visit.
     await page.goto(url);
@@ -193,7 +215,12 @@ async function main() {
     await shot(page, "phone-landscape-first-screen.png");
     await tap(page, "ppAcceptButton");
     await tap(page, "findPlayButton");
-    await playPicture(page, () => turnedUprightAndBack(page));
+    let bar = null;
+    await playPicture(page, async () => {
+      bar = await barFitsAFinger(page);
+      await turnedUprightAndBack(page);
+    });
+    console.log(`play bar on a phone (CSS px): ${bar.map((b) => `${b.name} ${b.width.toFixed(1)}x${b.height.toFixed(1)}`).join(", ")}`);
     await shot(page, "phone-landscape-done.png");
     if (!((await page.evaluate(() => window.quillory.pref("tic"))) >= 1)) fail("the first picture is not counted done");
     await until(page, "the save to reach the browser's storage", () => window.quillory.stored());
@@ -201,24 +228,35 @@ async function main() {
 
     if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
 
-    // Second visit, offline. What was never fetched (the thumbnails) cannot come, and the browser
-    // says so for each; nothing else may fail.
+    // The thumbnails were kept too, though the list never showed.
+    const kept = await page.evaluate(async () => (await (await caches.open("quillory")).keys()).map((r) => new URL(r.url).pathname));
+    const thumbnail = /\/content\/atlas\/thumbs-\d+\.png$/;
+    if (!kept.some((p) => thumbnail.test(p))) fail("the thumbnails were not kept for offline play before the list first showed");
+
+    // Second visit, offline. Only what the first visit never fetched can fail (the picture after the
+    // one played, fetched ahead in the background), never a thumbnail; the browser says so for each.
+    failedLoads.length = 0;
     await context.setOffline(true);
     await page.reload();
     await until(page, "the first frame offline", () => window.quillory && window.quillory.firstFrameAt);
     if (await shown(page, "pp")) fail("offline, the privacy notice came back: the save was lost");
     if (!((await page.evaluate(() => window.quillory.pref("tic"))) >= 1)) fail("offline, the saved game does not hold the first picture");
     await tap(page, "playButton");
-    // The picture list; its thumbnails were never fetched (they come when the list first shows,
-    // and the network is off), but the next picture was, as soon as the first was done.
+    // The picture list, with its thumbnails from the service worker's copies; the next picture was
+    // fetched as soon as the first was done.
+    await until(page, "the picture list offline", () => { const o = window.quillory.object("thumbnailImages[1]"); return o && o.shown; });
+    await sleep(1500);
+    await shot(page, "phone-landscape-offline-list.png");
     await tap(page, "thumbnailImages[1]");
     await tap(page, "findPlayButton");
     await until(page, "the next picture's hidden objects offline", () => (window.quillory.solutions() || []).length > 0);
     await until(page, "the next picture drawn offline", () => window.quillory.status().pictureDrawnAt > 0);
     await sleep(1500);
     await shot(page, "phone-landscape-offline.png");
-    const offline = errors.filter((e) => !/^Failed to load resource: net::ERR_(FAILED|INTERNET_DISCONNECTED)$/.test(e));
-    if (offline.length) fail(`offline, the page reported errors:\n  ${offline.join("\n  ")}`);
+    const neverFetched = (u) => { const p = new URL(u.split(" ")[0]).pathname; return !kept.includes(p) && !thumbnail.test(p); };
+    const said = errors.filter((e) => /^Failed to load resource: net::ERR_(FAILED|INTERNET_DISCONNECTED)$/.test(e)).length;
+    if (errors.length !== said || !failedLoads.every(neverFetched))
+      fail(`offline, the page reported errors:\n  ${[...errors, ...failedLoads].join("\n  ")}`);
     console.log("ok: a phone played the first picture by touch, waited while upright, and started and played offline");
   } finally {
     if (context) await context.close();

@@ -30,6 +30,7 @@ double rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
 PackedAtlas packAtlas(std::vector<PackItem> items, int pageSize) {
     std::stable_sort(items.begin(), items.end(), [](const PackItem& a, const PackItem& b) {
         if (a.group != b.group) return a.group < b.group;
+        if (a.cluster != b.cluster) return a.cluster < b.cluster;
         if (a.image.height != b.image.height) return a.image.height > b.image.height;
         return a.name < b.name;
     });

@@ -51,8 +51,11 @@ bool fail(const std::string& message) {
 bool propItems(const tools::IconSet& icons, const std::vector<content::Composition>& pictures,
                std::vector<PackItem>& items) {
     std::map<std::string, std::vector<std::string>> used;  // icon -> object aliases
+    std::map<std::string, std::set<std::string>> themes;  // icon -> the themes whose pictures place it
     for (const auto& p : pictures) {
-        for (const auto& prop : p.props) used[prop.icon];
+        std::set<std::string> placed;
+        for (const auto& prop : p.props) used[prop.icon], placed.insert(prop.icon);
+        for (const auto& icon : placed) themes[icon].insert(p.theme);
         if (!p.sets.empty() && !p.sets[0].empty())
             used[p.props[size_t(p.sets[0][0].prop)].icon].push_back("objects/" + p.object);
     }
@@ -70,6 +73,10 @@ bool propItems(const tools::IconSet& icons, const std::vector<content::Compositi
         item.aliases = used[item.name.substr(std::string("props/").size())];
         std::sort(item.aliases.begin(), item.aliases.end());
         item.aliases.erase(std::unique(item.aliases.begin(), item.aliases.end()), item.aliases.end());
+        // A prop of one theme lives beside that theme's other props; the props several themes place
+        // live together, first.
+        const auto& placing = themes[item.name.substr(std::string("props/").size())];
+        if (placing.size() == 1) item.cluster = "theme " + *placing.begin();
         items.push_back(std::move(item));
     }
     return true;

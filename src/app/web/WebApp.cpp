@@ -35,6 +35,11 @@ EM_JS(void, quillory_page_picture_loading, (int look), {
     if (Module.onPictureLoading) Module.onPictureLoading(look);
 });
 
+// The shorter side of the device's whole display, in CSS pixels: a phone's is small.
+EM_JS(double, quillory_display_short_side, (), {
+    return Math.min(screen.width, screen.height) || 0;
+});
+
 EM_JS(void, quillory_page_failed, (const char* reason), {
     if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
 });
@@ -91,7 +96,8 @@ void WebApp::launch() {
     analytics_ = std::make_unique<WebFileAnalytics>(files_->dataDirectory() + "/" + FileAnalytics::kFileName);
     haptics_ = std::make_unique<WebHaptics>();
     events_.fitCanvas(width_, height_);
-    const runtime::App::Setup setup{QUILLORY_ASSETS_SITE_DIR, {}, {width_, height_}, {}};
+    ratio_ = emscripten_get_device_pixel_ratio();
+    const runtime::App::Setup setup{QUILLORY_ASSETS_SITE_DIR, {}, pageScreen(), {}};
     app_ = std::make_unique<runtime::App>(Services{log_, *random_, *resources_, clock_, *files_, culture_, *device_,
                                                    *adverts_, *notifications_, *social_, *analytics_, *haptics_,
                                                    dispatcher_},
@@ -164,7 +170,7 @@ void WebApp::step(double now) {
     if (paused_) return;
     events_.fitCanvas(width_, height_);
     ratio_ = emscripten_get_device_pixel_ratio();
-    app_->engine().screen = {width_, height_};
+    app_->engine().screen = pageScreen();
     app_->frame(dt, events_.take(), this);
     frameTimes_[size_t(frames_) % frameTimes_.size()] = emscripten_get_now() - now;
     if (frames_++ == 0) {
@@ -213,6 +219,10 @@ int WebApp::nextPicture(int later) const {
     return at >= 0 && size_t(at) < game.imageOrder.size() ? game.imageOrder[size_t(at)] : -1;
 }
 
+Screen WebApp::pageScreen() const {
+    return {width_, height_, float(ratio_), float(quillory_display_short_side())};
+}
+
 double WebApp::pageX(float screenX) const { return double(screenX) / ratio_; }
 
 double WebApp::pageY(float screenY) const { return double(float(height_) - screenY) / ratio_; }
@@ -242,6 +252,13 @@ std::string WebApp::objectJson(const std::string& name) const {
             const Vec3 centre = rect->toScreen.apply({rect->x + rect->width / 2, rect->y + rect->height / 2, 0});
             out["x"] = pageX(centre.x);
             out["y"] = pageY(centre.y);
+            // Its bounds on the page, in CSS pixels.
+            Vec3 c[4];
+            rect->corners(c);
+            const auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+            const auto [bottom, top] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+            out["width"] = double(right - left) / ratio_;
+            out["height"] = double(top - bottom) / ratio_;
         }
     }
     return out.dump();

@@ -10,6 +10,7 @@
 #include "platform/Presentation.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/WallClock.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/desktop/HouseAdverts.h"
@@ -62,6 +63,8 @@ private:
     // The picture the player comes to next from the menu (or the one that many places after it in
     // play order), whose content is fetched first; -1 for none.
     int nextPicture(int later = 0) const;
+    // The canvas as the game lays it out: its size, the page's pixel ratio and the display's size.
+    Screen pageScreen() const;
     // Page points: CSS pixels from the canvas's top-left.
     double pageX(float screenX) const;
     double pageY(float screenY) const;

@@ -38,7 +38,7 @@ void AudioPlayer::update(const platform::Engine& engine) {
     // components to a few microseconds (a sound source has no subclasses).
     for (const auto& object : engine.scene.objects())
         for (const auto& component : object->components())
-            if (typeid(*component) == typeid(platform::AudioSource)) {
+            if (const platform::Component& c = *component; typeid(c) == typeid(platform::AudioSource)) {
                 const auto* source = static_cast<const platform::AudioSource*>(component.get());
                 Voice& voice = voices_[source];
                 voice.seen = true;

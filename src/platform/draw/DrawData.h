@@ -35,6 +35,7 @@ class Painter {
 public:
     struct Counts {
         int drawCalls = 0, quads = 0, textureBinds = 0;
+        size_t uploadedBytes = 0;  // vertices and indices sent to the GPU
     };
     virtual ~Painter() = default;
     // False when the painter cannot draw a layer; the builder then draws the picture directly.

@@ -1,6 +1,8 @@
 #include "platform/gl/Painter.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace gl {
@@ -51,7 +53,37 @@ GLuint compile(GLenum type, const char* source, std::string& error) {
     return s;
 }
 
+// Makes the bound buffer hold `next`, sending only what differs from `held` (what it holds now),
+// from the first difference on; the bytes sent.
+template <typename T>
+size_t refill(GLenum target, const std::vector<T>& next, std::vector<T>& held) {
+    if (next.size() > held.size()) {
+        // Grown: the whole, in a store that grows with it.
+        glBufferData(target, GLsizeiptr(next.size() * sizeof(T)), next.data(), GL_DYNAMIC_DRAW);
+        held = next;
+        return next.size() * sizeof(T);
+    }
+    const auto same = [](const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; };
+    const size_t first = size_t(std::mismatch(next.begin(), next.end(), held.begin(), same).first - next.begin());
+    if (first < next.size())
+        glBufferSubData(target, GLintptr(first * sizeof(T)), GLsizeiptr((next.size() - first) * sizeof(T)), next.data() + first);
+    // What lies past a shrunk frame's end stays in the store, unused; the copy keeps it too, so a
+    // frame growing back into it compares against what is there.
+    std::copy(next.begin() + std::ptrdiff_t(first), next.end(), held.begin() + std::ptrdiff_t(first));
+    return (next.size() - first) * sizeof(T);
+}
+
 }  // namespace
+
+Painter::Buffers::Buffers() {
+    glGenBuffers(1, &vertex);
+    glGenBuffers(1, &index);
+}
+
+Painter::Buffers::~Buffers() {
+    if (vertex) glDeleteBuffers(1, &vertex);
+    if (index) glDeleteBuffers(1, &index);
+}
 
 Painter::Painter() {
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error_);
@@ -81,18 +113,14 @@ Painter::Painter() {
     color_ = glGetAttribLocation(p, "aColor");
     screen_ = glGetUniformLocation(p, "uScreen");
     sampler_ = glGetUniformLocation(p, "uTexture");
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
 }
 
 Painter::~Painter() {
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     if (program_) glDeleteProgram(program_);
 }
 
 Painter::Counts Painter::paint(const draw::DrawList& list, int width, int height) {
-    return paintList(list, width, height, [](unsigned name) { return GLuint(name); });
+    return paintList(list, width, height, [](unsigned name) { return GLuint(name); }, listBuffers_);
 }
 
 Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<bool()>& surfaceThere) {
@@ -101,7 +129,7 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
     textures_.beginFrame(data);
     if (data.layer.wanted) {
         const Counts layer = textures_.renderLayer(data.layer, [&](const draw::DrawList& list, int w, int h) {
-            return paintList(list, w, h, [&](unsigned handle) { return textures_.resolve(handle); });
+            return paintList(list, w, h, [&](unsigned handle) { return textures_.resolve(handle); }, layerBuffers_);
         });
         counts = layer;
     }
@@ -114,19 +142,21 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const Counts frame = paintList(data.list, data.width, data.height, [&](unsigned handle) { return textures_.resolve(handle); });
+    const Counts frame = paintList(
+        data.list, data.width, data.height, [&](unsigned handle) { return textures_.resolve(handle); }, frameBuffers_);
     counts.drawCalls += frame.drawCalls;
     counts.quads += frame.quads;
     counts.textureBinds += frame.textureBinds;
+    counts.uploadedBytes += frame.uploadedBytes;
     textures_.endFrame();
     return counts;
 }
 
 Painter::Counts Painter::paintList(const draw::DrawList& list, int width, int height,
-                                   const std::function<GLuint(unsigned)>& texture) {
+                                   const std::function<GLuint(unsigned)>& texture, Buffers& buffers) {
     Counts counts;
     if (!program_ || list.draws().empty()) return counts;
-    // Every draw's vertices and indices in one upload; each draw then points at its own part.
+    // Every draw's vertices and indices in one pair of buffers; each draw then points at its own part.
     vertices_.clear();
     indices_.clear();
     for (const auto& d : list.draws()) {
@@ -137,10 +167,10 @@ Painter::Counts Painter::paintList(const draw::DrawList& list, int width, int he
     glUniform2f(screen_, float(width), float(height));
     glUniform1i(sampler_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(draw::Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint16_t)), indices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertex);
+    counts.uploadedBytes += refill(GL_ARRAY_BUFFER, vertices_, buffers.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.index);
+    counts.uploadedBytes += refill(GL_ELEMENT_ARRAY_BUFFER, indices_, buffers.indices);
     glEnableVertexAttribArray(GLuint(position_));
     glEnableVertexAttribArray(GLuint(texCoord_));
     glEnableVertexAttribArray(GLuint(color_));

@@ -10,8 +10,9 @@
 
 namespace gl {
 
-// Paints draw data with OpenGL ES 2.0 (WebGL 1): one vertex and one index buffer, refilled each
-// frame, one shader (texture times vertex colour, premultiplied alpha), one draw call per draw of
+// Paints draw data with OpenGL ES 2.0 (WebGL 1): the frame's vertices and indices in buffers that
+// keep what the last frame sent (only what changed, from its first difference on, is sent again:
+// an interface standing still sends nothing), the layer's in buffers of their own, one shader (texture times vertex colour, premultiplied alpha), one draw call per draw of
 // the list; opaque draws with blending off. Texture handles are resolved by its Textures.
 class Painter : public draw::Painter {
 public:
@@ -34,10 +35,22 @@ public:
     Textures& textures() { return textures_; }
 
 private:
-    Counts paintList(const draw::DrawList& list, int width, int height, const std::function<GLuint(unsigned)>& texture);
+    // A vertex and an index buffer, with a copy of what each holds.
+    struct Buffers {
+        Buffers();
+        ~Buffers();
+        Buffers(const Buffers&) = delete;
+        Buffers& operator=(const Buffers&) = delete;
+        GLuint vertex = 0, index = 0;
+        std::vector<draw::Vertex> vertices;
+        std::vector<uint16_t> indices;
+    };
+    Counts paintList(const draw::DrawList& list, int width, int height, const std::function<GLuint(unsigned)>& texture,
+                     Buffers& buffers);
 
-    GLuint program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint program_ = 0;
     GLint position_ = -1, texCoord_ = -1, color_ = -1, screen_ = -1, sampler_ = -1;
+    Buffers frameBuffers_, layerBuffers_, listBuffers_;
     std::vector<draw::Vertex> vertices_;
     std::vector<uint16_t> indices_;
     std::string error_;

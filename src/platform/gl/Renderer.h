@@ -35,6 +35,7 @@ public:
         int drawCalls = 0;
         int quads = 0;
         int textureBinds = 0;
+        size_t uploadedBytes = 0;  // of vertices and indices, this frame
     };
     // Of the last frame drawn.
     const Stats& stats() const;

@@ -33,7 +33,7 @@ public:
     }
     std::optional<Span> from(uint64_t at) const { return at <= size_ ? part(at, size_ - at) : std::nullopt; }
     std::string text(uint64_t at, uint64_t count) const {
-        return has(at, count) ? std::string(reinterpret_cast<const char*>(data_ + at), count) : std::string();
+        return has(at, count) ? std::string(reinterpret_cast<const char*>(data_ + at), size_t(count)) : std::string();
     }
 
 private:

@@ -13,8 +13,8 @@ namespace platform::web {
 // the site's content folder (paths relative to it), in the order a player needs them: the main
 // menu's files first (the atlas index, the interface's pages, the fonts); then the next picture's
 // data and the prop pages it draws from; then the rest of the interface; then the sounds, effects
-// before music and the menu's music first of that. Thumbnails come when the picture list shows, a
-// picture's data and props when it is played.
+// before music and the menu's music first of that; then the thumbnails (at once if the picture
+// list shows before). Another picture's data and props come when it is played.
 class ContentPlan {
 public:
     static constexpr const char* kFolder = "content";

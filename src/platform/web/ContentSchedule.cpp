@@ -27,7 +27,8 @@ ContentSource::Done ContentSchedule::arrival(std::string what, std::function<voi
 }
 
 // The next picture's data is small and says which prop pages it needs: it goes at once, and the
-// queue takes its props first, then the rest.
+// queue takes its props first, then the rest. The thumbnails come last: the list shows only after
+// the first picture, and a second visit offline must find them kept.
 void ContentSchedule::firstScreenShown(int nextPicture, std::function<void()> soundsIn) {
     fetchPicture(nextPicture, now(), queued(), [this, soundsIn = std::move(soundsIn)] {
         queued()(plan_.interface(), arrival("the interface"));
@@ -35,6 +36,7 @@ void ContentSchedule::firstScreenShown(int nextPicture, std::function<void()> so
             if (!all) log_.warning("some of the game's sounds could not be fetched");
             if (soundsIn) soundsIn();
         });
+        queued()(plan_.thumbnails(), arrival("the thumbnails"));
     });
 }
 
@@ -49,6 +51,8 @@ void ContentSchedule::upcoming(int index) {
     }, nullptr);
 }
 
+// The list shows before the queue came to the thumbnails: they go at once (a file already on its
+// way is not fetched twice).
 void ContentSchedule::thumbnailsShown() {
     if (thumbnailsAsked_) return;
     thumbnailsAsked_ = true;

@@ -18,8 +18,8 @@ namespace platform::web {
 
 // When each file of the content is fetched, after the main menu's own: while the first screen shows,
 // the picture the player comes to next (its data, then the prop pages it draws from), then the rest
-// of the interface, then the sounds; a picture that shows is fetched at once, ahead of that queue,
-// and the thumbnails when the picture list shows.
+// of the interface, then the sounds, then the thumbnails; a picture that shows is fetched at once,
+// ahead of that queue, and so are the thumbnails when the picture list shows.
 class ContentSchedule {
 public:
     // root: the folder the site's paths land in ("/" in the page).
