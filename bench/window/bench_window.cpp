@@ -107,21 +107,28 @@ std::string returningPlayer() {
     return dir;
 }
 
+// Times one start of `g` to its first frame, which must be the main menu; false (the run skipped
+// with the reason) when it is not.
+bool timeFirstMainMenuFrame(benchmark::State& state, Game& g) {
+    if (!g.ok()) {
+        state.SkipWithError("cannot start the game");
+        return false;
+    }
+    g.send("start\nframe\nget shown:mainMenu\n");
+    const std::string answer = g.line();
+    state.SetIterationTime(g.secondsSinceStart());
+    if (answer.find("\"shown:mainMenu\":true") == std::string::npos) {
+        state.SkipWithError(("the first frame is not the main menu: " + answer).c_str());
+        return false;
+    }
+    return true;
+}
+
 void BM_StartToFirstMainMenuFrame(benchmark::State& state) {
     const std::string dir = returningPlayer();
     for (auto _ : state) {
         Game g(dir);
-        if (!g.ok()) {
-            state.SkipWithError("cannot start the game");
-            return;
-        }
-        g.send("start\nframe\nget shown:mainMenu\n");
-        const std::string answer = g.line();
-        state.SetIterationTime(g.secondsSinceStart());
-        if (answer.find("\"shown:mainMenu\":true") == std::string::npos) {
-            state.SkipWithError(("the first frame is not the main menu: " + answer).c_str());
-            return;
-        }
+        if (!timeFirstMainMenuFrame(state, g)) return;
     }
     std::filesystem::remove_all(dir);
 }
@@ -139,18 +146,9 @@ void BM_StartToFirstMainMenuFrameCold(benchmark::State& state) {
         std::filesystem::copy(QUILLORY_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
         state.ResumeTiming();
         Game g(dir, content);
-        if (!g.ok()) {
-            state.SkipWithError("cannot start the game");
-            return;
-        }
-        g.send("start\nframe\nget shown:mainMenu\n");
-        const std::string answer = g.line();
-        state.SetIterationTime(g.secondsSinceStart());
+        const bool timed = timeFirstMainMenuFrame(state, g);
         std::filesystem::remove_all(content);
-        if (answer.find("\"shown:mainMenu\":true") == std::string::npos) {
-            state.SkipWithError(("the first frame is not the main menu: " + answer).c_str());
-            return;
-        }
+        if (!timed) return;
     }
     unsetenv("MESA_SHADER_CACHE_DISABLE");
     std::filesystem::remove_all(dir);
