@@ -24,7 +24,8 @@ export function startServer(root) {
     });
     server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code}): ${out}`)));
   });
-  return { server, address };
+  const port = address.then((a) => Number(new URL(a).port));
+  return { server, address, port };
 }
 
 export function chromiumFlags() {
@@ -35,7 +36,7 @@ export function chromiumFlags() {
   return flags;
 }
 
-export async function until(page, what, predicate, arg, timeout = 20000) {
+export async function until(page, what, predicate, arg, timeout = 30000) {
   try {
     await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
   } catch (e) {

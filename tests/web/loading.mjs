@@ -10,29 +10,19 @@
 //     picture is drawn with all its props (0 when they were all in by then).
 //
 //   node tests/web/loading.mjs [--loads N]     (default 5; needs build-web/, see scripts/web)
-import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { chromiumFlags, sleep, startServer } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const loadsAt = process.argv.indexOf("--loads");
 const loads = loadsAt > 0 ? Number(process.argv[loadsAt + 1]) : 5;
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const link = { latency: 40, bytesPerSecond: 9e6 / 8 };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function startServer() {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  const port = new Promise((resolve) => {
-    let out = "";
-    server.stdout.on("data", (c) => { out += c; const m = out.match(/serving http:\/\/127\.0\.0\.1:(\d+)\//); if (m) resolve(Number(m[1])); });
-  });
-  return { server, port };
-}
 
 // The phone's network, on loopback: a relay between the browser and the server that holds each
 // chunk for half the round trip either way and lets the server's bytes through at the link's rate,
@@ -57,13 +47,6 @@ function startRelay(serverPort) {
     client.on("close", close);
   });
   return new Promise((resolve) => relay.server.listen(0, "127.0.0.1", () => { relay.port = relay.server.address().port; resolve(relay); }));
-}
-
-function chromiumFlags() {
-  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
-  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
-  return flags;
 }
 
 async function tapWhenShown(page, name) {
@@ -114,7 +97,7 @@ async function coldLoad(url, relay) {
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const mb = (n) => `${(n / 1e6).toFixed(2)} MB`;
 
-const { server, port } = startServer();
+const { server, port } = startServer(root);
 const relay = await startRelay(await port);
 try {
   const runs = [];

@@ -5,29 +5,24 @@
 // picture, in the same run (build/quillory_bench).
 //
 //   node tests/web/measure.mjs [--desktop]
-import { spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { chromiumFlags, sleep, startServer } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const viewport = { width: 1334, height: 750 };
 const playFrames = 600;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function measureBrowser() {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve) => {
-    let out = "";
-    server.stdout.on("data", (c) => { out += c; const m = out.match(/serving (http:\S+)/); if (m) resolve(m[1]); });
-  });
+  const { server, address } = startServer(root);
+  const url = await address;
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
-  if (process.getuid() === 0) args.push("--no-sandbox");
+  const args = chromiumFlags();
   const context = await chromium.launchPersistentContext(profile, { executablePath: "/usr/bin/chromium", headless: true, args, viewport });
   try {
     const page = context.pages()[0] || (await context.newPage());

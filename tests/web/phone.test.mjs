@@ -6,49 +6,18 @@
 // thumbnails and plays the next picture.
 //
 //   node tests/web/phone.test.mjs [--shots DIR]     (needs build-web/, see scripts/web)
-import { spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
-import { playBarBottom, playBarButtons } from "./browser.mjs";
+import { chromiumFlags, fail, playBarBottom, playBarButtons, sleep, startServer, until } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const shotsAt = process.argv.indexOf("--shots");
 const shots = shotsAt > 0 ? path.resolve(process.argv[shotsAt + 1]) : null;
 const landscape = { width: 844, height: 390 };
 const upright = { width: 390, height: 844 };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function fail(message) {
-  throw new Error(message);
-}
-
-function startServer() {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  const address = new Promise((resolve, reject) => {
-    let out = "";
-    server.stdout.on("data", (c) => { out += c; const m = out.match(/serving (http:\/\/127\.0\.0\.1:\d+\/)/); if (m) resolve(m[1]); });
-    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code}): ${out}`)));
-  });
-  return { server, address };
-}
-
-function chromiumFlags() {
-  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
-  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
-  return flags;
-}
-
-async function until(page, what, predicate, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
-  } catch {
-    fail(`timed out waiting for ${what}`);
-  }
-}
 
 // A finger's tap: down, held about a tenth of a second as a person's is, then up.
 async function fingerTap(page, x, y) {
@@ -192,7 +161,7 @@ async function keptForOffline(page) {
 }
 
 async function main() {
-  const { server, address } = startServer();
+  const { server, address } = startServer(root);
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-phone-"));
   let context;
   try {

@@ -3,27 +3,17 @@
 // no version banner, and answers that revalidate by content (304 for a copy the browser holds).
 //
 //   node tests/web/serve.test.mjs      (needs build-web/site, see scripts/web)
-import { spawn } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
+import { startServer } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.join(root, "build-web/site");
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
-
-function startServer() {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  const port = new Promise((resolve, reject) => {
-    let out = "";
-    server.stdout.on("data", (c) => { out += c; const m = out.match(/serving http:\/\/127\.0\.0\.1:(\d+)\//); if (m) resolve(Number(m[1])); });
-    server.on("exit", (code) => reject(new Error(`scripts/web stopped (${code})`)));
-  });
-  return { server, port };
-}
 
 // A raw request: the path goes out exactly as written (no URL clean-up), as an attacker's would.
 function get(port, rawPath, headers = {}, method = "GET") {
@@ -41,7 +31,7 @@ function get(port, rawPath, headers = {}, method = "GET") {
 const decode = (r) => r.headers["content-encoding"] === "br" ? brotliDecompressSync(r.body)
   : r.headers["content-encoding"] === "gzip" ? gunzipSync(r.body) : r.body;
 
-const { server, port: portPromise } = startServer();
+const { server, port: portPromise } = startServer(root);
 try {
   const port = await portPromise;
 
