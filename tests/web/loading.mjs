@@ -102,12 +102,20 @@ const relay = await startRelay(await port);
 try {
   const runs = [];
   for (let i = 0; i < loads; ++i) {
-    const r = await coldLoad(`http://127.0.0.1:${relay.port}/`, relay);
+    // A load that times out is said and left out of the medians: these are figures, not a test.
+    let r;
+    try {
+      r = await coldLoad(`http://127.0.0.1:${relay.port}/`, relay);
+    } catch (e) {
+      console.log(`load ${i + 1}: not measured (${e.message.split("\n")[0]})`);
+      continue;
+    }
     console.log(`load ${i + 1}: before the first frame ${mb(r.before)}, visit ${mb(r.visit)}, first frame ` +
                 `${r.firstFrame.toFixed(0)} ms, first picture drawn ${r.picture.toFixed(0)} ms after Play`);
     runs.push(r);
   }
-  console.log(`median of ${loads} cold loads (phone, 9 Mbit/s, 40 ms, CPU 4x): ` +
+  if (runs.length === 0) console.log("no load was measured");
+  else console.log(`median of ${runs.length} cold loads (phone, 9 Mbit/s, 40 ms, CPU 4x): ` +
               `before the first frame ${mb(median(runs.map((r) => r.before)))}, ` +
               `first visit ${mb(median(runs.map((r) => r.visit)))}, ` +
               `first frame ${median(runs.map((r) => r.firstFrame)).toFixed(0)} ms, ` +
