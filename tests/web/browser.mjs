@@ -1,8 +1,12 @@
-// What the browser tests share: scripts/web's server, Debian's headless Chromium, waiting on the
-// page's test hook, and the first picture played through with a given way of tapping the page.
+// What the browser tests and the browser benchmarks (bench/web/) share: scripts/web's server, Debian's
+// headless Chromium, waiting on the page's test hook, and the first picture played through with a
+// given way of tapping the page.
 import { spawn } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
+
+// Handed on so the benchmarks reach the one installed copy, in this folder's node_modules.
+export { chromium } from "playwright-core";
 
 export function fail(message) {
   throw new Error(message);

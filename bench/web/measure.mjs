@@ -4,15 +4,14 @@
 // draw during play. With --desktop it also runs the desktop build's render benchmark on the same
 // picture, in the same run (build/quillory_bench).
 //
-//   node tests/web/measure.mjs [--desktop]
+//   node bench/web/measure.mjs [--desktop]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { chromium } from "playwright-core";
-import { chromiumFlags, sleep, startServer } from "./browser.mjs";
+import { chromium, chromiumFlags, sleep, startServer } from "../../tests/web/browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const viewport = { width: 1334, height: 750 };

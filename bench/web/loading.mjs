@@ -9,14 +9,13 @@
 //   - the first frame's time from navigation, and how long after the tap on Play the first
 //     picture is drawn with all its props (0 when they were all in by then).
 //
-//   node tests/web/loading.mjs [--loads N]     (default 5; needs build-web/, see scripts/web)
+//   node bench/web/loading.mjs [--loads N]     (default 5; needs build-web/, see scripts/web)
 import { mkdtempSync, rmSync } from "node:fs";
 import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumFlags, sleep, startServer } from "./browser.mjs";
+import { chromium, chromiumFlags, sleep, startServer } from "../../tests/web/browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const loadsAt = process.argv.indexOf("--loads");
