@@ -106,9 +106,7 @@ TEST_F(PrefsDurability, AFaultAtAnyStepOfASaveLeavesALoadableSave) {
                 }
                 // Short of a crash, a temporary file left beside the save is a whole earlier save.
                 if (!faulty.crashed() && exists("hr2x.txt.tmp")) {
-                    EXPECT_TRUE(Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey)
-                                    .Decrypt(readBytes(path("hr2x.txt.tmp")))
-                                    .has_value());
+                    EXPECT_TRUE(test_support::decipherSave(readBytes(path("hr2x.txt.tmp"))).has_value());
                 }
             }
     }

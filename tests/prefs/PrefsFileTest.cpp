@@ -193,7 +193,7 @@ TEST_F(PrefsFile, EachSaveHoldsExactlyItsOwnTextAndKeepsThePreviousAsItsCopy) {
         ASSERT_TRUE(prefs->saveGameOnDevice());
         EXPECT_EQ(decipheredSave(), "name : " + names[i] + " : System.String") << "save " << i;
         if (i > 0) {
-            const auto copy = Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Decrypt(readBytes(secureFile() + ".bak"));
+            const auto copy = test_support::decipherSave(readBytes(secureFile() + ".bak"));
             EXPECT_EQ(copy, "name : " + names[i - 1] + " : System.String") << "save " << i;
         }
     }

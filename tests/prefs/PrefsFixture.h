@@ -12,8 +12,8 @@
 #include "platform/DiskFiles.h"
 #include "platform/Log.h"
 #include "prefs/PlayerPrefs.h"
-#include "prefs/PrefsCipher.h"
 #include "support/FileBytes.h"
+#include "support/SaveCipher.h"
 
 namespace prefs_test {
 
@@ -48,10 +48,10 @@ protected:
     }
     // The plain text inside the enciphered file.
     std::string decipheredSave() const {
-        return Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Decrypt(readBytes(secureFile())).value();
+        return test_support::decipherSave(readBytes(secureFile())).value();
     }
     void writeEnciphered(const std::string& plain) {
-        writeBytes(secureFile(), Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Encrypt(plain));
+        writeBytes(secureFile(), test_support::encipherSave(plain));
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
 

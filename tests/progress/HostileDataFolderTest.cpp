@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "platform/FileNotifications.h"
-#include "prefs/PrefsCipher.h"
 #include "core/GAME.h"
 #include "progress/CraftedSaveFixture.h"
 #include "scene/SceneBuilder.h"
 #include "support/FileBytes.h"
+#include "support/SaveCipher.h"
 
 namespace {
 
+using test_support::encipherSave;
 using test_support::fileBytes;
 
 // A file of the data folder as a hostile or unlucky player could leave it, beside a saved game.
@@ -32,16 +33,12 @@ struct HostileFile {
 
 std::string nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
 
-std::string encipher(const std::string& plain) {
-    return Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Encrypt(plain);
-}
-
 const HostileFile kHostile[] = {
     {"MarkerOfTheWrongKind", "hr2x.txt",
-     [] { return encipher("SG : 256791 : System.Int64 ; PP : True : System.Boolean ; dt : 1 : System.Int32"); },
+     [] { return encipherSave("SG : 256791 : System.Int64 ; PP : True : System.Boolean ; dt : 1 : System.Int32"); },
      "does not load (its save marker SG holds System.Int64, not System.Int32)"},
     {"MarkerAsText", "hr2x.txt",
-     [] { return encipher("SG : 256791 : System.String ; PP : True : System.Boolean ; dt : 1 : System.Int32"); },
+     [] { return encipherSave("SG : 256791 : System.String ; PP : True : System.Boolean ; dt : 1 : System.Int32"); },
      "does not load (its save marker SG holds System.String, not System.Int32)"},
     {"DeeplyNestedReminders", platform::FileNotifications::kFileName, [] { return nested(100000); },
      "cannot be taken (it nests deeper than 32 levels)"},

@@ -17,10 +17,10 @@
 #include "platform/Log.h"
 #include "platform/Ui.h"
 #include "prefs/PlayerPrefs.h"
-#include "prefs/PrefsCipher.h"
 #include "progress/SavedGameKeys.h"
 #include "runtime/HeadlessGame.h"
 #include "support/FileBytes.h"
+#include "support/SaveCipher.h"
 
 namespace {
 
@@ -35,13 +35,10 @@ std::string makeDataFolder() {
     return mkdtemp(pattern.data());
 }
 
+using test_support::encipherSave;
 using test_support::fileBytes;
 
 void writeBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-std::string encipher(const std::string& plain) {
-    return Zenthrop::PrefsCipher(Zenthrop::PlayerPrefs::kBuildKey).Encrypt(plain);
-}
 
 // The game on a data folder that outlives its launches, with the wall clock at a fixed time.
 class SavedGameTest : public ::testing::Test {
@@ -245,21 +242,21 @@ struct DamagedCase {
 std::string cutLastBlock(const std::string& plain) {
     // Whole blocks of Base64 text stand for whole blocks of bytes: dropping the last 12 characters of
     // 32 bytes leaves 24, whose last byte is text, not padding.
-    const std::string whole = encipher(plain);
+    const std::string whole = encipherSave(plain);
     return whole.substr(0, 32);
 }
 
 const DamagedCase kDamaged[] = {
     {"NotBase64", [] { return std::string("@@ this is no Base64 @@"); }},
     {"BadPadding", [] { return cutLastBlock("SG : 256791 : System.Int32"); }},
-    {"BrokenEntry", [] { return encipher("SG : 256791 : System.Int32 ; dt : 77"); }},
-    {"DuplicateKey", [] { return encipher("SG : 256791 : System.Int32 ; dt : 5 : System.Int32 ; dt : 6 : System.Int32"); }},
-    {"UnparsableValue", [] { return encipher("SG : 256791 : System.Int32 ; dt : lots : System.Int32"); }},
+    {"BrokenEntry", [] { return encipherSave("SG : 256791 : System.Int32 ; dt : 77"); }},
+    {"DuplicateKey", [] { return encipherSave("SG : 256791 : System.Int32 ; dt : 5 : System.Int32 ; dt : 6 : System.Int32"); }},
+    {"UnparsableValue", [] { return encipherSave("SG : 256791 : System.Int32 ; dt : lots : System.Int32"); }},
     // An edited marker: the file parses, but the game cannot take it as its save.
-    {"MarkerAsLong", [] { return encipher("SG : 256791 : System.Int64 ; dt : 9 : System.Int32 ; dn0 : 1 : System.Int32"); }},
-    {"MarkerAsText", [] { return encipher("SG : 256791 : System.String ; dt : 9 : System.Int32"); }},
-    {"MarkerAsBool", [] { return encipher("SG : True : System.Boolean ; dt : 9 : System.Int32"); }},
-    {"MarkerOfAnotherValue", [] { return encipher("SG : 256790 : System.Int32 ; dt : 9 : System.Int32"); }},
+    {"MarkerAsLong", [] { return encipherSave("SG : 256791 : System.Int64 ; dt : 9 : System.Int32 ; dn0 : 1 : System.Int32"); }},
+    {"MarkerAsText", [] { return encipherSave("SG : 256791 : System.String ; dt : 9 : System.Int32"); }},
+    {"MarkerAsBool", [] { return encipherSave("SG : True : System.Boolean ; dt : 9 : System.Int32"); }},
+    {"MarkerOfAnotherValue", [] { return encipherSave("SG : 256790 : System.Int32 ; dt : 9 : System.Int32"); }},
 };
 
 class DamagedSaveTest : public SavedGameTest, public ::testing::WithParamInterface<std::tuple<DamagedCase, bool>> {};
