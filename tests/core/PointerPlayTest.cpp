@@ -16,7 +16,7 @@ using E = PointerEvent;
 
 namespace {
 
-constexpr int kPosition = 6;  // no dog hint or character tutorial
+constexpr int kPlainPosition = 6;  // no dog hint or character tutorial
 constexpr int64_t kMouse = PointerEvent::kMouse;
 
 class PointerPlay : public PlayFixture {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         app.prefs().SetBool("tuttriesdone", true);
-        playPicture(kPosition);
+        playPicture(kPlainPosition);
     }
     Vec3 firstObject() { return screenOf(objectPositions().at(0)); }
     Vec3 camera() { return game().mainCamera->gameObject().position(); }
@@ -160,7 +160,7 @@ protected:
         engine().screen.pixelsPerPoint = phone ? 3 : 1;
         engine().screen.displayShortSide = phone ? 390 : 0;
         app.prefs().SetBool("tuttriesdone", true);
-        playPicture(kPosition);
+        playPicture(kPlainPosition);
     }
 };
 
