@@ -34,11 +34,12 @@ if(QUILLORY_DESKTOP_TEST_SOURCES)
   target_compile_definitions(quillory_desktop_tests PRIVATE QUILLORY_BINARY="$<TARGET_FILE:quillory>"
     QUILLORY_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
   add_dependencies(quillory_desktop_tests quillory)
-  # One ctest entry a test, each on a virtual display of its own, so they run side by side.
+  # One ctest entry a test, each on a virtual display of its own, so they run side by side. They are
+  # the longest tests: started first, they do not trail the run on few cores.
   set_target_properties(quillory_desktop_tests PROPERTIES
     CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/desktop/under-xvfb)
   gtest_discover_tests(quillory_desktop_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX desktop_window.
-    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 COST 30)
 endif()
 
 # Start-up time and memory of the game in its window (scripts/bench runs them on a virtual display).

@@ -31,7 +31,8 @@ if(NOT EMSCRIPTEN)
   target_link_libraries(quillory_gl_tests PRIVATE quillory_gl quillory_gl_offscreen GTest::gtest GTest::gtest_main)
   target_compile_definitions(quillory_gl_tests PRIVATE QUILLORY_GL_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots"
     QUILLORY_GL_CONTENT_DIR="${QUILLORY_CONTENT_DIR}")
-  gtest_discover_tests(quillory_gl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1")
+  # Drawing in software takes long: these start before the many short tests (and after the window's).
+  gtest_discover_tests(quillory_gl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1" COST 10)
 
   if(TARGET quillory_bench)
     target_link_libraries(quillory_bench PRIVATE quillory_gl quillory_gl_offscreen)
