@@ -153,6 +153,52 @@ TEST_F(RealGame, AfterFivePicturesTheListHoldsOnlyTheListsPages) {
     EXPECT_EQ(held, listPages);
 }
 
+// The picture's pages load when the game asks for it (a thumbnail tapped, its find-what popup shown),
+// during the fade, before its first drawing: the frames that first draw it, behind the popup and in
+// play, read no page from disk.
+TEST_F(RealGame, APicturesPagesAreLoadedWhenAskedForNotAtItsFirstDrawing) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    const auto propsHeld = [&] {
+        std::vector<std::string> props;
+        for (const std::string& page : renderer_.heldPages())
+            if (page.rfind("props", 0) == 0) props.push_back(page);
+        return props;
+    };
+    const auto frame = [&](const std::string& line) {
+        run(line);
+        renderer_.draw(driver_.game().engine(), 1334, 750);
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton");
+    for (int i = 0; i < 60; ++i) frame("frame");
+    frame("call GAME.returnToThumbnails");
+    for (int i = 0; i < gl::Textures::idleFrames + 30; ++i) frame("frame");
+    const std::vector<std::string> list = propsHeld();  // what the list itself draws from
+
+    // A picture of another theme than the one the list shows behind it, so its props are on pages of their own.
+    const platform::GameObject* picture = driver_.game().engine().scene.find("images[8]");
+    ASSERT_NE(picture, nullptr);
+    frame("call GAME.playImage 8");
+    ASSERT_FALSE(picture->activeInHierarchy()) << "the fade into the picture has only begun";
+    const std::vector<std::string> asked = propsHeld();
+    EXPECT_GT(asked.size(), list.size()) << "the picture's pages are read as the game asks for it";
+
+    int firstDrawn = -1;
+    for (int i = 0; i < 300 && firstDrawn < 0; ++i) {
+        frame("frame");
+        if (picture->activeInHierarchy()) firstDrawn = i;
+    }
+    ASSERT_GE(firstDrawn, 0) << "the picture opens";
+    EXPECT_EQ(stats().pagesLoaded, 0) << "its first drawing, behind the find-what popup, loads nothing";
+    EXPECT_EQ(propsHeld(), asked);
+    frame("press findPlayButton");
+    for (int i = 0; i < 10; ++i) {
+        frame("frame");
+        EXPECT_EQ(stats().pagesLoaded, 0) << "play frame " << i;
+    }
+    EXPECT_EQ(propsHeld(), asked) << "play draws from the pages asked for, and keeps them";
+}
+
 // In the page, content arrives as it is needed: with a picture's data in but not yet the prop pages
 // it draws from, the picture shows its painted background (not a black window); with not even its
 // data, it draws nothing and says nothing. Either way no error is logged.
