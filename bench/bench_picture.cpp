@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "content/Atlas.h"
-#include "content/AtlasPages.h"
 #include "content/Composition.h"
 #include "content/Compositor.h"
 #include "content/Image.h"
@@ -33,8 +32,10 @@ struct Fixture {
         data = text.str();
         content::Composition picture;
         if (!content::parseComposition(data, picture, error)) throw std::runtime_error(error);
-        std::vector<content::Image> pages;
-        if (!content::loadAtlasPages(dir + "/atlas", atlas, pages, error)) throw std::runtime_error(error);
+        std::vector<content::Image> pages(atlas.pages().size());
+        for (size_t p = 0; p < pages.size(); ++p)
+            if (!content::loadPng(dir + "/atlas/" + atlas.pages()[p].file, pages[p], error))
+                throw std::runtime_error(error);
         std::vector<int> owners;
         const content::PictureMesh mesh = content::buildPictureMesh(picture, atlas, nullptr, &owners);
         png = content::encodePng(content::composePicture(mesh, pages, kClosestPixelsPerUnit, owners).image);

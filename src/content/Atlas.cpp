@@ -33,7 +33,6 @@ bool Atlas::parse(const std::string& text, const std::string& path, std::string&
         for (const auto& p : data.at("pages"))
             pages.push_back({p.at("file").get<std::string>(), platform::integerOf<int>(p.at("width")),
                              platform::integerOf<int>(p.at("height"))});
-        const bool premultiplied = data.contains("premultiplied") && data.at("premultiplied").get<bool>();
         std::unordered_map<std::string, AtlasSprite> sprites;
         for (const auto& [name, s] : data.at("sprites").items()) {
             AtlasSprite a;
@@ -64,7 +63,6 @@ bool Atlas::parse(const std::string& text, const std::string& path, std::string&
         }
         pages_ = std::move(pages);
         sprites_ = std::move(sprites);
-        premultiplied_ = premultiplied;
         return true;
     } catch (const json::exception& e) {
         error = path + ": " + e.what();

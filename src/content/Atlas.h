@@ -21,7 +21,6 @@ struct AtlasPage {
 
 // The sprite index of the built content: content/atlas/atlas.json. Every page holds an opaque white
 // 4 x 4 block at its top-left corner, so plain colours draw in the same batch as the sprites.
-// loadAtlasPages (AtlasPages.h) reads the pages' pixels as straight alpha, whichever way they are stored.
 class Atlas {
 public:
     // False, with the reason in error, when the index cannot be read.
@@ -33,16 +32,12 @@ public:
     // of the size the index gives, named by its path. Only their headers are read.
     std::vector<std::string> pageProblems(const std::string& atlasDir) const;
     const std::vector<AtlasPage>& pages() const { return pages_; }
-    // True when the page files hold colour already times alpha (the index's "premultiplied"); an
-    // index without the key has straight pages.
-    bool premultiplied() const { return premultiplied_; }
     const std::unordered_map<std::string, AtlasSprite>& sprites() const { return sprites_; }
     // Texture coordinates of a white texel on a page.
     static constexpr int whiteX = 2, whiteY = 2;
 
 private:
     std::vector<AtlasPage> pages_;
-    bool premultiplied_ = false;
     std::unordered_map<std::string, AtlasSprite> sprites_;
 };
 

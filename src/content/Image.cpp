@@ -3,8 +3,6 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <algorithm>
-
 namespace content {
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image) {
@@ -37,21 +35,6 @@ bool savePng(const std::string& path, const Image& image, std::string& error) {
         return false;
     }
     return true;
-}
-
-void premultiply(uint8_t* rgba, size_t bytes) {
-    for (size_t i = 0; i + 3 < bytes; i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (size_t k = 0; k < 3; ++k) rgba[i + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
-    }
-}
-
-void unpremultiply(uint8_t* rgba, size_t bytes) {
-    for (size_t i = 0; i + 3 < bytes; i += 4) {
-        const unsigned a = rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (size_t k = 0; k < 3; ++k) rgba[i + k] = static_cast<uint8_t>(std::min(255u, (rgba[i + k] * 255 + a / 2) / a));
-    }
 }
 
 std::vector<uint8_t> encodePng(const Image& image) {

@@ -23,8 +23,4 @@ bool savePng(const std::string& path, const Image& image, std::string& error);
 std::vector<uint8_t> encodePng(const Image& image);
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image);
 
-// Colour times alpha, in place (how the renderer blends), and back; rgba holds bytes / 4 pixels.
-void premultiply(uint8_t* rgba, size_t bytes);
-void unpremultiply(uint8_t* rgba, size_t bytes);
-
 }  // namespace content

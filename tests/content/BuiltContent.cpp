@@ -2,14 +2,14 @@
 
 #include <fstream>
 
-#include "content/AtlasPages.h"
-
 const BuiltContent& BuiltContent::get() {
     static const BuiltContent loaded = [] {
         BuiltContent c;
         const std::string dir = QUILLORY_CONTENT_DIR;
         if (!c.atlas.load(dir + "/atlas/atlas.json", c.error)) return c;
-        if (!content::loadAtlasPages(dir + "/atlas", c.atlas, c.pages, c.error)) return c;
+        c.pages.resize(c.atlas.pages().size());
+        for (size_t p = 0; p < c.pages.size(); ++p)
+            if (!content::loadPng(dir + "/atlas/" + c.atlas.pages()[p].file, c.pages[p], c.error)) return c;
         std::ifstream in(std::string(QUILLORY_ASSETS_DIR) + "/pictures.json");
         c.records = nlohmann::json::parse(in).at("pictures");
         for (size_t i = 0; i < c.records.size(); ++i) {

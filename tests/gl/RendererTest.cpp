@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "GlFixture.h"
@@ -11,7 +7,6 @@
 #include "platform/Renderers.h"
 #include "platform/UiLayout.h"
 #include "platform/draw/DrawList.h"
-#include "platform/text/FontSet.h"
 #include "core/MagnifyControl.h"
 
 using platform::Vec3;
@@ -268,45 +263,6 @@ TEST_F(GlTest, APanSendsOnlyTheWorldsQuadsAndAnInterfaceChangeOnlyItsOwn) {
         fresh.draw(engine(), f.width, f.height);
         EXPECT_EQ(fresh.readPixels(f.width, f.height), f.rgba) << step.what << " draws as if sent whole";
     }
-}
-
-// A page the content tools stored premultiplied (the index says so) draws as its straight twin
-// does: a half-covered red sprite over black is half red, neither darkened twice nor left bright.
-TEST_F(GlTest, APageStoredPremultipliedDrawsAsItsStraightTwin) {
-    namespace fs = std::filesystem;
-    const auto folder = [](const std::string& name, uint8_t red, bool marked) {
-        const std::string dir = (fs::temp_directory_path() / (name + std::to_string(::getpid()))).string();
-        fs::create_directories(dir + "/atlas");
-        std::vector<uint8_t> page(64 * 64 * 4, 0);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                uint8_t* p = &page[size_t(y * 64 + x) * 4];
-                const bool white = x < 4 && y < 4;
-                p[0] = white ? 255 : red;
-                p[3] = white ? 255 : 128;
-                p[1] = p[2] = white ? 255 : 0;
-            }
-        gl::writePng(dir + "/atlas/page0.png", 64, 64, page);
-        std::ofstream(dir + "/atlas/atlas.json")
-            << R"({"pages":[{"file":"page0.png","width":64,"height":64}],)" << (marked ? R"("premultiplied":true,)" : "")
-            << R"("sprites":{"test/half":{"page":0,"x":8,"y":8,"w":48,"h":48}}})";
-        fs::create_directory_symlink(text::FontSet::systemDir, dir + "/fonts");
-        return dir;
-    };
-    const std::string straight = folder("quillory-gl-straight-", 255, false), stored = folder("quillory-gl-premultiplied-", 128, true);
-    engine().scene.create("half").add<platform::SpriteRenderer>().sprite = "test/half";
-    std::vector<uint8_t> frames[2];
-    for (int i = 0; i < 2; ++i) {
-        gl::Renderer renderer{i == 0 ? straight : stored};
-        renderer.draw(engine(), 1334, 750);
-        frames[i] = renderer.readPixels(1334, 750);
-    }
-    const uint8_t* middle = &frames[1][(size_t(375) * 1334 + 667) * 4];
-    EXPECT_NEAR(middle[0], 128, 3);
-    EXPECT_LT(middle[1], 4);
-    EXPECT_EQ(frames[0], frames[1]);
-    fs::remove_all(straight);
-    fs::remove_all(stored);
 }
 
 TEST_F(GlTest, ScrollViewContentIsClippedToItsViewport) {

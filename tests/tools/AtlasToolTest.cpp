@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "content/Atlas.h"
-#include "content/AtlasPages.h"
 #include "content/Image.h"
 
 namespace {
@@ -63,24 +62,6 @@ TEST_F(AtlasTool, PacksTheInterfaceArtAtItsSizesWithItsBorders) {
     EXPECT_EQ(middle[2], 0xcc) << "the SVG's blue";
     EXPECT_EQ(middle[3], 255);
     EXPECT_NE(atlas.find("props/coin"), nullptr) << "with no pictures yet every icon is a prop";
-
-    // The pages are stored premultiplied, as the renderer blends, and the index says so: the panel's
-    // rounded corner is part covered, its colour times its alpha in the file; read through
-    // loadAtlasPages it is the SVG's straight blue again.
-    EXPECT_TRUE(atlas.premultiplied());
-    int cx = -1, cy = -1;  // a part-covered pixel of the corner's curve
-    for (int y = 0; y < 8 && cx < 0; ++y)
-        for (int x = 0; x < 16 && cx < 0; ++x)
-            if (const uint8_t a = page.at(panel->x + x, panel->y + y)[3]; a > 60 && a < 200) cx = x, cy = y;
-    ASSERT_GE(cx, 0) << "the corner is drawn smooth";
-    const uint8_t* corner = page.at(panel->x + cx, panel->y + cy);
-    EXPECT_NEAR(corner[2], 0xcc * corner[3] / 255, 1);
-    std::vector<content::Image> straight;
-    ASSERT_TRUE(content::loadAtlasPages((root / "out").string(), atlas, straight, error)) << error;
-    const uint8_t* read = straight[size_t(panel->page)].at(panel->x + cx, panel->y + cy);
-    EXPECT_EQ(read[3], corner[3]);
-    EXPECT_NEAR(read[2], 0xcc, 2);
-    EXPECT_NEAR(read[0], 0x33, 3);
 }
 
 TEST_F(AtlasTool, RefusesABadTableNamingTheSprite) {

@@ -27,7 +27,7 @@ double rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 }  // namespace
 
-PackedAtlas packAtlas(std::vector<PackItem> items, int pageSize, bool premultiplied) {
+PackedAtlas packAtlas(std::vector<PackItem> items, int pageSize) {
     std::stable_sort(items.begin(), items.end(), [](const PackItem& a, const PackItem& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.cluster != b.cluster) return a.cluster < b.cluster;
@@ -90,12 +90,7 @@ PackedAtlas packAtlas(std::vector<PackItem> items, int pageSize, bool premultipl
         sprites[item.name] = s;
         for (const auto& alias : item.aliases) sprites[alias] = s;
     }
-    nlohmann::json index = {{"pages", pages}, {"sprites", sprites}};
-    if (premultiplied) {
-        index["premultiplied"] = true;
-        for (auto& p : out.pages) content::premultiply(p.image.pixels.data(), p.image.pixels.size());
-    }
-    out.index = index.dump(1) + "\n";
+    out.index = nlohmann::json{{"pages", pages}, {"sprites", sprites}}.dump(1) + "\n";
     return out;
 }
 

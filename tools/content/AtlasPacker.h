@@ -32,8 +32,7 @@ struct PackedAtlas {
 
 // Shelf packing, cluster by cluster and tallest first within one, into pages of at most pageSize square (the last page of a group
 // shrinks to its content), each page starting with the opaque white 4 x 4 block at its top-left.
-// The same items give the same bytes. premultiplied: the pages' colour is stored times alpha, as the
-// renderer blends it (so loading a page is only its decode), and the index says so.
-PackedAtlas packAtlas(std::vector<PackItem> items, int pageSize, bool premultiplied = false);
+// The same items give the same bytes.
+PackedAtlas packAtlas(std::vector<PackItem> items, int pageSize);
 
 }  // namespace tools

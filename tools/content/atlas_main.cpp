@@ -161,7 +161,7 @@ bool run(const Options& o) {
     if (!uiItems(icons, o.ui, items) || !propItems(icons, pictures, props) || !thumbItems(props, pictures, items))
         return false;
     for (auto& p : props) items.push_back(std::move(p));
-    const tools::PackedAtlas packed = tools::packAtlas(std::move(items), kPageSize, true);
+    const tools::PackedAtlas packed = tools::packAtlas(std::move(items), kPageSize);
     fs::create_directories(o.out);
     for (const auto& entry : fs::directory_iterator(o.out))
         if (entry.path().extension() == ".png") fs::remove(entry.path());

@@ -13,7 +13,6 @@
 
 #include "SearcherModel.h"
 #include "Thumbnail.h"
-#include "content/AtlasPages.h"
 #include "content/Image.h"
 
 namespace {
@@ -74,8 +73,9 @@ int main(int argc, char** argv) {
     content::Atlas atlas;
     std::string error;
     if (!atlas.load(atlasDir + "/atlas.json", error)) return fail(error);
-    std::vector<content::Image> pages;
-    if (!content::loadAtlasPages(atlasDir, atlas, pages, error)) return fail(error);
+    std::vector<content::Image> pages(atlas.pages().size());
+    for (size_t p = 0; p < pages.size(); ++p)
+        if (!content::loadPng(atlasDir + "/" + atlas.pages()[p].file, pages[p], error)) return fail(error);
     const auto pictures = tools::loadCompositions(picturesDir, error);
     if (!error.empty()) return fail(error);
     std::vector<int> order;

@@ -6,12 +6,17 @@
 #include <utility>
 #include <vector>
 
-#include "content/Image.h"
-
 namespace gl {
 
 namespace {
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+void premultiply(uint8_t* rgba, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t k = 0; k < 3; ++k) rgba[i + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
+    }
+}
 }  // namespace
 
 Texture::~Texture() {
@@ -35,7 +40,7 @@ Texture Texture::fromPixels(int width, int height, const uint8_t* rgba, bool mip
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
     if (rgba) {
         std::copy(rgba, rgba + pixels.size(), pixels.begin());
-        content::premultiply(pixels.data(), pixels.size());
+        premultiply(pixels.data(), pixels.size());
     }
     return upload(width, height, pixels.data(), mipmaps && rgba);
 }
@@ -61,16 +66,16 @@ Texture Texture::upload(int width, int height, const uint8_t* pixels, bool wantM
     return t;
 }
 
-bool Texture::fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps, bool premultiplied) {
+bool Texture::fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
         error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot read");
         return false;
     }
-    // Premultiplied where it was decoded, unless the file is already: a page is 16 MB, and a second
-    // copy of it only to premultiply would double what loading one takes.
-    if (!premultiplied) content::premultiply(data, size_t(w) * size_t(h) * 4);
+    // Premultiplied where it was decoded: a page is 16 MB, and a second copy of it only to
+    // premultiply would double what loading one takes.
+    premultiply(data, size_t(w) * size_t(h) * 4);
     out = upload(w, h, data, mipmaps);
     stbi_image_free(data);
     return true;

@@ -22,10 +22,8 @@ public:
     static Texture fromPixels(int width, int height, const uint8_t* rgba, bool mipmaps = false);
     // Pixels already premultiplied, rows in the order given.
     static Texture fromPremultiplied(int width, int height, const uint8_t* rgba);
-    // False, with the reason in error, when the PNG cannot be read. premultiplied: the file's colour
-    // is already times alpha (atlas pages the content tools write so).
-    static bool fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps = false,
-                        bool premultiplied = false);
+    // False, with the reason in error, when the PNG cannot be read.
+    static bool fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps = false);
 
     // Replaces a region with premultiplied pixels, top row first.
     void update(int x, int y, int width, int height, const uint8_t* premultipliedRgba) const;

@@ -50,7 +50,7 @@ void Textures::load(int index) {
     const bool props = info.file.rfind("props", 0) == 0;
     std::string error;
     ++loaded_;
-    if (!Texture::fromPng(path, p.texture, error, props, atlas_->premultiplied())) {
+    if (!Texture::fromPng(path, p.texture, error, props)) {
         errors_.push_back(error);
     } else if (p.texture.width() != info.width || p.texture.height() != info.height) {
         errors_.push_back(path + ": size differs from atlas.json");
