@@ -235,3 +235,47 @@ TEST_F(RealGame, APictureWhosePropsAreOnTheirWayShowsItsBackground) {
     fs::remove_all(partial);
 }
 
+
+// On a display of twice the screen's pixels, zoomed in past what a texture holds and panned: the
+// picture shown from the layer of the region round the view looks as the picture drawn directly
+// (a renderer's first sight of it) does, in a fraction of the draw calls.
+class RealGameHighDensity : public RealGame {
+protected:
+    RealGameHighDensity() : RealGame(2 * 1334, 2 * 750) {}
+};
+
+TEST_F(RealGameHighDensity, ZoomedInTheRegionLayerDrawsAsThePictureDrawnDirectly) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    const auto frame = [&](const std::string& line) {
+        run(line);
+        renderer_.draw(driver_.game().engine(), 2668, 1500);
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\n"
+        "tapworld 2.84 2.5\nwait 4\npress tutorialContinueButton\nwait 1\nhide canvas");
+    frame("pinch 1334 750 400 1600\nwait 1");
+    frame("down 1334 750");
+    for (int i = 1; i <= 60; ++i) frame("move " + std::to_string(1334 + 20 * i) + " 750\nframe");
+    frame("up\nwait 1");
+    for (int i = 0; i < 5; ++i) frame("frame");
+    const Frame layered = draw("play-zoomed-region-layer");
+    const int layeredCalls = stats().drawCalls;
+
+    gl::Renderer firstSight{contentDir()};
+    firstSight.draw(driver_.game().engine(), 2668, 1500);
+    Frame direct;
+    direct.width = 2668;
+    direct.height = 1500;
+    direct.rgba = firstSight.readPixels(2668, 1500);
+    direct.save("play-zoomed-direct");
+    EXPECT_LT(layeredCalls, firstSight.stats().drawCalls);
+    int differing = 0;
+    for (size_t i = 0; i < direct.rgba.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k)
+            if (std::abs(int(direct.rgba[i + k]) - int(layered.rgba[i + k])) > 12) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, int(direct.rgba.size() / 4 / 200)) << "under half a percent of the pixels differ";
+    EXPECT_GT(litPixels(layered), 100000);
+}
