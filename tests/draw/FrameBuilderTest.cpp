@@ -226,3 +226,28 @@ TEST_F(DrawData, ZoomedInPastATexturesSideThePictureIsShownFromTheRegionRoundThe
 }
 
 }  // namespace
+
+namespace {
+
+// Each picture in turn is shown from its own layer once it stands still, though it opens at the zoom
+// the last one was left at.
+TEST_F(DrawData, EveryPictureOpenedInTurnIsShownFromItsLayer) {
+    const auto layerQuads = [](const draw::DrawData& d) {
+        int n = 0;
+        for (size_t i = 0; i < d.interfaceFrom; ++i)
+            n += d.list.draws()[i].texture == draw::kPictureLayer ? int(d.list.draws()[i].indices.size() / 6) : 0;
+        return n;
+    };
+    for (int picture : {1, 2}) {
+        SCOPED_TRACE(picture);
+        run("call GAME.returnToThumbnails\nframe 30\ncall GAME.playImage " + std::to_string(picture) +
+            "\nwait 2\npress findPlayButton\nwait 2");
+        for (int i = 0; i < 5; ++i) {
+            run("frame");
+            build();
+        }
+        EXPECT_EQ(layerQuads(builder.build(driver.game().engine(), 1334, 750)), 1);
+    }
+}
+
+}  // namespace
