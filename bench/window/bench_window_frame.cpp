@@ -22,7 +22,9 @@
 
 namespace {
 
-enum Motion { Standing, Panning, Pinching, Wheeling };
+// PanningZoomedIn: panning at the closest zoom, where the picture is larger than a layer of the
+// whole of it may be.
+enum Motion { Standing, Panning, Pinching, Wheeling, PanningZoomedIn };
 
 using Clock = std::chrono::steady_clock;
 
@@ -72,7 +74,7 @@ struct PlayInWindow {
         int w = 0, h = 0;
         shell.window().drawableSize(w, h);
         const platform::Vec3 centre{float(w) / 2, float(h) / 2, 0};
-        if (motion == Panning) {
+        if (motion == Panning || motion == PanningZoomedIn) {
             // Back and forth without letting go.
             const float dx = 120.f * std::sin(float(n) * 0.05f);
             if (n == 0) e.mouseDown(centre);
@@ -97,6 +99,11 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
     const auto motion = static_cast<Motion>(state.range(0));
     const int width = int(state.range(1)), height = int(state.range(2));
     PlayInWindow play(width, height);
+    if (motion == PanningZoomedIn) {
+        std::ostringstream out;
+        play.driver.execute("pinch " + std::to_string(width / 2) + " " + std::to_string(height / 2) + " 200 1600", out);
+        play.driver.execute("wait 1", out);
+    }
     SDL_GL_SetSwapInterval(0);  // measure the drawing, not the display's refresh
     int w = 0, h = 0;
     play.shell.window().drawableSize(w, h);
@@ -157,7 +164,7 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"motion", "w", "h"});
-    for (int motion : {Standing, Panning, Pinching, Wheeling})
+    for (int motion : {Standing, Panning, Pinching, Wheeling, PanningZoomedIn})
         for (auto [w, h] : {std::pair{1334, 750}, std::pair{2560, 1080}}) b->Args({motion, w, h});
 }
 BENCHMARK(BM_PlayFrameAgainstFloor)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);

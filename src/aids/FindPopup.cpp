@@ -23,6 +23,7 @@ void FindPopup::init() {
     setShown(payCoins, locked);
     setShown(coinTotal, locked);
     if (locked && costText) costText->text = g.orderedImage > 25 ? "15" : "10";
+    g.askForPicture(g.imageNum);  // loaded while the player reads what to find
     gameObject().setActive(true);
 }
 

@@ -269,6 +269,8 @@ public:
     // Level start and reset.
     void setOrderedImage(int v);
     void playImage(int v);
+    // Asks for image v's picture, so what draws it loads before its first frame.
+    void askForPicture(int v);
     void gotoImage();
     void reset(int n, int tr, bool fromLoad);
     void resetWithTries(int n, int tr);

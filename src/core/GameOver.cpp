@@ -117,6 +117,7 @@ void GAME::quitGameFollow() {
     pencil->pencilPhase = PencilControl::kPark;
     setShown(clueHighlight->magnifyingGlassParent, false);
     currentPlayingLevel = 0;
+    engine().picture.letGo();
     saveGame();
 }
 
@@ -126,5 +127,6 @@ void GAME::returnToThumbnails() {
     setHaptics(0);
     gameOver = true;
     currentPlayingLevel = 0;
+    engine().picture.letGo();
     saveGame();
 }

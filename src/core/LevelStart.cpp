@@ -31,6 +31,7 @@ void GAME::playImage(int v) {
     setHaptics(0);
     zoomOutMin = 1.5f;
     imageToPlay = v;
+    askForPicture(v);
     if (v >= firstOnDemandImage) {
         auto& resources = engine().services.resources;
         if (lastLoadedImage >= 0) {
@@ -50,6 +51,11 @@ void GAME::playImage(int v) {
     }
     fade->fadeDown(FadeControl::kIntoPicture);
     if (!initialTutorialActive && soundOn) buttonClick->play();
+}
+
+void GAME::askForPicture(int v) {
+    if (!checkIndex("askForPicture", v, images.size())) return;
+    if (const auto* mesh = images[size_t(v)]->get<platform::MeshRenderer>()) engine().picture.want(mesh->picture);
 }
 
 void GAME::gotoImage() {

@@ -2,6 +2,7 @@
 #include "platform/Audio.h"
 #include "platform/Dispatcher.h"
 #include "platform/Input.h"
+#include "platform/PictureRequest.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -51,6 +52,7 @@ public:
     Screen screen;
     AudioListener audio;
     Scene scene;
+    PictureRequest picture;
 
     Log& log() const { return services.log; }
 

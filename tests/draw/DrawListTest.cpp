@@ -30,6 +30,24 @@ TEST(DrawList, JoinsEarlierDrawsOnlyPastPiecesItDoesNotOverlap) {
     EXPECT_EQ(list.draws()[1].indices.size(), 12u);
 }
 
+// A new part (the interface after the world) joins none of the draws before it, even those it could,
+// and within the part pieces join as before; a cleared list starts with one part again.
+TEST(DrawList, APartJoinsNoDrawBeforeIt) {
+    draw::DrawList list;
+    list.setWhiteTexel(kPageA, 0, 0);
+    square(list, kPageA, 0, 0);
+    EXPECT_EQ(list.startPart(), 1u);
+    square(list, kPageA, 40, 0);
+    square(list, draw::DrawList::anyTexture, 80, 0);
+    ASSERT_EQ(list.draws().size(), 2u);
+    EXPECT_EQ(list.draws()[0].indices.size(), 6u);
+    EXPECT_EQ(list.draws()[1].indices.size(), 12u);
+    list.clear();
+    square(list, kPageA, 0, 0);
+    square(list, kPageA, 40, 0);
+    EXPECT_EQ(list.draws().size(), 1u);
+}
+
 TEST(DrawList, PlainColoursTakeAnyTextureWithAWhiteTexelAndClipsSplit) {
     draw::DrawList list;
     list.setWhiteTexel(kPageB, 0.25f, 0.75f);

@@ -169,3 +169,85 @@ TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOn
 }
 
 }  // namespace
+
+namespace {
+
+// Zoomed in on a high-density display (twice the screen's pixels) the whole picture is larger than
+// a texture takes: the layer holds the region round the view, and a pan across the picture shows
+// it every frame (never the props drawn directly), drawing it again only as the view leaves it.
+TEST_F(DrawData, ZoomedInPastATexturesSideThePictureIsShownFromTheRegionRoundTheView) {
+    runtime::HeadlessGame& game = driver.game();
+    const auto* camera = game.engine().scene.find("mainCamera")->get<platform::Camera>();
+    const float start = camera->orthographicSize;
+    run("pinch 667 375 200 800\nwait 1");
+    ASSERT_LT(camera->orthographicSize, start * 0.6f) << "zoomed in";
+    const int width = 2 * 1334, height = 2 * 750;
+    struct Seen {
+        int layerQuads = 0, propsDraws = 0;
+    };
+    const auto seen = [&](const draw::DrawData& d) {
+        Seen s;
+        for (size_t i = 0; i < d.interfaceFrom; ++i) {
+            const auto& x = d.list.draws()[i];
+            s.layerQuads += x.texture == draw::kPictureLayer ? int(x.indices.size() / 6) : 0;
+            if (draw::isAtlasPage(x.texture) && d.atlas->pages()[size_t(draw::pageOf(x.texture))].file.rfind("props", 0) == 0)
+                ++s.propsDraws;
+        }
+        return s;
+    };
+    int renders = 0, frames = 0;
+    const auto frame = [&](const std::string& line) {
+        run(line);
+        const draw::DrawData& d = builder.build(game.engine(), width, height);
+        if (d.layer.wanted) {
+            ++renders;
+            EXPECT_LE(d.layer.width, 4096);
+            EXPECT_LE(d.layer.height, 4096);
+            EXPECT_LE(double(d.layer.width) * d.layer.height, 4.01 * width * height) << "at most four screens";
+        }
+        ++frames;
+        return seen(d);
+    };
+    for (int i = 0; i < 5; ++i) frame("frame");
+    ASSERT_EQ(renders, 1) << "drawn once at the new zoom";
+    renders = frames = 0;
+
+    frame("down 667 375");
+    for (const float step : {-12.f, 12.f}) {  // to one edge of the picture and on to the other
+        for (int i = 0; i < 160; ++i) {
+            const Seen s = frame("move " + std::to_string(667 + step * float(i % 40)) + " 375\nframe");
+            if (i % 40 == 39) frame("up\nframe\ndown 667 375");
+            EXPECT_EQ(s.layerQuads, 1) << "frame " << frames;
+            EXPECT_EQ(s.propsDraws, 0) << "frame " << frames;
+        }
+    }
+    EXPECT_GE(renders, 2) << "the view left the region it held";
+    EXPECT_LE(renders, frames / 20) << "a pan reuses the region for many frames";
+}
+
+}  // namespace
+
+namespace {
+
+// Each picture in turn is shown from its own layer once it stands still, though it opens at the zoom
+// the last one was left at.
+TEST_F(DrawData, EveryPictureOpenedInTurnIsShownFromItsLayer) {
+    const auto layerQuads = [](const draw::DrawData& d) {
+        int n = 0;
+        for (size_t i = 0; i < d.interfaceFrom; ++i)
+            n += d.list.draws()[i].texture == draw::kPictureLayer ? int(d.list.draws()[i].indices.size() / 6) : 0;
+        return n;
+    };
+    for (int picture : {1, 2}) {
+        SCOPED_TRACE(picture);
+        run("call GAME.returnToThumbnails\nframe 30\ncall GAME.playImage " + std::to_string(picture) +
+            "\nwait 2\npress findPlayButton\nwait 2");
+        for (int i = 0; i < 5; ++i) {
+            run("frame");
+            build();
+        }
+        EXPECT_EQ(layerQuads(builder.build(driver.game().engine(), 1334, 750)), 1);
+    }
+}
+
+}  // namespace

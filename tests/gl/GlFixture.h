@@ -49,6 +49,7 @@ protected:
     Frame draw();
     gl::Renderer& renderer() { return *renderer_; }
     BareEngine& bare() { return *bare_; }
+    const std::string& contentDir() const { return content_.dir; }
 
     void SetUp() override;
     void TearDown() override;

@@ -153,6 +153,52 @@ TEST_F(RealGame, AfterFivePicturesTheListHoldsOnlyTheListsPages) {
     EXPECT_EQ(held, listPages);
 }
 
+// The picture's pages load when the game asks for it (a thumbnail tapped, its find-what popup shown),
+// during the fade, before its first drawing: the frames that first draw it, behind the popup and in
+// play, read no page from disk.
+TEST_F(RealGame, APicturesPagesAreLoadedWhenAskedForNotAtItsFirstDrawing) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    const auto propsHeld = [&] {
+        std::vector<std::string> props;
+        for (const std::string& page : renderer_.heldPages())
+            if (page.rfind("props", 0) == 0) props.push_back(page);
+        return props;
+    };
+    const auto frame = [&](const std::string& line) {
+        run(line);
+        renderer_.draw(driver_.game().engine(), 1334, 750);
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton");
+    for (int i = 0; i < 60; ++i) frame("frame");
+    frame("call GAME.returnToThumbnails");
+    for (int i = 0; i < gl::Textures::idleFrames + 30; ++i) frame("frame");
+    const std::vector<std::string> list = propsHeld();  // what the list itself draws from
+
+    // A picture of another theme than the one the list shows behind it, so its props are on pages of their own.
+    const platform::GameObject* picture = driver_.game().engine().scene.find("images[8]");
+    ASSERT_NE(picture, nullptr);
+    frame("call GAME.playImage 8");
+    ASSERT_FALSE(picture->activeInHierarchy()) << "the fade into the picture has only begun";
+    const std::vector<std::string> asked = propsHeld();
+    EXPECT_GT(asked.size(), list.size()) << "the picture's pages are read as the game asks for it";
+
+    int firstDrawn = -1;
+    for (int i = 0; i < 300 && firstDrawn < 0; ++i) {
+        frame("frame");
+        if (picture->activeInHierarchy()) firstDrawn = i;
+    }
+    ASSERT_GE(firstDrawn, 0) << "the picture opens";
+    EXPECT_EQ(stats().pagesLoaded, 0) << "its first drawing, behind the find-what popup, loads nothing";
+    EXPECT_EQ(propsHeld(), asked);
+    frame("press findPlayButton");
+    for (int i = 0; i < 10; ++i) {
+        frame("frame");
+        EXPECT_EQ(stats().pagesLoaded, 0) << "play frame " << i;
+    }
+    EXPECT_EQ(propsHeld(), asked) << "play draws from the pages asked for, and keeps them";
+}
+
 // In the page, content arrives as it is needed: with a picture's data in but not yet the prop pages
 // it draws from, the picture shows its painted background (not a black window); with not even its
 // data, it draws nothing and says nothing. Either way no error is logged.
@@ -189,3 +235,47 @@ TEST_F(RealGame, APictureWhosePropsAreOnTheirWayShowsItsBackground) {
     fs::remove_all(partial);
 }
 
+
+// On a display of twice the screen's pixels, zoomed in past what a texture holds and panned: the
+// picture shown from the layer of the region round the view looks as the picture drawn directly
+// (a renderer's first sight of it) does, in a fraction of the draw calls.
+class RealGameHighDensity : public RealGame {
+protected:
+    RealGameHighDensity() : RealGame(2 * 1334, 2 * 750) {}
+};
+
+TEST_F(RealGameHighDensity, ZoomedInTheRegionLayerDrawsAsThePictureDrawnDirectly) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    const auto frame = [&](const std::string& line) {
+        run(line);
+        renderer_.draw(driver_.game().engine(), 2668, 1500);
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\n"
+        "tapworld 2.84 2.5\nwait 4\npress tutorialContinueButton\nwait 1\nhide canvas");
+    frame("pinch 1334 750 400 1600\nwait 1");
+    frame("down 1334 750");
+    for (int i = 1; i <= 60; ++i) frame("move " + std::to_string(1334 + 20 * i) + " 750\nframe");
+    frame("up\nwait 1");
+    for (int i = 0; i < 5; ++i) frame("frame");
+    const Frame layered = draw("play-zoomed-region-layer");
+    const int layeredCalls = stats().drawCalls;
+
+    gl::Renderer firstSight{contentDir()};
+    firstSight.draw(driver_.game().engine(), 2668, 1500);
+    Frame direct;
+    direct.width = 2668;
+    direct.height = 1500;
+    direct.rgba = firstSight.readPixels(2668, 1500);
+    direct.save("play-zoomed-direct");
+    EXPECT_LT(layeredCalls, firstSight.stats().drawCalls);
+    int differing = 0;
+    for (size_t i = 0; i < direct.rgba.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k)
+            if (std::abs(int(direct.rgba[i + k]) - int(layered.rgba[i + k])) > 12) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, int(direct.rgba.size() / 4 / 200)) << "under half a percent of the pixels differ";
+    EXPECT_GT(litPixels(layered), 100000);
+}

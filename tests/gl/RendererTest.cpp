@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GlFixture.h"
 #include "platform/Camera.h"
 #include "platform/Renderers.h"
 #include "platform/UiLayout.h"
+#include "platform/draw/DrawList.h"
 #include "core/MagnifyControl.h"
 
 using platform::Vec3;
@@ -217,6 +220,49 @@ TEST_F(GlTest, AFrameSendsOnlyWhatChangedAndDrawsAsIfSentWhole) {
     images[1]->gameObject().setActive(true);
     images[1]->color = {0, 1, 0, 1};
     EXPECT_EQ(draw().rgba, whole.rgba) << "grown back into what the buffers held";
+}
+
+// The world and the interface are sent apart, each only where it changed: a pan moves the world's
+// quad and sends just it, a change in the interface's middle sends just that element (not what follows
+// it), and a world that grows leaves the interface unsent. Each frame draws what a renderer drawing
+// the same scene for the first time draws.
+TEST_F(GlTest, APanSendsOnlyTheWorldsQuadsAndAnInterfaceChangeOnlyItsOwn) {
+    platform::GameObject& prop = engine().scene.create("prop");
+    prop.add<platform::SpriteRenderer>().sprite = "test/red";
+    std::vector<platform::Image*> images;
+    for (float x : {-300.f, 0.f, 300.f}) {
+        platform::GameObject& e = element("panel" + std::to_string(int(x)), {x, -200}, {150, 150});
+        images.push_back(&e.add<platform::Image>());
+        images.back()->color = {0, 0, 1, 1};
+    }
+    platform::GameObject* second = nullptr;
+    constexpr size_t quad = 4 * sizeof(draw::Vertex), quadIndices = 6 * sizeof(uint16_t);
+    const struct Step {
+        const char* what;
+        std::function<void()> change;
+        size_t sent;
+    } steps[] = {
+        {"standing", [] {}, 0},
+        {"a pan", [&] { camera().localPosition.x += 0.5f; }, quad},
+        {"a pan back", [&] { camera().localPosition.x -= 0.25f; }, quad},
+        {"the middle panel recoloured", [&] { images[1]->color = {0, 1, 0, 1}; }, quad},
+        {"a second prop", [&] {
+             second = &engine().scene.create("second");
+             second->localPosition = {-2, 0, 0};
+             second->add<platform::SpriteRenderer>().sprite = "test/blue";
+         }, 2 * quad + 2 * quadIndices},
+        {"the second prop gone", [&] { second->setActive(false); }, 0},
+    };
+    draw();
+    ASSERT_GT(renderer().stats().uploadedBytes, 0u);
+    for (const Step& step : steps) {
+        step.change();
+        const Frame f = draw();
+        EXPECT_EQ(renderer().stats().uploadedBytes, step.sent) << step.what;
+        gl::Renderer fresh{contentDir()};
+        fresh.draw(engine(), f.width, f.height);
+        EXPECT_EQ(fresh.readPixels(f.width, f.height), f.rgba) << step.what << " draws as if sent whole";
+    }
 }
 
 TEST_F(GlTest, ScrollViewContentIsClippedToItsViewport) {

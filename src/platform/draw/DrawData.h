@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <string>
@@ -14,12 +15,15 @@ namespace draw {
 // One frame's drawing, ready for a painter, with textures by handle (TextureHandles.h): first a new
 // drawing of the picture's layer when one is due, then the clear unless an opaque picture covers the
 // framebuffer, then the draws in order. Atlas pages are named by handle; the painter reads them from
-// atlasDir/<file> the first time a frame uses one.
+// atlasDir/<file> the first time a frame uses or asks for one.
 struct DrawData {
     int width = 0, height = 0;  // framebuffer pixels
     bool clear = true;
     LayerRender layer;
     DrawList list;
+    // The pages of the picture the game asked for: loaded before it is first drawn, and kept.
+    std::vector<TextureHandle> pagesWanted;
+    size_t interfaceFrom = 0;  // the interface's first draw; those before it are the world's
     // The glyph page: premultiplied RGBA, top row first, and the rows changed since the last frame.
     const std::vector<uint8_t>* glyphPixels = nullptr;
     int glyphPageSize = 0;
@@ -36,6 +40,7 @@ public:
     struct Counts {
         int drawCalls = 0, quads = 0, textureBinds = 0;
         size_t uploadedBytes = 0;  // vertices and indices sent to the GPU
+        int pagesLoaded = 0;       // atlas pages read from their files
     };
     virtual ~Painter() = default;
     // False when the painter cannot draw a layer; the builder then draws the picture directly.

@@ -23,7 +23,10 @@ void Box::add(const Box& o) {
     y1 = std::max(y1, o.y1);
 }
 
-void DrawList::clear() { draws_.clear(); }
+void DrawList::clear() {
+    draws_.clear();
+    partFrom_ = 0;
+}
 
 namespace {
 Box boundsOf(const Vertex* v, size_t n, const Clip& clip) {
@@ -43,7 +46,7 @@ bool Box::empty() const { return x1 <= x0 || y1 <= y0; }
 
 // The draw a piece can join, or draws_.size() for a new one at the end.
 size_t DrawList::target(unsigned texture, const Clip& clip, size_t vertexCount, bool opaque) const {
-    for (size_t i = draws_.size(); i-- > 0;) {
+    for (size_t i = draws_.size(); i-- > partFrom_;) {
         const Draw& d = draws_[i];
         const bool textureFits = texture == anyTexture ? white_.count(d.texture) > 0 : d.texture == texture;
         if (textureFits && d.clip == clip && d.opaque == opaque && d.vertices.size() + vertexCount <= maxVertices) return i;

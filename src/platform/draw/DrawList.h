@@ -60,6 +60,10 @@ public:
     // Quads: four corners each (bottom-left, bottom-right, top-right, top-left).
     void quads(unsigned texture, const Clip& clip, const Vertex* corners, size_t quadCount, bool opaque = false);
 
+    // Pieces added from now on join only draws begun from now on, so what came before can be sent
+    // and kept apart (the world from the interface). The index of the part's first draw.
+    size_t startPart() { return partFrom_ = draws_.size(); }
+
     const std::vector<Draw>& draws() const { return draws_; }
 
 private:
@@ -68,6 +72,7 @@ private:
                 size_t indexCount, bool opaque = false);
 
     std::vector<Draw> draws_;
+    size_t partFrom_ = 0;
     std::vector<uint16_t> quadIndices_;
     std::vector<Box> pieceBoxes_;  // of the piece being added
     Box pieceBounds_;

@@ -1,5 +1,6 @@
 #include "platform/draw/FrameBuilder.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/Engine.h"
@@ -43,6 +44,16 @@ FrameBuilder::FrameBuilder(std::string contentDir) : parts_(std::make_unique<Par
 
 FrameBuilder::~FrameBuilder() = default;
 
+// The picture the game asked for: its data now, and its pages for the painter to load and keep.
+void FrameBuilder::wantPicture(int picture, platform::Log& log) {
+    Parts& p = *parts_;
+    if (picture < 0) return;
+    if (const content::PictureMesh* mesh = p.world.pictures().get(picture, p.sprites.atlas(), log))
+        for (const content::PictureBatch& batch : mesh->batches)
+            if (std::find(p.data.pagesWanted.begin(), p.data.pagesWanted.end(), atlasPage(batch.page)) == p.data.pagesWanted.end())
+                p.data.pagesWanted.push_back(atlasPage(batch.page));
+}
+
 const FrameBuilder::Stats& FrameBuilder::stats() const { return parts_->stats; }
 
 void FrameBuilder::contentArrived() { parts_->world.pictures().forgetFailures(); }
@@ -60,6 +71,8 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
     d.clear = true;
     d.layer.wanted = false;
     d.list.clear();
+    d.interfaceFrom = 0;
+    d.pagesWanted.clear();
     d.atlasDir = &p.sprites.dir();
     d.atlas = &p.sprites.atlas();
     d.glyphPixels = &p.glyphs.pixels();
@@ -81,8 +94,10 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
     const float sy = engine.screen.height > 0 ? float(height) / float(engine.screen.height) : 1.f;
     FrameContext frame{d.list, p.sprites, log, p.reportedSprites, platform::Affine{sx, 0, 0, sy, 0, 0},
                        float(width), float(height)};
+    wantPicture(engine.picture.wanted(), log);
     p.world.draw(engine, frame, p.particles, d.layer);
     const size_t worldDraws = d.list.draws().size();
+    d.interfaceFrom = d.list.startPart();
     p.interface.draw(engine, frame, p.glyphs, p.fonts, p.particles);
     p.particles.endFrame();
     p.stats = {p.interface.elementsDrawn(), p.interface.elementsRebuilt()};

@@ -6,12 +6,14 @@
 
 namespace platform {
 class Engine;
-}
+class Log;
+}  // namespace platform
 
 namespace draw {
 
 // Turns the engine's scene into draw data, without GL: the camera's view of the world (the picture
-// from its data, sprites by sorting order, meshes, trails, sparkles), then the interface canvas.
+// from its data, sprites by sorting order, meshes, trails, sparkles), then the interface canvas; and
+// the pages of the picture the game asked for (Engine::picture), loaded before its first drawing.
 // Sprites come from <content>/atlas/atlas.json, fonts from <content>/fonts, pictures from
 // <content>/pictures. What it keeps between frames (laid-out texts, glyphs, the picture's mesh and
 // layer) makes a frame cost what changed.
@@ -38,6 +40,8 @@ public:
     void setContentLater(bool later);
 
 private:
+    void wantPicture(int picture, platform::Log& log);
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -9,7 +9,8 @@ using platform::Affine;
 using platform::Vec3;
 
 namespace {
-// Larger than this many framebuffers, a zoomed-in picture is cheaper drawn directly each frame.
+// A layer holds at most this many framebuffers and this many texels a side (what every GPU takes):
+// the whole picture when it fits, else the region round the view.
 constexpr float kMaxScreens = 4;
 constexpr int kMaxSide = 4096;
 constexpr int kLensSides = 48;
@@ -40,15 +41,53 @@ void addPictureMesh(DrawList& list, const content::PictureMesh& mesh, const Affi
     }
 }
 
-bool PictureLayer::cacheable(const content::PictureMesh& mesh, float density, const FrameContext& frame) const {
+bool PictureLayer::Region::holds(const Region& o) const {
+    constexpr float e = 1e-4f;
+    return o.x0 >= x0 - e && o.y0 >= y0 - e && o.x1 <= x1 + e && o.y1 <= y1 + e;
+}
+
+// The part of the picture the framebuffer shows through m, in picture units from its bottom-left.
+PictureLayer::Region PictureLayer::view(const content::PictureMesh& mesh, const Affine& m, const FrameContext& frame) {
+    const float w = mesh.width, h = mesh.height;
+    Region r{0, 0, w, h};
+    Affine toPicture;
+    if (!m.invert(toPicture)) return r;
+    const Vec3 a = toPicture.apply({0, 0}), b = toPicture.apply({frame.framebufferWidth, frame.framebufferHeight});
+    r.x0 = std::clamp(std::min(a.x, b.x) + w / 2, 0.f, w);
+    r.x1 = std::clamp(std::max(a.x, b.x) + w / 2, 0.f, w);
+    r.y0 = std::clamp(std::min(a.y, b.y) + h / 2, 0.f, h);
+    r.y1 = std::clamp(std::max(a.y, b.y) + h / 2, 0.f, h);
+    return r;
+}
+
+// What a layer at this density would hold: the whole picture when it fits, else the view with as
+// much round it as fits (so a pan goes on a while before the layer is drawn again), or nothing
+// when not even the view fits.
+bool PictureLayer::regionFor(const content::PictureMesh& mesh, float density, const Region& seen,
+                             const FrameContext& frame, Region& out) const {
+    if (!supported_ || !(density > 0) || !(mesh.width > 0) || !(mesh.height > 0)) return false;
+    const float screen = std::max(1.f, frame.framebufferWidth * frame.framebufferHeight);
     const float w = mesh.width * density + 1, h = mesh.height * density + 1;
-    const float screens = w * h / std::max(1.f, frame.framebufferWidth * frame.framebufferHeight);
-    return supported_ && density > 0 && mesh.width > 0 && mesh.height > 0 && screens <= kMaxScreens &&
-           w <= float(kMaxSide) && h <= float(kMaxSide);
+    if (w * h / screen <= kMaxScreens && w <= float(kMaxSide) && h <= float(kMaxSide)) {
+        out = {0, 0, mesh.width, mesh.height};
+        return true;
+    }
+    // Twice the framebuffer each way (four screens), within a texture's side; a texel spare for the phase.
+    const float side = float(kMaxSide - 1);
+    const float tw = std::min({2 * frame.framebufferWidth, side, mesh.width * density});
+    const float th = std::min({2 * frame.framebufferHeight, side, mesh.height * density});
+    if (tw < frame.framebufferWidth && tw < mesh.width * density) return false;
+    if (th < frame.framebufferHeight && th < mesh.height * density) return false;
+    const float rw = tw / density, rh = th / density;
+    const float cx = std::clamp((seen.x0 + seen.x1) / 2, rw / 2, mesh.width - rw / 2);
+    const float cy = std::clamp((seen.y0 + seen.y1) / 2, rh / 2, mesh.height - rh / 2);
+    out = {cx - rw / 2, cy - rh / 2, cx + rw / 2, cy + rh / 2};
+    return true;
 }
 
 Vec3 PictureLayer::texel(Vec3 p) const {
-    return {(p.x + pictureWidth_ / 2) * density_ + phase_.x, (p.y + pictureHeight_ / 2) * density_ + phase_.y, 0};
+    return {(p.x + pictureWidth_ / 2 - region_.x0) * density_ + phase_.x,
+            (p.y + pictureHeight_ / 2 - region_.y0) * density_ + phase_.y, 0};
 }
 
 void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affine& m, const platform::Color& tint,
@@ -60,22 +99,27 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
     stillFrames_ = density == lastDensity_ ? stillFrames_ + 1 : 0;
     lastDensity_ = density;
     if (index != index_ || &mesh != mesh_) held_ = false;
-    const Vec3 corner = m.apply({-mesh.width / 2, -mesh.height / 2});
+    const Region seen = view(mesh, m, frame);
     // A picture seen for the first time is drawn directly once, then into the layer from the next
-    // frame; a new zoom waits until it has stood still a few frames.
+    // frame; a new zoom waits until it has stood still a few frames, a pan that leaves the region
+    // the layer holds does not wait.
     const bool settled = stillFrames_ >= (held_ ? settleFrames : 1);
-    if (square && density != density_ && settled && cacheable(mesh, density, frame)) {
-        // Drawn with the screen's pixel grid where the picture's corner falls now: a frame that stands
+    const bool due = (!held_ || density != density_) && settled;
+    const bool panned = held_ && density == density_ && !region_.holds(seen);
+    Region region;
+    if (square && (due || panned) && regionFor(mesh, density, seen, frame, region)) {
+        // Drawn with the screen's pixel grid where the region's corner falls now: a frame that stands
         // still shows exactly what drawing directly would; a pan moves it by whole pixels.
+        const Vec3 corner = m.apply({region.x0 - mesh.width / 2, region.y0 - mesh.height / 2});
         phase_ = {corner.x - std::floor(corner.x), corner.y - std::floor(corner.y), 0};
-        width_ = int(std::ceil(mesh.width * density + phase_.x));
-        height_ = int(std::ceil(mesh.height * density + phase_.y));
+        width_ = int(std::ceil((region.x1 - region.x0) * density + phase_.x));
+        height_ = int(std::ceil((region.y1 - region.y0) * density + phase_.y));
         render.wanted = true;
         render.width = width_;
         render.height = height_;
         render.list.clear();
-        const Affine toTexture{density, 0, 0, density, mesh.width / 2 * density + phase_.x,
-                               mesh.height / 2 * density + phase_.y};
+        const Affine toTexture{density, 0, 0, density, (mesh.width / 2 - region.x0) * density + phase_.x,
+                               (mesh.height / 2 - region.y0) * density + phase_.y};
         addPictureMesh(render.list, mesh, toTexture, {}, frame.sprites);
         held_ = true;
         index_ = index;
@@ -83,14 +127,17 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
         pictureWidth_ = mesh.width;
         pictureHeight_ = mesh.height;
         density_ = density;
-    } else if (square && held_ && density != density_ && !cacheable(mesh, density, frame) && stillFrames_ >= settleFrames) {
+        region_ = region;
+    } else if (square && held_ && due) {
         held_ = false;  // zoomed in past what a texture holds
     }
-    if (!held_ || !square) {
+    // Shown only while it holds all the picture in view (zooming out of a region shows more).
+    if (!held_ || !square || !region_.holds(seen)) {
         addPictureMesh(frame.list, mesh, m, tint, frame.sprites);
         return;
     }
     const float tw = float(width_), th = float(height_);
+    const Vec3 corner = m.apply({region_.x0 - pictureWidth_ / 2, region_.y0 - pictureHeight_ / 2});
     Vec3 c[4];
     if (density == density_) {
         // At the layer's own zoom: one texel a pixel, on the pixel grid.
@@ -99,7 +146,8 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
     } else {
         // Zooming: the layer scaled about the picture, until the zoom stands still.
         auto at = [&](float tx, float ty) {
-            return m.apply({(tx - phase_.x) / density_ - pictureWidth_ / 2, (ty - phase_.y) / density_ - pictureHeight_ / 2});
+            return m.apply({(tx - phase_.x) / density_ + region_.x0 - pictureWidth_ / 2,
+                            (ty - phase_.y) / density_ + region_.y0 - pictureHeight_ / 2});
         };
         c[0] = at(0, 0), c[1] = at(tw, 0), c[2] = at(tw, th), c[3] = at(0, th);
     }

@@ -19,9 +19,10 @@ struct LayerRender {
 
 // The picture drawn once into a texture (kPictureLayer) and then shown as one opaque quad: a picture
 // is hundreds of overlapping props, while the camera mostly stands still or pans. The texture holds
-// the whole picture at one zoom, so panning reuses it. While a pinch or the wheel changes the zoom,
-// the layer is shown scaled; once the zoom has stood still a few frames it is drawn again at the new
-// zoom. A picture too large for a texture at this zoom is drawn directly.
+// the whole picture at one zoom, so panning reuses it; zoomed in too far for that, it holds the
+// region round the view, drawn again when a pan leaves it. While a pinch or the wheel changes the
+// zoom, the layer is shown scaled; once the zoom has stood still a few frames it is drawn again at
+// the new zoom.
 class PictureLayer {
 public:
     static constexpr int settleFrames = 3;
@@ -38,7 +39,14 @@ public:
     bool held() const { return held_; }
 
 private:
-    bool cacheable(const content::PictureMesh& mesh, float density, const FrameContext& frame) const;
+    // Part of the picture, in picture units from its bottom-left corner.
+    struct Region {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool holds(const Region& o) const;
+    };
+    static Region view(const content::PictureMesh& mesh, const platform::Affine& toFramebuffer, const FrameContext& frame);
+    bool regionFor(const content::PictureMesh& mesh, float density, const Region& seen, const FrameContext& frame,
+                   Region& out) const;
     // Texture pixel (origin bottom-left) of a point in picture units.
     platform::Vec3 texel(platform::Vec3 picturePoint) const;
 
@@ -50,6 +58,7 @@ private:
     float density_ = 0, lastDensity_ = 0;
     int stillFrames_ = 0;
     int width_ = 0, height_ = 0;  // of the texture
+    Region region_;               // of the picture, in the texture
     platform::Vec3 phase_;        // where the picture's corner fell inside its first pixel
 };
 

@@ -1,6 +1,7 @@
 #include "platform/draw/PictureMeshes.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "content/PictureMeshBuilder.h"
 #include "platform/Log.h"
@@ -19,7 +20,11 @@ bool build(const std::string& path, const content::Atlas& atlas, content::Pictur
 }  // namespace
 
 const content::PictureMesh* PictureMeshes::get(int index, const content::Atlas& atlas, platform::Log& log) {
-    if (index == index_ && mesh_) return mesh_.get();
+    if (held_[0].index == index && held_[0].mesh) return held_[0].mesh.get();
+    if (held_[1].index == index && held_[1].mesh) {
+        std::swap(held_[0], held_[1]);
+        return held_[0].mesh.get();
+    }
     if (failed_.count(index)) return nullptr;
     const std::string path = contentDir_ + "/pictures/" + std::to_string(index) + ".json";
     if (missingLater_ && !std::filesystem::exists(path)) return nullptr;
@@ -30,9 +35,9 @@ const content::PictureMesh* PictureMeshes::get(int index, const content::Atlas& 
         log.error("renderer: picture " + std::to_string(index) + " cannot be drawn: " + error);
         return nullptr;
     }
-    index_ = index;
-    mesh_ = std::move(mesh);
-    return mesh_.get();
+    held_[1] = std::move(held_[0]);
+    held_[0] = {index, std::move(mesh)};
+    return held_[0].mesh.get();
 }
 
 }  // namespace draw

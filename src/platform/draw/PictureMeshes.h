@@ -12,8 +12,9 @@ class Log;
 
 namespace draw {
 
-// The mesh of the picture being shown, built from its data in <content>/pictures/<index>.json the
-// first time it is drawn. One picture is held at a time.
+// The meshes of pictures, built from their data in <content>/pictures/<index>.json when the game asks
+// for one or it is first drawn. The two latest asked for are held: the one shown and the one the game
+// is about to show.
 class PictureMeshes {
 public:
     explicit PictureMeshes(std::string contentDir) : contentDir_(std::move(contentDir)) {}
@@ -27,8 +28,11 @@ public:
 private:
     std::string contentDir_;
     bool missingLater_ = false;
-    int index_ = -1;
-    std::unique_ptr<content::PictureMesh> mesh_;
+    struct Held {
+        int index = -1;
+        std::unique_ptr<content::PictureMesh> mesh;
+    };
+    Held held_[2];  // the latest asked for first
     std::unordered_set<int> failed_;
 };
 

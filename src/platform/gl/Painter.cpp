@@ -53,8 +53,9 @@ GLuint compile(GLenum type, const char* source, std::string& error) {
     return s;
 }
 
-// Makes the bound buffer hold `next`, sending only what differs from `held` (what it holds now),
-// from the first difference on; the bytes sent.
+// Makes the bound buffer hold `next`, sending only the stretches that differ from `held` (what it
+// holds now); differences a few elements apart go in one call, as each call costs more than the
+// bytes between them. The bytes sent.
 template <typename T>
 size_t refill(GLenum target, const std::vector<T>& next, std::vector<T>& held) {
     if (next.size() > held.size()) {
@@ -63,14 +64,25 @@ size_t refill(GLenum target, const std::vector<T>& next, std::vector<T>& held) {
         held = next;
         return next.size() * sizeof(T);
     }
-    const auto same = [](const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; };
-    const size_t first = size_t(std::mismatch(next.begin(), next.end(), held.begin(), same).first - next.begin());
-    if (first < next.size())
-        glBufferSubData(target, GLintptr(first * sizeof(T)), GLsizeiptr((next.size() - first) * sizeof(T)), next.data() + first);
+    constexpr size_t joinWithin = 256 / sizeof(T);  // alike elements between two differences sent with them
+    const auto same = [&](size_t i) { return std::memcmp(&next[i], &held[i], sizeof(T)) == 0; };
+    size_t sent = 0;
+    for (size_t first = 0; first < next.size();) {
+        if (same(first)) {
+            ++first;
+            continue;
+        }
+        size_t end = first + 1;
+        for (size_t i = end; i < next.size() && i - end < joinWithin; ++i)
+            if (!same(i)) end = i + 1;
+        glBufferSubData(target, GLintptr(first * sizeof(T)), GLsizeiptr((end - first) * sizeof(T)), next.data() + first);
+        std::copy(next.begin() + std::ptrdiff_t(first), next.begin() + std::ptrdiff_t(end), held.begin() + std::ptrdiff_t(first));
+        sent += (end - first) * sizeof(T);
+        first = end;
+    }
     // What lies past a shrunk frame's end stays in the store, unused; the copy keeps it too, so a
     // frame growing back into it compares against what is there.
-    std::copy(next.begin() + std::ptrdiff_t(first), next.end(), held.begin() + std::ptrdiff_t(first));
-    return (next.size() - first) * sizeof(T);
+    return sent;
 }
 
 }  // namespace
@@ -120,20 +132,23 @@ Painter::~Painter() {
 }
 
 Painter::Counts Painter::paint(const draw::DrawList& list, int width, int height) {
-    return paintList(list, width, height, [](unsigned name) { return GLuint(name); }, listBuffers_);
+    return paintList(list, width, height, [](unsigned name) { return GLuint(name); },
+                     {{0, list.draws().size(), &listBuffers_}});
 }
 
 Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<bool()>& surfaceThere) {
     Counts counts;
     if (!program_) return counts;
+    const auto resolve = [&](unsigned handle) { return textures_.resolve(handle); };
     textures_.beginFrame(data);
     if (data.layer.wanted) {
         const Counts layer = textures_.renderLayer(data.layer, [&](const draw::DrawList& list, int w, int h) {
-            return paintList(list, w, h, [&](unsigned handle) { return textures_.resolve(handle); }, layerBuffers_);
+            return paintList(list, w, h, resolve, {{0, list.draws().size(), &layerBuffers_}});
         });
         counts = layer;
     }
     if (surfaceThere && !surfaceThere()) {
+        counts.pagesLoaded = textures_.pagesLoaded();
         textures_.endFrame();
         return counts;
     }
@@ -142,35 +157,28 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const Counts frame = paintList(
-        data.list, data.width, data.height, [&](unsigned handle) { return textures_.resolve(handle); }, frameBuffers_);
+    // The world and the interface in buffers of their own: a pan moves the picture's quads, and the
+    // interface after them stays where it was in its buffer, unsent.
+    const size_t draws = data.list.draws().size(), split = std::min(data.interfaceFrom, draws);
+    const Counts frame =
+        paintList(data.list, data.width, data.height, resolve, {{0, split, &worldBuffers_}, {split, draws, &interfaceBuffers_}});
     counts.drawCalls += frame.drawCalls;
     counts.quads += frame.quads;
     counts.textureBinds += frame.textureBinds;
     counts.uploadedBytes += frame.uploadedBytes;
+    counts.pagesLoaded = textures_.pagesLoaded();
     textures_.endFrame();
     return counts;
 }
 
 Painter::Counts Painter::paintList(const draw::DrawList& list, int width, int height,
-                                   const std::function<GLuint(unsigned)>& texture, Buffers& buffers) {
+                                   const std::function<GLuint(unsigned)>& texture, std::initializer_list<Run> runs) {
     Counts counts;
     if (!program_ || list.draws().empty()) return counts;
-    // Every draw's vertices and indices in one pair of buffers; each draw then points at its own part.
-    vertices_.clear();
-    indices_.clear();
-    for (const auto& d : list.draws()) {
-        vertices_.insert(vertices_.end(), d.vertices.begin(), d.vertices.end());
-        indices_.insert(indices_.end(), d.indices.begin(), d.indices.end());
-    }
     glUseProgram(program_);
     glUniform2f(screen_, float(width), float(height));
     glUniform1i(sampler_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertex);
-    counts.uploadedBytes += refill(GL_ARRAY_BUFFER, vertices_, buffers.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.index);
-    counts.uploadedBytes += refill(GL_ELEMENT_ARRAY_BUFFER, indices_, buffers.indices);
     glEnableVertexAttribArray(GLuint(position_));
     glEnableVertexAttribArray(GLuint(texCoord_));
     glEnableVertexAttribArray(GLuint(color_));
@@ -181,36 +189,53 @@ Painter::Counts Painter::paintList(const draw::DrawList& list, int width, int he
 
     GLuint bound = 0;
     bool scissor = false, blending = true;
-    size_t vertexBase = 0, indexBase = 0;
-    for (const auto& d : list.draws()) {
-        if (const GLuint name = texture(d.texture); name != bound) {
-            glBindTexture(GL_TEXTURE_2D, name);
-            bound = name;
-            ++counts.textureBinds;
+    for (const Run& run : runs) {
+        if (run.first >= run.end) continue;
+        // The run's draws' vertices and indices in its pair of buffers; each draw then points at its own part.
+        vertices_.clear();
+        indices_.clear();
+        for (size_t i = run.first; i < run.end; ++i) {
+            const draw::DrawList::Draw& d = list.draws()[i];
+            vertices_.insert(vertices_.end(), d.vertices.begin(), d.vertices.end());
+            indices_.insert(indices_.end(), d.indices.begin(), d.indices.end());
         }
-        if (d.opaque == blending) {
-            blending = !d.opaque;
-            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glBindBuffer(GL_ARRAY_BUFFER, run.buffers->vertex);
+        counts.uploadedBytes += refill(GL_ARRAY_BUFFER, vertices_, run.buffers->vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, run.buffers->index);
+        counts.uploadedBytes += refill(GL_ELEMENT_ARRAY_BUFFER, indices_, run.buffers->indices);
+
+        size_t vertexBase = 0, indexBase = 0;
+        for (size_t i = run.first; i < run.end; ++i) {
+            const draw::DrawList::Draw& d = list.draws()[i];
+            if (const GLuint name = texture(d.texture); name != bound) {
+                glBindTexture(GL_TEXTURE_2D, name);
+                bound = name;
+                ++counts.textureBinds;
+            }
+            if (d.opaque == blending) {
+                blending = !d.opaque;
+                blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            }
+            if (d.clip.on) {
+                if (!scissor) glEnable(GL_SCISSOR_TEST);
+                scissor = true;
+                glScissor(d.clip.x, d.clip.y, d.clip.width, d.clip.height);
+            } else if (scissor) {
+                glDisable(GL_SCISSOR_TEST);
+                scissor = false;
+            }
+            const auto stride = GLsizei(sizeof(draw::Vertex));
+            const auto* base = reinterpret_cast<const char*>(vertexBase * sizeof(draw::Vertex));
+            glVertexAttribPointer(GLuint(position_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, x));
+            glVertexAttribPointer(GLuint(texCoord_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, u));
+            glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(draw::Vertex, rgba));
+            glDrawElements(GL_TRIANGLES, GLsizei(d.indices.size()), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(indexBase * sizeof(uint16_t)));
+            ++counts.drawCalls;
+            counts.quads += int(d.indices.size() / 6);
+            vertexBase += d.vertices.size();
+            indexBase += d.indices.size();
         }
-        if (d.clip.on) {
-            if (!scissor) glEnable(GL_SCISSOR_TEST);
-            scissor = true;
-            glScissor(d.clip.x, d.clip.y, d.clip.width, d.clip.height);
-        } else if (scissor) {
-            glDisable(GL_SCISSOR_TEST);
-            scissor = false;
-        }
-        const auto stride = GLsizei(sizeof(draw::Vertex));
-        const auto* base = reinterpret_cast<const char*>(vertexBase * sizeof(draw::Vertex));
-        glVertexAttribPointer(GLuint(position_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, x));
-        glVertexAttribPointer(GLuint(texCoord_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, u));
-        glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(draw::Vertex, rgba));
-        glDrawElements(GL_TRIANGLES, GLsizei(d.indices.size()), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(indexBase * sizeof(uint16_t)));
-        ++counts.drawCalls;
-        counts.quads += int(d.indices.size() / 6);
-        vertexBase += d.vertices.size();
-        indexBase += d.indices.size();
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
     if (!blending) glEnable(GL_BLEND);

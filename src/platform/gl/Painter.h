@@ -2,6 +2,7 @@
 #include <GLES2/gl2.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,11 @@
 
 namespace gl {
 
-// Paints draw data with OpenGL ES 2.0 (WebGL 1): the frame's vertices and indices in buffers that
-// keep what the last frame sent (only what changed, from its first difference on, is sent again:
-// an interface standing still sends nothing), the layer's in buffers of their own, one shader (texture times vertex colour, premultiplied alpha), one draw call per draw of
-// the list; opaque draws with blending off. Texture handles are resolved by its Textures.
+// Paints draw data with OpenGL ES 2.0 (WebGL 1): the world's vertices and indices, the interface's
+// and the layer's each in buffers that keep what the last frame sent (only the stretches that
+// changed are sent again: an interface standing still sends nothing, and a pan sends the picture's
+// few quads), one shader (texture times vertex colour, premultiplied alpha), one draw call per draw
+// of the list; opaque draws with blending off. Texture handles are resolved by its Textures.
 class Painter : public draw::Painter {
 public:
     Painter();
@@ -45,12 +47,17 @@ private:
         std::vector<draw::Vertex> vertices;
         std::vector<uint16_t> indices;
     };
+    // The draws first..end of a list, painted from the buffers given.
+    struct Run {
+        size_t first = 0, end = 0;
+        Buffers* buffers = nullptr;
+    };
     Counts paintList(const draw::DrawList& list, int width, int height, const std::function<GLuint(unsigned)>& texture,
-                     Buffers& buffers);
+                     std::initializer_list<Run> runs);
 
     GLuint program_ = 0;
     GLint position_ = -1, texCoord_ = -1, color_ = -1, screen_ = -1, sampler_ = -1;
-    Buffers frameBuffers_, layerBuffers_, listBuffers_;
+    Buffers worldBuffers_, interfaceBuffers_, layerBuffers_, listBuffers_;
     std::vector<draw::Vertex> vertices_;
     std::vector<uint16_t> indices_;
     std::string error_;

@@ -38,7 +38,7 @@ void Renderer::draw(const platform::Engine& engine, int width, int height,
     if (width <= 0 || height <= 0) return;
     const draw::Painter::Counts counts = p.painter.paint(data, surfaceThere);
     for (const std::string& error : p.painter.textures().takeErrors()) log.error("renderer: atlas page not drawn: " + error);
-    p.stats = {counts.drawCalls, counts.quads, counts.textureBinds, counts.uploadedBytes};
+    p.stats = {counts.drawCalls, counts.quads, counts.textureBinds, counts.uploadedBytes, counts.pagesLoaded};
 }
 
 const Renderer::Stats& Renderer::stats() const { return parts_->stats; }

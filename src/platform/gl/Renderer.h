@@ -36,6 +36,7 @@ public:
         int quads = 0;
         int textureBinds = 0;
         size_t uploadedBytes = 0;  // of vertices and indices, this frame
+        int pagesLoaded = 0;       // atlas pages read from their files, this frame
     };
     // Of the last frame drawn.
     const Stats& stats() const;

@@ -13,6 +13,7 @@ Textures::~Textures() {
 
 void Textures::beginFrame(const draw::DrawData& data) {
     ++frame_;
+    loaded_ = 0;
     data_ = &data;
     if (atlas_ != data.atlas) {
         pages_.clear();
@@ -32,6 +33,8 @@ void Textures::beginFrame(const draw::DrawData& data) {
     for (const draw::DrawList* list : {&data.layer.list, &data.list})
         for (const auto& d : list->draws())
             if (draw::isAtlasPage(d.texture)) load(draw::pageOf(d.texture));
+    for (const draw::TextureHandle page : data.pagesWanted)
+        if (draw::isAtlasPage(page)) load(draw::pageOf(page));
 }
 
 void Textures::load(int index) {
@@ -46,6 +49,7 @@ void Textures::load(int index) {
     // interface's art is drawn near its own size.
     const bool props = info.file.rfind("props", 0) == 0;
     std::string error;
+    ++loaded_;
     if (!Texture::fromPng(path, p.texture, error, props)) {
         errors_.push_back(error);
     } else if (p.texture.width() != info.width || p.texture.height() != info.height) {

@@ -12,7 +12,7 @@
 namespace gl {
 
 // The textures behind draw data's handles: atlas pages, read from their files the first time a frame
-// uses them and let go once no frame has used them for a while (the pages of a picture not being
+// uses or asks for them (the picture the game is about to show) and let go once no frame has used them for a while (the pages of a picture not being
 // played, the thumbnails during play); the glyph page, kept up to date with the glyph atlas; the
 // picture's layer, held once; a transparent texel for what is not there; and, for a page not there
 // (yet), a stand-in with only its white block, so plain colours draw.
@@ -31,6 +31,8 @@ public:
     // Lets go of pages unused for idleFrames frames.
     void endFrame();
     GLuint resolve(draw::TextureHandle handle);
+    // Atlas pages read from their files since the frame began.
+    int pagesLoaded() const { return loaded_; }
 
     using PaintList = std::function<draw::Painter::Counts(const draw::DrawList&, int width, int height)>;
     // Draws the layer into its texture; what it took.
@@ -67,6 +69,7 @@ private:
     bool layers_ = true;
     int readBack_ = -1;  // -1: not decided yet
     int frame_ = 0;
+    int loaded_ = 0;
     std::vector<uint8_t> scratch_;
     std::vector<std::string> errors_;
 };
