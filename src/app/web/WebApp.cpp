@@ -70,13 +70,11 @@ WebApp::WebApp() : events_(kCanvas) {
             menuContentIn_ = true;
         });
     });
-    // While the content is on its way: making the context takes a slow phone a good part of a frame.
-    createContext();
 }
 
 WebApp::~WebApp() = default;
 
-void WebApp::createContext() {
+void WebApp::launch() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;
@@ -86,10 +84,8 @@ void WebApp::createContext() {
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
-        fail("This browser gives the page no WebGL, which the game draws with.");
-}
+        return fail("This browser gives the page no WebGL, which the game draws with.");
 
-void WebApp::launch() {
     files_ = std::make_unique<WebFiles>(std::string(WebStorage::kDataDirectory));
     notifications_ = std::make_unique<FileNotifications>(*files_, log_);
     random_ = std::make_unique<Random>(static_cast<uint32_t>(emscripten_get_now() * 1000.0));

@@ -53,8 +53,6 @@ public:
     void present(Engine& engine, float deltaTime) override;
 
 private:
-    // The canvas's WebGL context, made current; the game fails, saying so, without one.
-    void createContext();
     void launch();
     // Stops for good and says why on the page.
     void fail(const char* reason);
