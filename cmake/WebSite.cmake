@@ -1,8 +1,8 @@
-# Run as a script (cmake -P) by the browser build: copies the page, the scene data and the built
-# content into the site folder, lists the content's files in content/files.txt, and puts a brotli
-# and a gzip copy beside every file (FILE.br, FILE.gz) for servers that send them as they are
-# (scripts/web sends a copy only when it is smaller), PNGs recompressed losslessly with optipng (the
-# thumbnail pages cut to a palette first).
+# Run as a script (cmake -P) by the browser build: copies the page, the scene data (without its
+# indentation) and the built content into the site folder, lists the content's files in
+# content/files.txt, and puts a brotli and a gzip copy beside every file (FILE.br, FILE.gz) for
+# servers that send them as they are (scripts/web sends a copy only when it is smaller), PNGs
+# recompressed losslessly with optipng (the thumbnail pages cut to a palette first).
 # Copies are remade only when their file changed.
 file(MAKE_DIRECTORY "${SITE}/assets" "${SITE}/content")
 file(GLOB page "${SOURCE}/web/*")
@@ -11,7 +11,21 @@ file(COPY ${page} DESTINATION "${SITE}")
 if(NOT EXISTS "${CONTENT}/data/scene.json")
   message(FATAL_ERROR "no built content in ${CONTENT}: the native build makes it (scripts/web does first)")
 endif()
-file(COPY "${CONTENT}/data/scene.json" "${CONTENT}/data/pictures.json" DESTINATION "${SITE}/assets")
+# The scene data without the indentation it is written with for people to read: two thirds of the
+# scene's file is spaces, which a slow phone's game would read and skip before its first frame.
+find_program(PYTHON python3 REQUIRED)
+foreach(data scene pictures)
+  execute_process(COMMAND "${PYTHON}" -c [[
+import json, sys
+text = json.dumps(json.load(open(sys.argv[1], encoding="utf-8")), ensure_ascii=False, separators=(",", ":"))
+try:
+    same = open(sys.argv[2], encoding="utf-8").read() == text
+except OSError:
+    same = False
+if not same:
+    open(sys.argv[2], "w", encoding="utf-8").write(text)
+]] "${CONTENT}/data/${data}.json" "${SITE}/assets/${data}.json" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 # What the content no longer has (or no longer ships) leaves the site too.
 file(GLOB_RECURSE held RELATIVE "${SITE}/content" "${SITE}/content/*")
 list(FILTER held EXCLUDE REGEX "(\\.(br|gz)|^files\\.txt)$")

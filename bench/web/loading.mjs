@@ -11,42 +11,17 @@
 //
 //   node bench/web/loading.mjs [--loads N]     (default 5; needs build-web/, see scripts/web)
 import { mkdtempSync, rmSync } from "node:fs";
-import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium, chromiumFlags, sleep, startServer } from "../../tests/web/browser.mjs";
+import { startRelay } from "./relay.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const loadsAt = process.argv.indexOf("--loads");
 const loads = loadsAt > 0 ? Number(process.argv[loadsAt + 1]) : 5;
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const link = { latency: 40, bytesPerSecond: 9e6 / 8 };
-
-// The phone's network, on loopback: a relay between the browser and the server that holds each
-// chunk for half the round trip either way and lets the server's bytes through at the link's rate,
-// shared by every connection (the service worker's too), and counts what it has let through.
-// Chromium's own throttling would not do: it slows what the page sees, not the bytes on the wire.
-function startRelay(serverPort) {
-  const relay = { received: 0 };
-  let linkFreeAt = 0;
-  const later = (ms, f) => setTimeout(f, Math.max(0, ms));
-  relay.server = net.createServer((client) => {
-    const upstream = net.connect(serverPort, "127.0.0.1");
-    const close = () => { client.destroy(); upstream.destroy(); };
-    client.on("data", (chunk) => later(link.latency / 2, () => upstream.write(chunk)));
-    upstream.on("data", (chunk) => {
-      const now = performance.now();
-      linkFreeAt = Math.max(linkFreeAt, now + link.latency / 2) + (chunk.length / link.bytesPerSecond) * 1000;
-      later(linkFreeAt - now, () => { relay.received += chunk.length; if (!client.destroyed) client.write(chunk); });
-    });
-    upstream.on("end", () => later(linkFreeAt - performance.now() + 1, () => client.end()));
-    client.on("error", close);
-    upstream.on("error", close);
-    client.on("close", close);
-  });
-  return new Promise((resolve) => relay.server.listen(0, "127.0.0.1", () => { relay.port = relay.server.address().port; resolve(relay); }));
-}
 
 async function tapWhenShown(page, name) {
   await page.waitForFunction((n) => { const o = window.quillory.object(n); return o && o.shown; }, name, { timeout: 60000, polling: 50 });
@@ -66,14 +41,28 @@ async function coldLoad(url, relay) {
     const page = context.pages()[0] || (await context.newPage());
     const cdp = await context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-    let bytesAtFirstFrame = null;
-    await page.exposeFunction("quilloryMeasureFirstFrame", () => { bytesAtFirstFrame = relay.received; });
+    // What went wrong on the page, said when a load stops short.
+    const troubles = [];
+    page.on("requestfailed", (r) => troubles.push(`${new URL(r.url()).pathname} failed (${r.failure()?.errorText})`));
+    page.on("pageerror", (e) => troubles.push(`page error: ${e.message}`));
+    page.on("console", (m) => { if (m.type() === "error") troubles.push(`console: ${m.text()}`); });
+    // The first frame is heard from the page, not polled for: polling would take the slowed main
+    // thread's time while it loads.
+    let bytesAtFirstFrame = null, firstFrameSeen;
+    const firstFrameShown = new Promise((resolve) => { firstFrameSeen = resolve; });
+    await page.exposeFunction("quilloryMeasureFirstFrame", () => { bytesAtFirstFrame = relay.received; firstFrameSeen(); });
     await page.addInitScript(() => addEventListener("quillory-first-frame", () => window.quilloryMeasureFirstFrame()));
     const from = relay.received;
     await page.goto(url);
-    await page.waitForFunction(() => window.quillory && window.quillory.firstFrameAt, null, { timeout: 120000, polling: 50 });
+    let timer;
+    const reached = await Promise.race([firstFrameShown.then(() => true),
+                                        new Promise((resolve) => { timer = setTimeout(resolve, 120000, false); })]);
+    clearTimeout(timer);
+    if (!reached) {
+      const said = await page.evaluate(() => document.getElementById("message").textContent).catch(() => "");
+      throw new Error(`no first frame in 120 s; the page says "${said}"; ${troubles.join("; ") || "no request failed"}`);
+    }
     const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
-    while (bytesAtFirstFrame === null) await sleep(10);
     await tapWhenShown(page, "ppAcceptButton");
     const play = await tapWhenShown(page, "findPlayButton");
     await page.waitForFunction(() => window.quillory.status().pictureDrawnAt > 0, null, { timeout: 180000, polling: 50 });
@@ -97,7 +86,7 @@ const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.
 const mb = (n) => `${(n / 1e6).toFixed(2)} MB`;
 
 const { server, port } = startServer(root);
-const relay = await startRelay(await port);
+const relay = await startRelay(await port, link);
 try {
   const runs = [];
   for (let i = 0; i < loads; ++i) {

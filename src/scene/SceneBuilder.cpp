@@ -106,10 +106,6 @@ void SceneBuilder::linkComponents() {
     }
 }
 
-namespace {
-
-}  // namespace
-
 json readJsonFile(const std::string& path) {
     std::string text, why;
     if (!content::readTextFile(path, text, why)) throw SceneError({why});
@@ -121,11 +117,9 @@ json readJsonFile(const std::string& path) {
 SceneError::SceneError(std::vector<std::string> list)
     : std::runtime_error(joinProblems(list)), problems(std::move(list)) {}
 
-platform::Component* operationTarget(platform::Scene& scene, const Operations::Entry& op, GameObject* from,
-                                     std::string& error) {
-    for (GameObject* o = from; o; o = o->parent())
-        for (const auto& c : o->components())
-            if (op.isInstance(*c)) return c.get();
+namespace {
+
+platform::Component* onlyInstance(platform::Scene& scene, const Operations::Entry& op, std::string& error) {
     platform::Component* target = nullptr;
     for (const auto& o : scene.objects())
         for (const auto& c : o->components())
@@ -140,8 +134,26 @@ platform::Component* operationTarget(platform::Scene& scene, const Operations::E
     return target;
 }
 
+}  // namespace
+
+platform::Component* operationTarget(platform::Scene& scene, const Operations::Entry& op, GameObject* from,
+                                     std::string& error, SceneInstances* known) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (op.isInstance(*c)) return c.get();
+    if (!known) return onlyInstance(scene, op, error);
+    auto found = known->find(op.className);
+    if (found == known->end()) {
+        std::string why;
+        platform::Component* target = onlyInstance(scene, op, why);
+        found = known->emplace(op.className, std::make_pair(target, why)).first;
+    }
+    error = found->second.second;
+    return found->second.first;
+}
+
 std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const std::string& action,
-                                 std::string& error) {
+                                 std::string& error, SceneInstances* known) {
     std::istringstream words(action);
     std::string name;
     words >> name;
@@ -161,7 +173,7 @@ std::function<void()> bindAction(platform::Scene& scene, GameObject* from, const
         error = "unknown operation '" + name + "'";
         return {};
     }
-    platform::Component* target = operationTarget(scene, *op, from, error);
+    platform::Component* target = operationTarget(scene, *op, from, error, known);
     if (!target) return {};
     Args bound(args);
     return [call = op->call, target, bound, name, &scene] {
@@ -484,11 +496,12 @@ void SceneBuilder::applyFields() {
 }
 
 void SceneBuilder::wireActions() {
+    SceneInstances known;
     for (auto& pending : actions_) {
         std::vector<std::function<void()>> bound;
         for (const auto& action : pending.actions) {
             std::string error;
-            auto f = bindAction(engine_.scene, pending.object, action, error);
+            auto f = bindAction(engine_.scene, pending.object, action, error, &known);
             if (!error.empty())
                 problem(pending.where + ": action '" + action + "': " + error);
             else

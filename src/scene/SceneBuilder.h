@@ -1,8 +1,10 @@
 #pragma once
 #include <list>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -84,10 +86,17 @@ class SceneBuilder {
     std::list<nlohmann::json> tables_;  // field tables made while building; stable addresses
 };
 
+// Each operation class's only instance in a scene being wired, by class name (nullptr and why, when
+// there is none or several): the scene's buttons ask for the same few classes a couple of hundred
+// times, and each search looks at every component of the scene.
+using SceneInstances = std::map<std::string, std::pair<platform::Component*, std::string>>;
+
 // The component an operation runs on: the operation's class instance on `from` or its nearest
 // ancestor, else the scene's only instance. nullptr, with error set, when there is none or several.
+// With `known`, the scene's only instance of a class is searched for once and kept there.
 platform::Component* operationTarget(platform::Scene& scene, const Operations::Entry& op,
-                                     platform::GameObject* from, std::string& error);
+                                     platform::GameObject* from, std::string& error,
+                                     SceneInstances* known = nullptr);
 
 // Reads a JSON data file; throws SceneError naming the file when it cannot.
 nlohmann::json readJsonFile(const std::string& path);
@@ -96,6 +105,7 @@ nlohmann::json readJsonFile(const std::string& path);
 // operation's class instance on the object or its nearest ancestor, else the scene's only instance. Returns
 // an empty function and sets error when it cannot.
 std::function<void()> bindAction(platform::Scene& scene, platform::GameObject* from,
-                                 const std::string& action, std::string& error);
+                                 const std::string& action, std::string& error,
+                                 SceneInstances* known = nullptr);
 
 }  // namespace scene

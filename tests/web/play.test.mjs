@@ -78,11 +78,19 @@ async function main() {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+    const unusedPreloads = [];
+    page.on("console", (m) => { if (/preloaded using link preload but not used/.test(m.text())) unusedPreloads.push(m.text()); });
 
     await page.goto(url);
     await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
     const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
     if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
+    // What the game waited for before it could start came from the page's preloads, asked for with
+    // the page itself: nothing the game fetched before its first frame began was asked for again.
+    const waitedOn = await page.evaluate(() => performance.getEntriesByType("resource")
+      .filter((e) => ["xmlhttprequest", "fetch"].includes(e.initiatorType) && e.startTime < window.quillory.status().firstFrameAt)
+      .map((e) => new URL(e.name).pathname));
+    if (waitedOn.length) fail(`before its first frame the game fetched what the page did not preload: ${waitedOn.join(", ")}`);
     await goesToTheBackgroundAndBack(page);
 
     await playFirstPicture(page, click, viewport, { screenshot, bringIntoView: dragToward });
@@ -118,6 +126,7 @@ async function main() {
     });
     if (!writtenBack) fail("after a damaged save the good copy was not written back in its place");
     // The damaged save is reported at error level, as it should be; nothing else is an error.
+    if (unusedPreloads.length) fail(`the page preloads what the game does not use:\n  ${unusedPreloads.join("\n  ")}`);
     const unexpected = errors.filter((e) => !/hr2x\.txt does not load|Saved game damaged, kept as/.test(e));
     if (unexpected.length) fail(`the page reported errors:\n  ${unexpected.join("\n  ")}`);
     console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +

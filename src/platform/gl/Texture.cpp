@@ -11,9 +11,15 @@ namespace gl {
 namespace {
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
+// Most of an atlas page is opaque or clear: only the edges of its drawings need the sums.
 void premultiply(uint8_t* rgba, size_t bytes) {
     for (size_t i = 0; i < bytes; i += 4) {
         const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        if (a == 0) {
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+            continue;
+        }
         for (size_t k = 0; k < 3; ++k) rgba[i + k] = static_cast<uint8_t>((rgba[i + k] * a + 127) / 255);
     }
 }

@@ -2,10 +2,8 @@
 
 #include <stb_truetype.h>
 
+#include "content/TextFile.h"
 #include "platform/text/FontCheck.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace text {
 
@@ -26,12 +24,9 @@ Font::Font(Font&&) noexcept = default;
 Font& Font::operator=(Font&&) noexcept = default;
 
 bool Font::loadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return loadData({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path, error);
+    std::string bytes;
+    if (!content::readTextFile(path, bytes, error)) return false;
+    return loadData({bytes.begin(), bytes.end()}, path, error);
 }
 
 bool Font::loadData(std::vector<unsigned char> data, const std::string& name, std::string& error) {

@@ -4,6 +4,8 @@
 #include <emscripten/wget.h>
 
 #include <cstdio>
+#include <iterator>
+#include <memory>
 
 namespace platform::web {
 
@@ -12,7 +14,15 @@ namespace {
 struct Ticket {
     ContentFetch* fetch;
     std::string path;
+    int attempt;
 };
+
+// A file a phone's network dropped (no answer at all) or the server could not give just then is
+// asked for again, twice, after these delays; one the site does not have is not.
+constexpr int kRetryDelaysMs[] = {500, 1500};
+constexpr int kAttempts = 1 + int(std::size(kRetryDelaysMs));
+
+bool worthAgain(int status) { return status == 0 || status >= 500; }
 
 }  // namespace
 
@@ -53,7 +63,11 @@ void ContentFetch::fetch(const std::vector<std::string>& paths, Done done) {
 void ContentFetch::start(const std::string& path) {
     wanted_.insert(path);
     ++asked_;
-    auto* ticket = new Ticket{this, path};
+    request(path, 1);
+}
+
+void ContentFetch::request(const std::string& path, int attempt) {
+    auto* ticket = new Ticket{this, path, attempt};
     emscripten_async_wget2(
         path.c_str(), ("/" + path).c_str(), "GET", "", ticket,
         [](unsigned, void* arg, const char*) {
@@ -62,6 +76,17 @@ void ContentFetch::start(const std::string& path) {
         },
         [](unsigned, void* arg, int status) {
             std::unique_ptr<Ticket> t(static_cast<Ticket*>(arg));
+            if (worthAgain(status) && t->attempt < kAttempts) {
+                std::fprintf(stderr, "content: %s not fetched (HTTP %d), asked for again\n", t->path.c_str(), status);
+                emscripten_async_call(
+                    [](void* again) {
+                        std::unique_ptr<Ticket> a(static_cast<Ticket*>(again));
+                        a->fetch->request(a->path, a->attempt + 1);
+                    },
+                    t.get(), kRetryDelaysMs[t->attempt - 1]);
+                t.release();
+                return;
+            }
             std::fprintf(stderr, "content: %s not fetched (HTTP %d)\n", t->path.c_str(), status);
             t->fetch->finish(t->path, false);
         },

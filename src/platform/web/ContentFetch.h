@@ -10,7 +10,7 @@ namespace platform::web {
 
 // Fetches files of the page's site into the same paths of the in-memory filesystem, where the game
 // reads them as it reads files on a disk. Each file is fetched once; asking again for a file that
-// is in, or on its way, only waits for it.
+// is in, or on its way, only waits for it. A file the network dropped is tried again twice.
 class ContentFetch : public ContentSource {
 public:
 
@@ -32,6 +32,8 @@ private:
         Done done;
     };
     void start(const std::string& path);
+    // One try at a file; attempt counts from 1.
+    void request(const std::string& path, int attempt);
     void finish(const std::string& path, bool arrived);
 
     std::set<std::string> arrived_, wanted_;
