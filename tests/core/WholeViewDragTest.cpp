@@ -2,24 +2,16 @@
 
 #include "prefs/PlayerPrefs.h"
 #include "support/PlayFixture.h"
+#include "support/ScreenSizes.h"
 
 using platform::Vec3;
+using test_support::ScreenSize;
 
 namespace {
 
-struct Screen {
-    int width, height;
-};
-
-class WholeView : public PlayFixture, public ::testing::WithParamInterface<Screen> {
+class WholeView : public PlayFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-    WholeView() : PlayFixture(options()) {}
-    static runtime::HeadlessGame::Options options() {
-        runtime::HeadlessGame::Options o;
-        o.width = GetParam().width;
-        o.height = GetParam().height;
-        return o;
-    }
+    WholeView() : PlayFixture(test_support::onScreen(GetParam())) {}
     float cameraX() { return game().mainCamera->gameObject().position().x; }
     void drag(float dx) {
         const float y = float(GetParam().height) / 2, x = float(GetParam().width) / 2 - dx / 2;
@@ -60,9 +52,8 @@ TEST_P(WholeView, FillsTheScreenAndADragPansItOnEveryPicture) {
 
 // 16:9, 4:3, 21:9 and a phone's 19.5:9.
 INSTANTIATE_TEST_SUITE_P(Screens, WholeView,
-                         ::testing::Values(Screen{1334, 750}, Screen{1024, 768}, Screen{2560, 1080}, Screen{1688, 780}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ::testing::Values(ScreenSize{1334, 750}, ScreenSize{1024, 768}, ScreenSize{2560, 1080},
+                                           ScreenSize{1688, 780}),
+                         test_support::screenName);
 
 }  // namespace

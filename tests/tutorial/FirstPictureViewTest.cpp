@@ -4,25 +4,17 @@
 
 #include "content/BuiltContent.h"
 #include "content/PictureMeshBuilder.h"
+#include "support/ScreenSizes.h"
 #include "tutorial/TutorialPlay.h"
 
 using platform::Vec3;
+using test_support::ScreenSize;
 
 namespace {
 
-struct Screen {
-    int width, height;
-};
-
-class FirstPictureView : public TutorialPlay, public ::testing::WithParamInterface<Screen> {
+class FirstPictureView : public TutorialPlay, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-    FirstPictureView() : TutorialPlay(options()) {}
-    static runtime::HeadlessGame::Options options() {
-        runtime::HeadlessGame::Options o;
-        o.width = GetParam().width;
-        o.height = GetParam().height;
-        return o;
-    }
+    FirstPictureView() : TutorialPlay(test_support::onScreen(GetParam())) {}
 };
 
 // The first picture's lantern, as the tutorial's finger points at it: its whole drawing lies on the
@@ -67,9 +59,7 @@ TEST_P(FirstPictureView, TheLanternStandsClearOfThePlayBarAtTheTutorialsCamera) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPictureView,
-                         ::testing::Values(Screen{1334, 750}, Screen{1024, 768}, Screen{2560, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ::testing::Values(ScreenSize{1334, 750}, ScreenSize{1024, 768}, ScreenSize{2560, 1080}),
+                         test_support::screenName);
 
 }  // namespace
