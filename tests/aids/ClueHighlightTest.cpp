@@ -15,13 +15,13 @@ using platform::Vec3;
 namespace {
 
 // Play position 6 hides seven objects and runs no character tutorial.
-constexpr int kPosition = 6;
+constexpr int kCluePosition = 6;
 
 class Hints : public ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        playWithoutTutorials(kPosition);
+        playWithoutTutorials(kCluePosition);
         objects = objectPositions();
         ASSERT_EQ(objects.size(), 7u);
     }
@@ -167,7 +167,7 @@ TEST_F(Hints, TheHintButtonDoesNothingWhilePlayIsHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app.restart();
-        playWithoutTutorials(kPosition);
+        playWithoutTutorials(kCluePosition);
         c.hold();
         pressHint();
         app.frame();
@@ -247,7 +247,7 @@ TEST_F(OutOfHints, TheBuyButtonBuysByTheLayoutShownAndClosesThePopupHalfASecondL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         app.restart();
-        playWithoutTutorials(kPosition);
+        playWithoutTutorials(kCluePosition);
         game().totalHints = 0;
         game().coins = c.coins;
         pressHint();

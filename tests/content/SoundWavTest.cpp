@@ -21,14 +21,14 @@ TEST(SoundWav, WrittenSamplesReadBackUnchanged) {
     EXPECT_EQ(clip->samples, samples);
 }
 
-struct Damage {
+struct WavDamage {
     const char* what;
     void (*apply)(std::vector<uint8_t>& bytes);
     const char* says;
 };
 
 TEST(SoundWav, DamagedOrOtherFilesAreRefusedWithAReason) {
-    const Damage cases[] = {
+    const WavDamage cases[] = {
         {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "not a RIFF/WAVE file"},
         {"not RIFF", [](std::vector<uint8_t>& b) { b[0] = 'X'; }, "not a RIFF/WAVE file"},
         {"stereo", [](std::vector<uint8_t>& b) { b[22] = 2; }, "not 16-bit mono PCM"},
@@ -38,7 +38,7 @@ TEST(SoundWav, DamagedOrOtherFilesAreRefusedWithAReason) {
         {"cut inside the header", [](std::vector<uint8_t>& b) { b.resize(30); }, "runs past the end"},
         {"no data chunk", [](std::vector<uint8_t>& b) { b.resize(36); }, "no samples"},
     };
-    for (const Damage& d : cases) {
+    for (const WavDamage& d : cases) {
         SCOPED_TRACE(d.what);
         auto bytes = wavOf({1, 2, 3, 4});
         d.apply(bytes);

@@ -15,7 +15,7 @@ using platform::Vec3;
 namespace {
 
 // Play position 6 (no dog hint or character tutorial there) hides seven objects.
-constexpr int kPosition = 6;
+constexpr int kFlowPosition = 6;
 constexpr int kObjectCount = 7;
 
 class LevelFlow : public PlayFixture {
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         app.prefs().SetBool("tuttriesdone", true);
-        playPicture(kPosition);
+        playPicture(kFlowPosition);
         kObjects = objectPositions();
         kEmpty = emptySpot();
         ASSERT_EQ(kObjects.size(), size_t(kObjectCount));
@@ -140,8 +140,8 @@ TEST_F(LevelFlow, TheLastFindCompletesThePictureAndCancelsAPendingOutOfTries) {
     EXPECT_TRUE(isShown(game().congrats2));
     EXPECT_FALSE(isShown(game().gameUI));
     EXPECT_EQ(game().gameOverPending, 0);
-    EXPECT_EQ(game().done[kPosition], 1);
-    EXPECT_TRUE(isShown(game().imagesDone[kPosition]));
+    EXPECT_EQ(game().done[kFlowPosition], 1);
+    EXPECT_TRUE(isShown(game().imagesDone[kFlowPosition]));
     EXPECT_EQ(game().currentPlayingLevel, 0);
     // The last image fades out over the picture-complete popup although the play screen is hidden,
     // and does not linger into the next picture.
@@ -203,7 +203,8 @@ TEST_F(LevelFlow, EveryTopUpGivesTheTriesAndTakesTheCoinsItsWordsSay) {
         const char* buy;
     };
     const Case cases[] = {
-        {kPosition, "outOfAttempts", {"outOfAttemptsWords", "buyTriesButtonLabel"}, "outOfAttemptsCostText", "buyTriesButton"},
+        {kFlowPosition, "outOfAttempts", {"outOfAttemptsWords", "buyTriesButtonLabel"}, "outOfAttemptsCostText",
+         "buyTriesButton"},
         {1, "outOfAttemptsGiveAway", {"giveAwayWords"}, nullptr, "giveAwayButton"},
     };
     for (const Case& c : cases) {
@@ -285,7 +286,7 @@ TEST_F(LevelFlow, LeavingGoesThroughTheFadeToTheChosenScreen) {
     EXPECT_FALSE(isShown(game().gameUI));
     EXPECT_FALSE(isShown(game().mainMenu));
     EXPECT_TRUE(game().gameOver);
-    playPicture(kPosition);
+    playPicture(kFlowPosition);
     game().quitGameToMainMenu();
     app.wait(0.3f);
     EXPECT_TRUE(isShown(game().mainMenu));
@@ -299,7 +300,7 @@ TEST_F(LevelFlow, LeavingWhileThePencilDrawsLeavesNoPencilBehind) {
     ASSERT_TRUE(game().pencil->active);
     game().quitGame();
     app.wait(0.6f);
-    playPicture(kPosition);
+    playPicture(kFlowPosition);
     EXPECT_FALSE(game().pencil->active);
     app.tapWorld(kEmpty.x, kEmpty.y);
     app.wait(0.3f);

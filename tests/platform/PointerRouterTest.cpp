@@ -13,8 +13,6 @@ using platform::PointerEvent;
 using platform::Vec3;
 using E = PointerEvent;
 
-constexpr int64_t kMouse = PointerEvent::kMouse;
-
 // The interface's side, written down as it hears it: "d x,y", "m x,y", "u x,y", "c", "b".
 struct HeardByInterface : platform::PointerSink {
     std::vector<std::string> heard;
@@ -63,29 +61,29 @@ const Vec3 A{100, 200}, B{300, 400}, M{900, 50};
 
 const std::vector<Case> kCases = {
     {"a press and its release inside one frame are seen on two frames",
-     {{{E::press(kMouse, A), E::release(kMouse, A)}, "D 100,200", "d 100,200"},
+     {{{E::press(E::kMouse, A), E::release(E::kMouse, A)}, "D 100,200", "d 100,200"},
       {{}, "U 100,200", "u 100,200"},
       {{}, "- 100,200", ""}}},
     {"two clicks inside one frame are two taps, one frame each way",
-     {{{E::press(kMouse, A), E::release(kMouse, A), E::press(kMouse, B, 1), E::release(kMouse, B, 1)},
+     {{{E::press(E::kMouse, A), E::release(E::kMouse, A), E::press(E::kMouse, B, 1), E::release(E::kMouse, B, 1)},
        "D 100,200", "d 100,200"},
       {{}, "U 100,200", "u 100,200"},
       {{}, "D 300,400", "d 300,400"},
       {{}, "U 300,400", "u 300,400"}}},
     {"a slow click and a drag",
-     {{{E::press(kMouse, A)}, "D 100,200", "d 100,200"},
-      {{E::move(kMouse, {150, 200}), E::move(kMouse, B)}, "H 300,400", "m 300,400"},
-      {{E::release(kMouse, B)}, "U 300,400", "u 300,400"}}},
+     {{{E::press(E::kMouse, A)}, "D 100,200", "d 100,200"},
+      {{E::move(E::kMouse, {150, 200}), E::move(E::kMouse, B)}, "H 300,400", "m 300,400"},
+      {{E::release(E::kMouse, B)}, "U 300,400", "u 300,400"}}},
     {"a finger tapping inside one frame lifts where it was, however the mouse lies",
-     {{{E::move(kMouse, M)}, "- 900,50", ""},
+     {{{E::move(E::kMouse, M)}, "- 900,50", ""},
       {{E::press(7, A), E::release(7, A)}, "D 100,200 t1", "d 100,200"},
       {{}, "U 100,200", "u 100,200"},
       {{}, "- 100,200", ""}}},
     {"a finger lifting while the mouse is elsewhere: the mouse's moves are not the pointer",
      {{{E::press(3, A)}, "D 100,200 t1", "d 100,200"},
-      {{E::move(kMouse, M), E::move(3, B)}, "H 300,400 t1", "m 300,400"},
-      {{E::release(3, B), E::move(kMouse, M)}, "U 300,400", "u 300,400"},
-      {{E::move(kMouse, M)}, "- 900,50", ""}}},
+      {{E::move(E::kMouse, M), E::move(3, B)}, "H 300,400 t1", "m 300,400"},
+      {{E::release(3, B), E::move(E::kMouse, M)}, "U 300,400", "u 300,400"},
+      {{E::move(E::kMouse, M)}, "- 900,50", ""}}},
     {"a second finger landing and lifting makes a pinch that presses nothing",
      {{{E::press(1, A)}, "D 100,200 t1", "d 100,200"},
       {{E::press(2, B)}, "H 100,200 t2", "c"},
@@ -96,9 +94,9 @@ const std::vector<Case> kCases = {
       {{E::press(2, B), E::release(2, B)}, "H 100,200 t2", "c"},
       {{}, "H 100,200 t1", ""}}},
     {"mouse copies of touches are not a second pointer",
-     {{{E::press(1, A), [] { auto e = E::press(kMouse, A); e.touchCopy = true; return e; }()}, "D 100,200 t1",
+     {{{E::press(1, A), [] { auto e = E::press(E::kMouse, A); e.touchCopy = true; return e; }()}, "D 100,200 t1",
        "d 100,200"},
-      {{E::release(1, A), [] { auto e = E::release(kMouse, A); e.touchCopy = true; return e; }()}, "U 100,200",
+      {{E::release(1, A), [] { auto e = E::release(E::kMouse, A); e.touchCopy = true; return e; }()}, "U 100,200",
        "u 100,200"},
       {{}, "- 100,200", ""}}},
     {"a cancelled touch ends without a tap",
@@ -134,24 +132,24 @@ const std::vector<Case> kCases = {
       {{}, "U -50,200", ""}}},
     {"a press during a wheel pinch waits until the pinch has lifted",
      {{{E::wheel(A, 1)}, "D -100,200 t2", ""},
-      {{E::press(kMouse, B), E::release(kMouse, B)}, "H -150,200 t2", ""},
+      {{E::press(E::kMouse, B), E::release(E::kMouse, B)}, "H -150,200 t2", ""},
       {{}, "U -150,200", ""},
       {{}, "D 300,400", "d 300,400"},
       {{}, "U 300,400", "u 300,400"}}},
     {"a double-click presses the interface twice but is one tap for the game",
-     {{{E::press(kMouse, A), E::release(kMouse, A), [] { auto e = E::press(kMouse, A); e.clicks = 2; return e; }(),
-        E::release(kMouse, A)},
+     {{{E::press(E::kMouse, A), E::release(E::kMouse, A),
+        [] { auto e = E::press(E::kMouse, A); e.clicks = 2; return e; }(), E::release(E::kMouse, A)},
        "D 100,200", "d 100,200"},
       {{}, "U 100,200", "u 100,200"},
       {{}, "- 100,200", "d 100,200"},
       {{}, "- 100,200", "u 100,200"},
-      {{E::press(kMouse, A)}, "D 100,200", "d 100,200"}}},
+      {{E::press(E::kMouse, A)}, "D 100,200", "d 100,200"}}},
     {"a finger takes over from a held mouse, which clicks nothing",
-     {{{E::press(kMouse, A)}, "D 100,200", "d 100,200"},
+     {{{E::press(E::kMouse, A)}, "D 100,200", "d 100,200"},
       {{E::press(5, B)}, "H 300,400 t1", "c d 300,400"},
-      {{E::release(kMouse, A), E::release(5, B)}, "U 300,400", "u 300,400"}}},
+      {{E::release(E::kMouse, A), E::release(5, B)}, "U 300,400", "u 300,400"}}},
     {"the back key reaches the interface; releases of nothing held mean nothing",
-     {{{E::keyDown(Key::Back), E::release(kMouse, A), E::release(9, A), E::move(9, B)}, "- 0,0", "b"}}},
+     {{{E::keyDown(Key::Back), E::release(E::kMouse, A), E::release(9, A), E::move(9, B)}, "- 0,0", "b"}}},
 };
 
 TEST(PointerRouter, EachCaseFrameByFrame) {
@@ -173,7 +171,7 @@ TEST(PointerRouter, EachCaseFrameByFrame) {
 // The game learns whether the interface took a press, from the press to its release, and a press
 // the interface did not take is the picture's again: by mouse and by finger.
 TEST(PointerRouter, APressTheInterfaceTookIsMarkedForTheGameUntilTheNextPress) {
-    for (const int64_t id : {kMouse, int64_t(7)}) {
+    for (const int64_t id : {E::kMouse, int64_t(7)}) {
         SCOPED_TRACE(id);
         platform::PointerRouter router;
         platform::Input input;
@@ -246,7 +244,7 @@ TEST(PointerRouter, AFloodOfMovesIsBoundedButPressesAreKept) {
         router.push(E::move(1, A));
         router.push(E::move(2, B));
     }
-    router.push(E::press(kMouse, A));
+    router.push(E::press(E::kMouse, A));
     EXPECT_GT(router.takeDropped(), 0u);
     router.frame(input, ui, {});
     EXPECT_EQ(seenByGame(input), "D 100,200");

@@ -138,12 +138,12 @@ TEST_F(PrefsDurability, AFailedWriteIsLoggedAndKeepsThePreviousSave) {
 }
 
 // Files that do not load, each as the enciphered save.
-struct Damage {
+struct SaveDamage {
     const char* name;
     std::string file;
 };
 
-std::vector<Damage> damagedFiles() {
+std::vector<SaveDamage> damagedFiles() {
     const Zenthrop::PrefsCipher cipher(Zenthrop::PlayerPrefs::kBuildKey);
     return {
         {"not Base64", "%%%not base64%%%"},

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr int kPosition = 6;
+constexpr int kTimerPosition = 6;
 
 class TriesRefill : public ProgressFixture {
 protected:
     // Spends tries in a picture; the first one from the full stock starts the refill clock.
     void leaveWith(int tries) {
-        playWithoutTutorials(kPosition);
+        playWithoutTutorials(kTimerPosition);
         spendTries(game().totalAttempts - tries);
         ASSERT_EQ(game().totalAttempts, tries);
         refillStart = game().startGameTime;

@@ -11,7 +11,7 @@ using platform::headless::HeadlessAdverts;
 namespace {
 
 // Play position 2 shows picture 1; this point of it hides nothing.
-constexpr int kPosition = 2;
+constexpr int kAdvertPosition = 2;
 constexpr float kEmptyX = 3.0f, kEmptyY = -2.5f;
 
 class Adverts : public PlayFixture {
@@ -36,7 +36,7 @@ protected:
     }
     void spendEveryTry() {
         app.prefs().SetBool("tuttriesdone", true);
-        playPicture(kPosition);
+        playPicture(kAdvertPosition);
         while (game().totalAttempts > 0) {
             app.tapWorld(kEmptyX, kEmptyY);
             app.wait(0.2f);

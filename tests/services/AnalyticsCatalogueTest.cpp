@@ -75,20 +75,20 @@ protected:
     }
 };
 
-struct Completion {
+struct CompletionCase {
     int position;
     std::string label, section;
     int sectionScore;
 };
 
-void PrintTo(const Completion& c, std::ostream* os) { *os << "position " << c.position; }
+void PrintTo(const CompletionCase& c, std::ostream* os) { *os << "position " << c.position; }
 
-class CompletionReports : public Catalogue, public ::testing::WithParamInterface<Completion> {};
+class CompletionReports : public Catalogue, public ::testing::WithParamInterface<CompletionCase> {};
 
 }  // namespace
 
 TEST_P(CompletionReports, ACompletedPictureReportsItsLevelThenItsSectionThenItsCounters) {
-    const Completion& c = GetParam();
+    const CompletionCase& c = GetParam();
     const int n = c.position + 1;
     playPicture(c.position);
     wrongTap();
@@ -113,11 +113,11 @@ TEST_P(CompletionReports, ACompletedPictureReportsItsLevelThenItsSectionThenItsC
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CompletionReports,
-                         ::testing::Values(Completion{6, "Level 07", "REIGNING CATS AND DOGS", 7},
-                                           Completion{11, "Level 12", "A HIGH NOTE", 12},
-                                           Completion{35, "Level 36", "SNACK PACK", 2},
-                                           Completion{57, "Level 58", "VUV UVAZ AZID", 6},
-                                           Completion{58, "Level 59", "", 0}),
+                         ::testing::Values(CompletionCase{6, "Level 07", "REIGNING CATS AND DOGS", 7},
+                                           CompletionCase{11, "Level 12", "A HIGH NOTE", 12},
+                                           CompletionCase{35, "Level 36", "SNACK PACK", 2},
+                                           CompletionCase{57, "Level 58", "VUV UVAZ AZID", 6},
+                                           CompletionCase{58, "Level 59", "", 0}),
                          [](const auto& test) { return "Position" + std::to_string(test.param.position); });
 
 TEST_F(Catalogue, ALevelLostBeforeItIsCompletedReportsItsFirstPlayedCountOnce) {

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int64_t kNow = 63'900'000'000;  // wall-clock seconds, in 2025
+constexpr int64_t kRemindersNow = 63'900'000'000;  // wall-clock seconds, in 2025
 constexpr const char* kComeBack = "Get 10 FREE coins when you come back to find more items.";
 
 runtime::HeadlessGame::Options atNow() {
     runtime::HeadlessGame::Options o;
-    o.clockSeconds = kNow;
+    o.clockSeconds = kRemindersNow;
     return o;
 }
 
@@ -66,7 +66,7 @@ TEST_F(Reminders, APauseSchedulesTheRemindersThatFitTheStock) {
         SCOPED_TRACE("tries " + std::to_string(c.tries) + ", coins " + std::to_string(c.coins));
         game().totalAttempts = c.tries;
         game().coins = c.coins;
-        app.clock().setSeconds(kNow);
+        app.clock().setSeconds(kRemindersNow);
         app.pause();
         ASSERT_EQ(scheduled().size(), c.expected.size());
         for (size_t i = 0; i < c.expected.size(); ++i) {
@@ -74,12 +74,13 @@ TEST_F(Reminders, APauseSchedulesTheRemindersThatFitTheStock) {
             EXPECT_EQ(n.title, c.expected[i].title);
             EXPECT_EQ(n.text, c.expected[i].text);
             EXPECT_EQ(n.channelId, "channel_idqy101");
-            EXPECT_EQ(n.fireTimeTicks, (kNow + c.expected[i].minutes * 60) * platform::WallClock::kTicksPerSecond);
+            EXPECT_EQ(n.fireTimeTicks,
+                      (kRemindersNow + c.expected[i].minutes * 60) * platform::WallClock::kTicksPerSecond);
         }
         EXPECT_EQ(game().identifier, scheduled().back().id);
         EXPECT_TRUE(app.prefs().GetBool("cnot"));
-        for (int slot : {1, 3, 4}) EXPECT_EQ(app.prefs().GetLong("nid" + std::to_string(slot)), kNow);
-        EXPECT_EQ(app.prefs().GetLong("nid2"), c.comeBackCoinsSlot ? kNow : 0);
+        for (int slot : {1, 3, 4}) EXPECT_EQ(app.prefs().GetLong("nid" + std::to_string(slot)), kRemindersNow);
+        EXPECT_EQ(app.prefs().GetLong("nid2"), c.comeBackCoinsSlot ? kRemindersNow : 0);
         EXPECT_EQ(game().notCount, 0);
         app.resume();
         app.frame();
@@ -125,11 +126,11 @@ TEST_F(Reminders, TheReturnGrantsCoinsByTimeAway) {
         SCOPED_TRACE("away " + std::to_string(c.away) + " s, coins " + std::to_string(c.coinsAtPause));
         setShown(game().welcomeBack, false);
         game().coins = c.coinsAtPause;
-        app.clock().setSeconds(kNow);
+        app.clock().setSeconds(kRemindersNow);
         app.pause();
         game().coins = c.coinsAtReturn;
         app.log().take();
-        app.clock().setSeconds(kNow + c.away);
+        app.clock().setSeconds(kRemindersNow + c.away);
         app.resume();
         app.frame();
         EXPECT_EQ(game().coins, c.coinsAfter);
@@ -144,11 +145,11 @@ TEST_F(Reminders, TheReturnGrantsCoinsByTimeAway) {
 TEST_F(Reminders, AColdStartAfterAPauseGrantsTheWelcomeBack) {
     game().coins = 30;
     game().saveGame();
-    app.clock().setSeconds(kNow);
+    app.clock().setSeconds(kRemindersNow);
     app.pause();
     // The app is killed in the background and started three days and a second later.
     app.restart();
-    app.clock().setSeconds(kNow + 259201);
+    app.clock().setSeconds(kRemindersNow + 259201);
     EXPECT_EQ(scheduled().size(), 0u) << "start-up cancels every reminder";
     app.frame();
     EXPECT_EQ(game().coins, 50);

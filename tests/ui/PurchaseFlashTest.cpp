@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr int kPosition = 6;
+constexpr int kFlashPosition = 6;
 
 class PurchaseFlash : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        playPicture(kPosition);
+        playPicture(kFlashPosition);
         game().coins = 500;
     }
     void press(const std::string& name) {
