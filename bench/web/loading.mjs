@@ -14,7 +14,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium, chromiumFlags, sleep, startServer } from "../../tests/web/browser.mjs";
+import { launchChromium, sleep, startServer } from "../../tests/web/browser.mjs";
 import { startRelay } from "./relay.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -34,9 +34,7 @@ async function tapWhenShown(page, name) {
 // Bytes and times of one cold load.
 async function coldLoad(url, relay) {
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(), ...phone,
-  });
+  const context = await launchChromium(profile, phone);
   try {
     const page = context.pages()[0] || (await context.newPage());
     const cdp = await context.newCDPSession(page);

@@ -6,25 +6,17 @@
 //
 //   node bench/web/measure.mjs [--desktop]
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { chromium, chromiumFlags, sleep, startServer } from "../../tests/web/browser.mjs";
+import { sleep, withBrowser } from "../../tests/web/browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const viewport = { width: 1334, height: 750 };
 const playFrames = 600;
 
-async function measureBrowser() {
-  const { server, address } = startServer(root);
-  const url = await address;
-  const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
-  const args = chromiumFlags();
-  const context = await chromium.launchPersistentContext(profile, { executablePath: "/usr/bin/chromium", headless: true, args, viewport });
-  try {
-    const page = context.pages()[0] || (await context.newPage());
+function measureBrowser() {
+  return withBrowser(root, { viewport }, async ({ page, url }) => {
     const responses = [];
     page.on("response", (r) => {
       const at = Date.now();
@@ -55,11 +47,7 @@ async function measureBrowser() {
     const status = await page.evaluate(() => window.quillory.status());
     return { firstFrame, gz, raw, files: before.length, frameMs: status.frameMilliseconds, interval,
              list: before.map((f) => `${f.gz}\t${new URL(f.url).pathname}`) };
-  } finally {
-    await context.close();
-    server.kill();
-    rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 // The desktop build's renderer on the same first picture in play (the render benchmark: a frame

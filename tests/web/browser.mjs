@@ -2,11 +2,10 @@
 // headless Chromium, waiting on the page's test hook, and the first picture played through with a
 // given way of tapping the page.
 import { spawn } from "node:child_process";
-import { writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
-
-// Handed on so the benchmarks reach the one installed copy, in this folder's node_modules.
-export { chromium } from "playwright-core";
+import { chromium } from "playwright-core";
 
 export function fail(message) {
   throw new Error(message);
@@ -38,6 +37,32 @@ export function chromiumFlags() {
                  "--enable-unsafe-swiftshader"];
   if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
   return flags;
+}
+
+// Debian's headless Chromium on a profile folder; `options` go to the browser's context (viewport,
+// device scale, touch).
+export function launchChromium(profile, options = {}) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(), ...options,
+  });
+}
+
+// scripts/web's server and Chromium on a fresh profile, given to `body` as { context, page, url };
+// both are closed and the profile removed however `body` ends.
+export async function withBrowser(root, options, body) {
+  const { server, address } = startServer(root);
+  const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
+  let context;
+  try {
+    const url = await address;
+    context = await launchChromium(profile, options);
+    const page = context.pages()[0] || (await context.newPage());
+    return await body({ context, page, url });
+  } finally {
+    if (context) await context.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+  }
 }
 
 export async function until(page, what, predicate, arg, timeout = 30000) {

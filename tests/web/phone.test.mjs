@@ -6,12 +6,10 @@
 // thumbnails and plays the next picture.
 //
 //   node tests/web/phone.test.mjs [--shots DIR]     (needs build-web/, see scripts/web)
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumFlags, fail, playBarBottom, playBarButtons, sleep, startServer, until } from "./browser.mjs";
+import { fail, playBarBottom, playBarButtons, sleep, until, withBrowser } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const shotsAt = process.argv.indexOf("--shots");
@@ -161,16 +159,8 @@ async function keptForOffline(page) {
 }
 
 async function main() {
-  const { server, address } = startServer(root);
-  const profile = mkdtempSync(path.join(tmpdir(), "quillory-phone-"));
-  let context;
-  try {
-    const url = await address;
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(),
-      viewport: landscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-    });
-    const page = context.pages()[0] || (await context.newPage());
+  const phone = { viewport: landscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  await withBrowser(root, phone, async ({ context, page, url }) => {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
@@ -227,11 +217,7 @@ async function main() {
     if (errors.length !== said || !failedLoads.every(neverFetched))
       fail(`offline, the page reported errors:\n  ${[...errors, ...failedLoads].join("\n  ")}`);
     console.log("ok: a phone played the first picture by touch, waited while upright, and started and played offline");
-  } finally {
-    if (context) await context.close();
-    server.kill();
-    rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 main().catch((e) => {

@@ -12,8 +12,7 @@ import { mkdtempSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumFlags, fail, playFirstPicture, shown, sleep, startServer, until } from "./browser.mjs";
+import { fail, playFirstPicture, shown, sleep, until, withBrowser } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const screenshotAt = process.argv.indexOf("--screenshot");
@@ -65,77 +64,68 @@ async function savedFileTotal(page, dataDir) {
 }
 
 async function main() {
-  const { server, address } = startServer(root);
-  const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
   const dataDir = mkdtempSync(path.join(tmpdir(), "quillory-saved-"));
-  let context;
   try {
-    const url = await address;
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(), viewport,
+    await withBrowser(root, { viewport }, async ({ page, url }) => {
+      const errors = [];
+      page.on("pageerror", (e) => errors.push(e.message));
+      page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+      const unusedPreloads = [];
+      page.on("console", (m) => { if (/preloaded using link preload but not used/.test(m.text())) unusedPreloads.push(m.text()); });
+
+      await page.goto(url);
+      await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
+      const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
+      if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
+      // What the game waited for before it could start came from the page's preloads, asked for with
+      // the page itself: nothing the game fetched before its first frame began was asked for again.
+      const waitedOn = await page.evaluate(() => performance.getEntriesByType("resource")
+        .filter((e) => ["xmlhttprequest", "fetch"].includes(e.initiatorType) && e.startTime < window.quillory.status().firstFrameAt)
+        .map((e) => new URL(e.name).pathname));
+      if (waitedOn.length) fail(`before its first frame the game fetched what the page did not preload: ${waitedOn.join(", ")}`);
+      await goesToTheBackgroundAndBack(page);
+
+      await playFirstPicture(page, click, viewport, { screenshot, bringIntoView: dragToward });
+      const completed = await page.evaluate(() => window.quillory.pref("tic"));
+      if (!(completed >= 1)) fail(`the game counts ${completed} pictures done after the first one`);
+      await until(page, "the save to reach the browser's storage", () => window.quillory.stored());
+
+      await page.reload();
+      await until(page, "the first frame after the reload", () => window.quillory && window.quillory.firstFrameAt);
+      const kept = await page.evaluate(() => window.quillory.pref("tic"));
+      if (!(kept >= 1)) fail(`after a reload the saved game holds ${kept} pictures done`);
+      if (await shown(page, "pp")) fail("the privacy notice came back after a reload");
+      const inFile = await savedFileTotal(page, dataDir);
+      if (inFile !== null && !(inFile >= 1)) fail(`the stored file deciphers to ${inFile} pictures done`);
+
+      // A damaged save is put aside and the game goes on from its last good copy, as on the desktop.
+      await page.evaluate(() => new Promise((resolve, reject) => {
+        const FS = window.quillory.module.FS;
+        FS.writeFile("/data/hr2x.txt", "not a saved game");
+        FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+      }));
+      await page.reload();
+      await until(page, "the first frame after a damaged save", () => window.quillory && window.quillory.firstFrameAt);
+      const fromCopy = await page.evaluate(() => window.quillory.pref("tic"));
+      if (!(fromCopy >= 1)) fail(`after a damaged save the game holds ${fromCopy} pictures done, not its last good copy's`);
+      const asideFiles = await page.evaluate(() => window.quillory.module.FS.readdir("/data").filter((f) => f.includes(".damaged-")));
+      if (asideFiles.length !== 1) fail(`the damaged save was not kept aside once (${asideFiles.join(", ")})`);
+      // The good copy is back in the save's place at once, not at the next change.
+      const writtenBack = await page.evaluate(() => {
+        const FS = window.quillory.module.FS;
+        const read = (f) => new TextDecoder().decode(FS.readFile(f));
+        return FS.analyzePath("/data/hr2x.txt").exists && read("/data/hr2x.txt") === read("/data/hr2x.txt.bak");
+      });
+      if (!writtenBack) fail("after a damaged save the good copy was not written back in its place");
+      // The damaged save is reported at error level, as it should be; nothing else is an error.
+      if (unusedPreloads.length) fail(`the page preloads what the game does not use:\n  ${unusedPreloads.join("\n  ")}`);
+      const unexpected = errors.filter((e) => !/hr2x\.txt does not load|Saved game damaged, kept as/.test(e));
+      if (unexpected.length) fail(`the page reported errors:\n  ${unexpected.join("\n  ")}`);
+      console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
+                  `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
     });
-    const page = context.pages()[0] || (await context.newPage());
-    const errors = [];
-    page.on("pageerror", (e) => errors.push(e.message));
-    page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-    const unusedPreloads = [];
-    page.on("console", (m) => { if (/preloaded using link preload but not used/.test(m.text())) unusedPreloads.push(m.text()); });
-
-    await page.goto(url);
-    await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
-    const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
-    if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
-    // What the game waited for before it could start came from the page's preloads, asked for with
-    // the page itself: nothing the game fetched before its first frame began was asked for again.
-    const waitedOn = await page.evaluate(() => performance.getEntriesByType("resource")
-      .filter((e) => ["xmlhttprequest", "fetch"].includes(e.initiatorType) && e.startTime < window.quillory.status().firstFrameAt)
-      .map((e) => new URL(e.name).pathname));
-    if (waitedOn.length) fail(`before its first frame the game fetched what the page did not preload: ${waitedOn.join(", ")}`);
-    await goesToTheBackgroundAndBack(page);
-
-    await playFirstPicture(page, click, viewport, { screenshot, bringIntoView: dragToward });
-    const completed = await page.evaluate(() => window.quillory.pref("tic"));
-    if (!(completed >= 1)) fail(`the game counts ${completed} pictures done after the first one`);
-    await until(page, "the save to reach the browser's storage", () => window.quillory.stored());
-
-    await page.reload();
-    await until(page, "the first frame after the reload", () => window.quillory && window.quillory.firstFrameAt);
-    const kept = await page.evaluate(() => window.quillory.pref("tic"));
-    if (!(kept >= 1)) fail(`after a reload the saved game holds ${kept} pictures done`);
-    if (await shown(page, "pp")) fail("the privacy notice came back after a reload");
-    const inFile = await savedFileTotal(page, dataDir);
-    if (inFile !== null && !(inFile >= 1)) fail(`the stored file deciphers to ${inFile} pictures done`);
-
-    // A damaged save is put aside and the game goes on from its last good copy, as on the desktop.
-    await page.evaluate(() => new Promise((resolve, reject) => {
-      const FS = window.quillory.module.FS;
-      FS.writeFile("/data/hr2x.txt", "not a saved game");
-      FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
-    }));
-    await page.reload();
-    await until(page, "the first frame after a damaged save", () => window.quillory && window.quillory.firstFrameAt);
-    const fromCopy = await page.evaluate(() => window.quillory.pref("tic"));
-    if (!(fromCopy >= 1)) fail(`after a damaged save the game holds ${fromCopy} pictures done, not its last good copy's`);
-    const asideFiles = await page.evaluate(() => window.quillory.module.FS.readdir("/data").filter((f) => f.includes(".damaged-")));
-    if (asideFiles.length !== 1) fail(`the damaged save was not kept aside once (${asideFiles.join(", ")})`);
-    // The good copy is back in the save's place at once, not at the next change.
-    const writtenBack = await page.evaluate(() => {
-      const FS = window.quillory.module.FS;
-      const read = (f) => new TextDecoder().decode(FS.readFile(f));
-      return FS.analyzePath("/data/hr2x.txt").exists && read("/data/hr2x.txt") === read("/data/hr2x.txt.bak");
-    });
-    if (!writtenBack) fail("after a damaged save the good copy was not written back in its place");
-    // The damaged save is reported at error level, as it should be; nothing else is an error.
-    if (unusedPreloads.length) fail(`the page preloads what the game does not use:\n  ${unusedPreloads.join("\n  ")}`);
-    const unexpected = errors.filter((e) => !/hr2x\.txt does not load|Saved game damaged, kept as/.test(e));
-    if (unexpected.length) fail(`the page reported errors:\n  ${unexpected.join("\n  ")}`);
-    console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
-                `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
   } finally {
-    if (context) await context.close();
-    server.kill();
-    rmSync(profile, { recursive: true, force: true });
-    rmSync(dataDir, { recursive: true, force: true });
+      rmSync(dataDir, { recursive: true, force: true });
   }
 }
 

@@ -2,25 +2,14 @@
 // (no answer at all, or the server busy) and starts and plays as if nothing had happened. Here the
 // main menu's interface page is refused twice by a busy server (the page's own early request and
 // the game's) and the first picture's data is cut off once.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumFlags, fail, press, startServer, until } from "./browser.mjs";
+import { fail, press, until, withBrowser } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const click = (page, x, y) => page.mouse.click(x, y);
 
-const { server, address } = startServer(root);
-const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
-let context;
-try {
-  const url = await address;
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(), viewport: { width: 1334, height: 750 },
-  });
-  const page = context.pages()[0] || (await context.newPage());
+await withBrowser(root, { viewport: { width: 1334, height: 750 } }, async ({ page, url }) => {
   const said = [];
   page.on("console", (m) => said.push(m.text()));
   // How many times each troubled file has been asked for, and what each of those tries gets.
@@ -48,8 +37,4 @@ try {
   if (gaveUp.length) fail(`the game gave up on a file:\n  ${gaveUp.join("\n  ")}`);
   if (!said.some((t) => /asked for again/.test(t))) fail("the game never said it asked for a file again");
   console.log(`ok: files refused or cut off were asked for again (${Object.entries(asked).filter(([p]) => p in troubles).map(([p, n]) => `${p} ${n} times`).join(", ")}) and the first picture played`);
-} finally {
-  if (context) await context.close();
-  server.kill();
-  rmSync(profile, { recursive: true, force: true });
-}
+});

@@ -6,12 +6,10 @@
 //   node tests/web/touch.test.mjs [--screenshots FOLDER]
 //
 // Needs build-web/ (scripts/web --build-only).
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumFlags, fail, playFirstPicture, sleep, startServer, until } from "./browser.mjs";
+import { fail, playFirstPicture, sleep, until, withBrowser } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const shotsAt = process.argv.indexOf("--screenshots");
@@ -60,16 +58,8 @@ async function emptySpot(page, clear = 80) {
 }
 
 async function main() {
-  const { server, address } = startServer(root);
-  const profile = mkdtempSync(path.join(tmpdir(), "quillory-phone-"));
-  let context;
-  try {
-    const url = await address;
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: "/usr/bin/chromium", headless: true, args: chromiumFlags(), viewport,
-      deviceScaleFactor: 3, hasTouch: true, isMobile: true,
-    });
-    const page = context.pages()[0] || (await context.newPage());
+  const phone = { viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+  await withBrowser(root, phone, async ({ context, page, url }) => {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
@@ -113,11 +103,7 @@ async function main() {
     if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);
     console.log(`ok: first picture played by touch on a phone screen, a pinch zoomed from ${zoom.before.toFixed(2)} ` +
                 `to ${zoom.after.toFixed(2)}`);
-  } finally {
-    if (context) await context.close();
-    server.kill();
-    rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 main().catch((e) => {
