@@ -48,10 +48,12 @@ FrameBuilder::~FrameBuilder() = default;
 void FrameBuilder::wantPicture(int picture, platform::Log& log) {
     Parts& p = *parts_;
     if (picture < 0) return;
-    if (const content::PictureMesh* mesh = p.world.pictures().get(picture, p.sprites.atlas(), log))
-        for (const content::PictureBatch& batch : mesh->batches)
-            if (std::find(p.data.pagesWanted.begin(), p.data.pagesWanted.end(), atlasPage(batch.page)) == p.data.pagesWanted.end())
-                p.data.pagesWanted.push_back(atlasPage(batch.page));
+    const content::PictureMesh* mesh = p.world.pictures().get(picture, p.sprites.atlas(), log);
+    if (!mesh) return;
+    std::vector<TextureHandle>& wanted = p.data.pagesWanted;
+    for (const content::PictureBatch& batch : mesh->batches)
+        if (std::find(wanted.begin(), wanted.end(), atlasPage(batch.page)) == wanted.end())
+            wanted.push_back(atlasPage(batch.page));
 }
 
 const FrameBuilder::Stats& FrameBuilder::stats() const { return parts_->stats; }

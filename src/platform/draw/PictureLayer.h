@@ -44,7 +44,8 @@ private:
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool holds(const Region& o) const;
     };
-    static Region view(const content::PictureMesh& mesh, const platform::Affine& toFramebuffer, const FrameContext& frame);
+    static Region view(const content::PictureMesh& mesh, const platform::Affine& toFramebuffer,
+                       const FrameContext& frame);
     bool regionFor(const content::PictureMesh& mesh, float density, const Region& seen, const FrameContext& frame,
                    Region& out) const;
     // Texture pixel (origin bottom-left) of a point in picture units.

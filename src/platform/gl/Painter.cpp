@@ -75,8 +75,10 @@ size_t refill(GLenum target, const std::vector<T>& next, std::vector<T>& held) {
         size_t end = first + 1;
         for (size_t i = end; i < next.size() && i - end < joinWithin; ++i)
             if (!same(i)) end = i + 1;
-        glBufferSubData(target, GLintptr(first * sizeof(T)), GLsizeiptr((end - first) * sizeof(T)), next.data() + first);
-        std::copy(next.begin() + std::ptrdiff_t(first), next.begin() + std::ptrdiff_t(end), held.begin() + std::ptrdiff_t(first));
+        glBufferSubData(target, GLintptr(first * sizeof(T)), GLsizeiptr((end - first) * sizeof(T)),
+                        next.data() + first);
+        std::copy(next.begin() + std::ptrdiff_t(first), next.begin() + std::ptrdiff_t(end),
+                  held.begin() + std::ptrdiff_t(first));
         sent += (end - first) * sizeof(T);
         first = end;
     }
@@ -160,8 +162,8 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
     // The world and the interface in buffers of their own: a pan moves the picture's quads, and the
     // interface after them stays where it was in its buffer, unsent.
     const size_t draws = data.list.draws().size(), split = std::min(data.interfaceFrom, draws);
-    const Counts frame =
-        paintList(data.list, data.width, data.height, resolve, {{0, split, &worldBuffers_}, {split, draws, &interfaceBuffers_}});
+    const Counts frame = paintList(data.list, data.width, data.height, resolve,
+                                   {{0, split, &worldBuffers_}, {split, draws, &interfaceBuffers_}});
     counts.drawCalls += frame.drawCalls;
     counts.quads += frame.quads;
     counts.textureBinds += frame.textureBinds;
@@ -228,7 +230,8 @@ Painter::Counts Painter::paintList(const draw::DrawList& list, int width, int he
             const auto* base = reinterpret_cast<const char*>(vertexBase * sizeof(draw::Vertex));
             glVertexAttribPointer(GLuint(position_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, x));
             glVertexAttribPointer(GLuint(texCoord_), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(draw::Vertex, u));
-            glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(draw::Vertex, rgba));
+            glVertexAttribPointer(GLuint(color_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                  base + offsetof(draw::Vertex, rgba));
             glDrawElements(GL_TRIANGLES, GLsizei(d.indices.size()), GL_UNSIGNED_SHORT,
                            reinterpret_cast<const void*>(indexBase * sizeof(uint16_t)));
             ++counts.drawCalls;

@@ -12,8 +12,8 @@
 namespace gl {
 
 // The textures behind draw data's handles: atlas pages, read from their files the first time a frame
-// uses or asks for them (the picture the game is about to show) and let go once no frame has used them for a while (the pages of a picture not being
-// played, the thumbnails during play); the glyph page, kept up to date with the glyph atlas; the
+// uses or asks for them (the picture the game is about to show) and let go once no frame has used
+// them for a while (the pages of a picture not being played, the thumbnails during play); the glyph page, kept up to date with the glyph atlas; the
 // picture's layer, held once; a transparent texel for what is not there; and, for a page not there
 // (yet), a stand-in with only its white block, so plain colours draw.
 class Textures {
