@@ -15,6 +15,11 @@ set(QUILLORY_INSTALL_PROGRAM "games" CACHE STRING "Folder of the installed progr
 set(QUILLORY_INSTALL_CONTENT "${CMAKE_INSTALL_DATADIR}/quillory")
 file(RELATIVE_PATH QUILLORY_INSTALLED_CONTENT "/prefix/${QUILLORY_INSTALL_PROGRAM}" "/prefix/${QUILLORY_INSTALL_CONTENT}")
 target_compile_definitions(quillory PRIVATE QUILLORY_INSTALLED_CONTENT="${QUILLORY_INSTALLED_CONTENT}")
+# A build that plays another build's content (QUILLORY_CONTENT_FROM) has no icon tool and installs
+# nothing of its own: the package comes from the build that makes the content.
+if(NOT TARGET quillory_icons)
+  return()
+endif()
 
 set(pkg "${CMAKE_BINARY_DIR}/packaging")
 set(src "${CMAKE_SOURCE_DIR}/packaging")
