@@ -73,9 +73,21 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS quillory RUNTIME DESTINATION "${QUILLORY_INSTALL_PROGRAM}")
 # The content the game plays: the sounds as Ogg Vorbis only (their WAV masters stay in the build), and
-# without the browser game's home-screen icons.
+# without the browser game's home-screen icons. The type is Debian's fonts-quicksand (which the build
+# copied it from, and which the package depends on), linked rather than kept twice.
 install(DIRECTORY "${QUILLORY_CONTENT_DIR}/" DESTINATION "${QUILLORY_INSTALL_CONTENT}"
-        PATTERN "*.wav" EXCLUDE PATTERN "icons" EXCLUDE)
+        PATTERN "*.wav" EXCLUDE PATTERN "icons" EXCLUDE PATTERN "fonts" EXCLUDE)
+# Each link relative (as Debian wants a link inside /usr), made as it is installed, from where the
+# game's fonts folder will be to the font's folder.
+install(CODE "
+  set(fonts \"\${CMAKE_INSTALL_PREFIX}/${QUILLORY_INSTALL_CONTENT}/fonts\")
+  file(RELATIVE_PATH source \"\${fonts}\" \"${QUILLORY_FONT_SOURCE_DIR}\")
+  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${fonts}\")
+  foreach(font ${QUILLORY_FONTS})
+    message(STATUS \"Linking: \$ENV{DESTDIR}\${fonts}/\${font} -> \${source}/\${font}\")
+    file(CREATE_LINK \"\${source}/\${font}\" \"\$ENV{DESTDIR}\${fonts}/\${font}\" SYMBOLIC)
+  endforeach()")
+install(FILES "${QUILLORY_CONTENT_DIR}/fonts/OFL.txt" DESTINATION "${QUILLORY_INSTALL_CONTENT}/fonts")
 install(FILES "${pkg}/${QUILLORY_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${pkg}/${QUILLORY_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 foreach(size ${QUILLORY_ICON_SIZES})
@@ -89,7 +101,7 @@ install(FILES "${pkg}/copyright" "${pkg}/changelog.gz" DESTINATION "${CMAKE_INST
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/examples/" DESTINATION "${CMAKE_INSTALL_DOCDIR}/examples")
 
 # The Debian package (cpack -G DEB, scripts/package): its dependencies are the shared libraries the
-# program links, found by dpkg-shlibdeps.
+# program links, found by dpkg-shlibdeps, and the font.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillory)
 set(CPACK_PACKAGE_VENDOR "The Quillory developers")
@@ -101,6 +113,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLORY_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-quicksand)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hidden-object game in big illustrated pictures")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each level of Quillory is one large illustrated picture hiding several copies
