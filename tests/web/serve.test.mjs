@@ -2,9 +2,10 @@
 // configuration): only the site's files, sent compressed where the browser accepts it and the copy
 // is smaller, with the right types, no listings, nothing outside the site, no version banner, and
 // answers that revalidate by content (304 for a copy the browser holds); nginx with every header of
-// web/headers.txt on every answer.
+// web/headers.txt on every answer, whose Content-Security-Policy allows the page's inline handlers.
 //
 //   node tests/web/serve.test.mjs [--nginx]     (needs build-web/site, see scripts/web)
+import { createHash } from "node:crypto";
 import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -46,6 +47,17 @@ const carriesShared = (r, what) => {
   if (!nginx) return;
   for (const [name, value] of shared) check(r.headers[name] === value, `${what}: ${name} is ${r.headers[name]}`);
 };
+
+// The page runs under the policy: each inline handler of index.html (onload="...") and inline script
+// is allowed by its hash, or the browser refuses to run it and the game never starts.
+const policy = (shared.find(([name]) => name === "content-security-policy") || [])[1] || "";
+const page = readFileSync(path.join(root, "web/index.html"), "utf8");
+const inline = [...page.matchAll(/\son[a-z]+="([^"]*)"/g), ...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
+for (const code of inline) {
+  const hash = `'sha256-${createHash("sha256").update(code).digest("base64")}'`;
+  check(policy.includes(hash), `web/headers.txt's Content-Security-Policy does not allow the page's inline "${code}" (${hash})`);
+}
+check(/frame-ancestors 'none'/.test(policy), "the Content-Security-Policy lets other sites frame the game");
 
 const { server, port: portPromise } = startSite(root);
 try {
