@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/ContentLocation.h"
 #include "runtime/ScriptDriver.h"
 #ifdef QUILLORY_DESKTOP
 #include "app/desktop/DesktopGame.h"
@@ -25,7 +26,8 @@ const char* kUsage =
     "                     a fresh temporary folder for a script)\n"
     "  --screen WxH       window or screen size in pixels (default 1334x750)\n"
     "  --seed N           seed of the game's random numbers (default 1 for a script)\n"
-    "  --content-dir DIR  the built pictures, sounds and fonts (default: the build's)\n";
+    "  --content-dir DIR  the built pictures, sounds and fonts (default: the installed\n"
+    "                     share/quillory beside the program, else the build's)\n";
 
 int runScript(runtime::ScriptDriver& driver, const std::string& script) {
     if (script == "-") return driver.run(std::cin, std::cout, std::cerr);
@@ -55,11 +57,8 @@ int main(int argc, char** argv) {
     runtime::HeadlessGame::Options options;
     bool headless = false, seeded = false;
     std::string script;
-#ifdef QUILLORY_CONTENT_DIR
-    std::string contentDir = QUILLORY_CONTENT_DIR;
-#else
-    std::string contentDir;
-#endif
+    std::string contentDir = app::defaultContentDir();
+    options.assetsDir = contentDir + "/data";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* name) -> std::string {
@@ -119,7 +118,7 @@ int main(int argc, char** argv) {
         }
         DesktopGame::Options desktop;
         desktop.dataDir = options.dataDir;
-        desktop.assetsDir = QUILLORY_DATA_DIR;
+        desktop.assetsDir = options.assetsDir;
         desktop.contentDir = contentDir;
         desktop.width = options.width;
         desktop.height = options.height;

@@ -1,8 +1,9 @@
 // What the browser tests and the browser benchmarks (bench/web/) share: scripts/web's server, Debian's
 // headless Chromium, waiting on the page's test hook, and the first picture played through with a
 // given way of tapping the page.
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import net from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
@@ -31,6 +32,82 @@ export function startServer(root) {
   return { server, address, port };
 }
 
+// A free port of 127.0.0.1, for a server that cannot pick one itself.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.on("error", reject);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Resolves once something accepts connections on the port; rejects when `stopped` does first.
+async function accepting(port, stopped, timeout = 30000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const open = await new Promise((resolve) => {
+      const socket = net.connect(port, "127.0.0.1", () => { socket.destroy(); resolve(true); });
+      socket.on("error", () => resolve(false));
+    });
+    if (open) return;
+    if (stopped.exited) throw new Error(`the server stopped: ${stopped.output}`);
+    if (Date.now() > until) throw new Error(`nothing answered on port ${port} within ${timeout / 1000} s`);
+    await sleep(50);
+  }
+}
+
+// Debian's nginx serving build-web/site with the site's own configuration (scripts/nginx-site), on a
+// free port of 127.0.0.1: in the foreground, with a prefix, temporary folders and log of its own,
+// the brotli module loaded as Debian's enabled modules say. Stopped (and its folder removed) by
+// server.kill(), as scripts/web's server is.
+export function startNginx(root) {
+  const prefix = mkdtempSync(path.join(tmpdir(), "quillory-nginx-"));
+  const stopped = { exited: false, output: "" };
+  let child = null, stopping = false;
+  const address = (async () => {
+    try {
+      const port = await freePort();
+      // Debian's module snippets name their files relative to nginx's prefix.
+      symlinkSync("/usr/lib/nginx/modules", path.join(prefix, "modules"));
+      mkdirSync(path.join(prefix, "temp"));
+      const site = execFileSync(path.join(root, "scripts/nginx-site"), [path.join(root, "build-web/site"), `127.0.0.1:${port}`]);
+      writeFileSync(path.join(prefix, "site.conf"), site);
+      const temp = (name) => `${name}_temp_path ${path.join(prefix, "temp", name)};`;
+      writeFileSync(path.join(prefix, "nginx.conf"), [
+        "daemon off;", "worker_processes 1;", `pid ${path.join(prefix, "nginx.pid")};`, "error_log stderr warn;",
+        existsSync("/etc/nginx/modules-enabled") ? "include /etc/nginx/modules-enabled/*.conf;" : "",
+        "events { worker_connections 256; }",
+        "http {", "access_log off;", ...["client_body", "proxy", "fastcgi", "uwsgi", "scgi"].map(temp),
+        `include ${path.join(prefix, "site.conf")};`, "}", ""].join("\n"));
+      if (stopping) throw new Error("stopped before it started");
+      child = spawn("/usr/sbin/nginx", ["-p", prefix, "-c", path.join(prefix, "nginx.conf"), "-e", "stderr"],
+                    { stdio: ["ignore", "ignore", "pipe"] });
+      child.stderr.on("data", (chunk) => { stopped.output += chunk; process.stderr.write(chunk); });
+      child.on("exit", () => { stopped.exited = true; rmSync(prefix, { recursive: true, force: true }); });
+      await accepting(port, stopped);
+      return `http://127.0.0.1:${port}/`;
+    } catch (e) {
+      if (!child) rmSync(prefix, { recursive: true, force: true });
+      throw e;
+    }
+  })();
+  const server = {
+    kill() {
+      stopping = true;
+      if (child && !stopped.exited) child.kill("SIGTERM");
+    },
+  };
+  const port = address.then((a) => Number(new URL(a).port));
+  return { server, address, port };
+}
+
+// The server a test plays against: scripts/web's own, or nginx when the test is given --nginx.
+export const serverName = () => (process.argv.includes("--nginx") ? "nginx" : "scripts/web");
+export const startSite = (root) => (serverName() === "nginx" ? startNginx(root) : startServer(root));
+
 export function chromiumFlags() {
   const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
@@ -47,10 +124,10 @@ export function launchChromium(profile, options = {}) {
   });
 }
 
-// scripts/web's server and Chromium on a fresh profile, given to `body` as { context, page, url };
-// both are closed and the profile removed however `body` ends.
+// The test's server (startSite) and Chromium on a fresh profile, given to `body` as { context, page,
+// url }; both are closed and the profile removed however `body` ends.
 export async function withBrowser(root, options, body) {
-  const { server, address } = startServer(root);
+  const { server, address } = startSite(root);
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
   let context;
   try {

@@ -5,7 +5,8 @@
 // starts from the service worker's copies, keeps the saved game, shows the picture list with its
 // thumbnails and plays the next picture.
 //
-//   node tests/web/phone.test.mjs [--shots DIR]     (needs build-web/, see scripts/web)
+//   node tests/web/phone.test.mjs [--nginx] [--shots DIR]     (needs build-web/, see scripts/web;
+//                                                           --nginx: served by nginx)
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";

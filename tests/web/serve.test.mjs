@@ -1,14 +1,17 @@
-// scripts/web's server on the built site: only the site's files, sent compressed where the browser
-// accepts it and the copy is smaller, with the right types, no listings, nothing outside the site,
-// no version banner, and answers that revalidate by content (304 for a copy the browser holds).
+// scripts/web's server on the built site (or, with --nginx, Debian's nginx with the site's
+// configuration): only the site's files, sent compressed where the browser accepts it and the copy
+// is smaller, with the right types, no listings, nothing outside the site, no version banner, and
+// answers that revalidate by content (304 for a copy the browser holds); nginx with every header of
+// web/headers.txt on every answer, whose Content-Security-Policy allows the page's inline handlers.
 //
-//   node tests/web/serve.test.mjs      (needs build-web/site, see scripts/web)
+//   node tests/web/serve.test.mjs [--nginx]     (needs build-web/site, see scripts/web)
+import { createHash } from "node:crypto";
 import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
-import { startServer } from "./browser.mjs";
+import { serverName, startSite } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.join(root, "build-web/site");
@@ -31,7 +34,32 @@ function get(port, rawPath, headers = {}, method = "GET") {
 const decode = (r) => r.headers["content-encoding"] === "br" ? brotliDecompressSync(r.body)
   : r.headers["content-encoding"] === "gzip" ? gunzipSync(r.body) : r.body;
 
-const { server, port: portPromise } = startServer(root);
+// Where the two servers may differ: nginx names itself (without its version), sends a file's copy
+// without weighing it against the file (a PNG's can be larger), and refuses a path that climbs out of the
+// site as a bad request.
+const nginx = serverName() === "nginx";
+const noBanner = (r) => (nginx ? r.headers.server === "nginx" : !("server" in r.headers));
+const refusal = nginx ? [400, 404] : [404];
+// The headers every answer carries, from the file both servers read.
+const shared = readFileSync(path.join(root, "web/headers.txt"), "utf8").split("\n").filter((l) => l.trim())
+  .map((l) => { const at = l.indexOf(":"); return [l.slice(0, at).toLowerCase(), l.slice(at + 1).trim()]; });
+const carriesShared = (r, what) => {
+  if (!nginx) return;
+  for (const [name, value] of shared) check(r.headers[name] === value, `${what}: ${name} is ${r.headers[name]}`);
+};
+
+// The page runs under the policy: each inline handler of index.html (onload="...") and inline script
+// is allowed by its hash, or the browser refuses to run it and the game never starts.
+const policy = (shared.find(([name]) => name === "content-security-policy") || [])[1] || "";
+const page = readFileSync(path.join(root, "web/index.html"), "utf8");
+const inline = [...page.matchAll(/\son[a-z]+="([^"]*)"/g), ...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
+for (const code of inline) {
+  const hash = `'sha256-${createHash("sha256").update(code).digest("base64")}'`;
+  check(policy.includes(hash), `web/headers.txt's Content-Security-Policy does not allow the page's inline "${code}" (${hash})`);
+}
+check(/frame-ancestors 'none'/.test(policy), "the Content-Security-Policy lets other sites frame the game");
+
+const { server, port: portPromise } = startSite(root);
 try {
   const port = await portPromise;
 
@@ -64,7 +92,9 @@ try {
       check(decode(r).equals(bytes), `${what}: the bytes are not the file's`);
       check(r.headers["cache-control"] === "no-cache" && /^"[0-9a-f-a-z]+"$/.test(r.headers.etag || ""),
             `${what}: caching headers ${r.headers["cache-control"]} ${r.headers.etag}`);
-      check(!("server" in r.headers), `${what}: a Server header (${r.headers.server})`);
+      check(noBanner(r), `${what}: a Server header (${r.headers.server})`);
+      check(r.headers.vary === "Accept-Encoding", `${what}: Vary ${r.headers.vary}`);
+      carriesShared(r, what);
     }
   }
 
@@ -72,7 +102,7 @@ try {
   const png = "content/atlas/ui-0.png";
   const pngRaw = statSync(path.join(site, png)).size, pngBr = statSync(path.join(site, png + ".br")).size;
   const pngAnswer = await get(port, "/" + png, { "Accept-Encoding": "br" });
-  check((pngAnswer.headers["content-encoding"] === "br") === (pngBr < pngRaw), `${png}: sent ${pngAnswer.headers["content-encoding"]} though its copy is ${pngBr} of ${pngRaw} bytes`);
+  check((pngAnswer.headers["content-encoding"] === "br") === (pngBr < pngRaw || nginx), `${png}: sent ${pngAnswer.headers["content-encoding"]} though its copy is ${pngBr} of ${pngRaw} bytes`);
 
   // A copy the browser holds: 304 with no body, for the same encoding; a changed one is sent whole.
   const first = await get(port, "/quillory.wasm", { "Accept-Encoding": "br" });
@@ -89,11 +119,12 @@ try {
                    "//etc/passwd", "/%2fetc/passwd", "/index.html%00.png", "/missing.js"];
   for (const url of refused) {
     const r = await get(port, url);
-    check(r.status === 404, `${url}: status ${r.status}`);
-    check(!/<a href|Directory listing|Python|SimpleHTTP/i.test(r.body.toString()), `${url}: the answer names a listing or the server`);
+    check(refusal.includes(r.status), `${url}: status ${r.status}`);
+    check(!/<a href|Directory listing|Python|SimpleHTTP|nginx\//i.test(r.body.toString()), `${url}: the answer names a listing or the server`);
+    carriesShared(r, url);
   }
   const post = await get(port, "/index.html", {}, "POST");
-  check(post.status >= 400 && !("server" in post.headers) && !/Python/.test(post.body.toString()),
+  check(post.status >= 400 && noBanner(post) && !/Python|nginx\//.test(post.body.toString()),
         `POST: status ${post.status}, server ${post.headers.server}`);
 } finally {
   server.kill();
@@ -102,4 +133,4 @@ if (failures.length) {
   console.error(`server test failed:\n  ${failures.join("\n  ")}`);
   process.exit(1);
 }
-console.log("ok: the server sends the site's files compressed, with their types, and nothing else");
+console.log(`ok: ${serverName()} sends the site's files compressed, with their types, and nothing else`);
