@@ -13,11 +13,11 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/draw/DrawList.h"
-#include "platform/gl/Painter.h"
-#include "platform/gl/Texture.h"
-#include "platform/sdl/PointerEvents.h"
-#include "platform/sdl/Shell.h"
+#include "render/draw/DrawList.h"
+#include "render/gl/Painter.h"
+#include "render/gl/Texture.h"
+#include "backends/sdl/PointerEvents.h"
+#include "backends/sdl/Shell.h"
 #include "runtime/ScriptDriver.h"
 
 namespace {

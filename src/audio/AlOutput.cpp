@@ -1,4 +1,4 @@
-#include "platform/audio/AlOutput.h"
+#include "audio/AlOutput.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

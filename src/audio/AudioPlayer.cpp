@@ -1,12 +1,12 @@
-#include "platform/audio/AudioPlayer.h"
+#include "audio/AudioPlayer.h"
 
 #include <AL/al.h>
 
 #include <algorithm>
 #include <typeinfo>
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
 
 namespace audio {

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/audio/AlOutput.h"
-#include "platform/audio/SoundBank.h"
+#include "audio/AlOutput.h"
+#include "audio/SoundBank.h"
 
 namespace platform {
 class AudioSource;

@@ -1,9 +1,9 @@
-#include "platform/audio/SoundBank.h"
+#include "audio/SoundBank.h"
 
 #include <AL/al.h>
 
 #include "platform/Log.h"
-#include "platform/audio/Vorbis.h"
+#include "audio/Vorbis.h"
 
 namespace audio {
 

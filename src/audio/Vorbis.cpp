@@ -1,4 +1,4 @@
-#include "platform/audio/Vorbis.h"
+#include "audio/Vorbis.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/Wav.h"
+#include "audio/Wav.h"
 
 namespace audio {
 

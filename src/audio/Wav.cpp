@@ -1,4 +1,4 @@
-#include "platform/audio/Wav.h"
+#include "audio/Wav.h"
 
 #include <algorithm>
 #include <fstream>

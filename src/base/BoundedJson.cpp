@@ -1,4 +1,4 @@
-#include "platform/BoundedJson.h"
+#include "base/BoundedJson.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Smoothing.h"
+#include "base/Smoothing.h"
 
 #include <algorithm>
 

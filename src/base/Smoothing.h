@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Vec3.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

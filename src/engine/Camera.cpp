@@ -1,8 +1,8 @@
-#include "platform/Camera.h"
+#include "engine/Camera.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace platform {
 

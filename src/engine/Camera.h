@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "engine/Component.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

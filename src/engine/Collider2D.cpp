@@ -1,10 +1,10 @@
-#include "platform/Collider2D.h"
+#include "engine/Collider2D.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 
 namespace platform {
 

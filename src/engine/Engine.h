@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/Audio.h"
+#include "engine/Audio.h"
 #include "platform/Dispatcher.h"
-#include "platform/Input.h"
-#include "platform/PictureRequest.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "engine/Input.h"
+#include "engine/PictureRequest.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 
 namespace platform {
 

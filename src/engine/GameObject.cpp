@@ -1,9 +1,9 @@
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "engine/Component.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

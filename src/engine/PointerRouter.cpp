@@ -1,4 +1,4 @@
-#include "platform/PointerRouter.h"
+#include "engine/PointerRouter.h"
 
 #include <algorithm>
 #include <utility>

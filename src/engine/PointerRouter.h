@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/PointerEvent.h"
-#include "platform/Screen.h"
+#include "engine/Input.h"
+#include "engine/PointerEvent.h"
+#include "engine/Screen.h"
 
 namespace platform {
 

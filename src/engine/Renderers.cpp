@@ -1,6 +1,6 @@
-#include "platform/Renderers.h"
+#include "engine/Renderers.h"
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "base/Color.h"
+#include "engine/Component.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

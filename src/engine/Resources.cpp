@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "engine/Resources.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 #include <algorithm>
 
-#include "platform/Behaviour.h"
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/UiInput.h"
+#include "engine/UiInput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/UiLayout.h"
-#include "platform/Vec3.h"
+#include "engine/UiLayout.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

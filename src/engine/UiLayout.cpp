@@ -1,11 +1,11 @@
-#include "platform/UiLayout.h"
+#include "engine/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
 
 namespace platform {
 

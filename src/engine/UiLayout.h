@@ -2,8 +2,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "platform/Vec3.h"
+#include "engine/Screen.h"
+#include "base/Vec3.h"
 
 namespace platform {
 

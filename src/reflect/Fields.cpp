@@ -1,4 +1,4 @@
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 #include <charconv>
 #include <cstdio>

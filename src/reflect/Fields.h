@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Vec3.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "base/Vec3.h"
 
 namespace scene {
 // A float as the shortest decimal that reads back as the same float (2.6, not 2.5999999046325684).

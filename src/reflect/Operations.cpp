@@ -1,4 +1,4 @@
-#include "scene/Operations.h"
+#include "reflect/Operations.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,14 +3,14 @@
 #include <set>
 #include <string>
 
-#include "platform/UiInput.h"
-#include "platform/text/FontSet.h"
-#include "platform/text/TextLayout.h"
-#include "platform/UiLayout.h"
-#include "platform/desktop/BrowserLauncher.h"
-#include "platform/desktop/BrowserSocialNetwork.h"
-#include "platform/Ui.h"
-#include "platform/desktop/HouseAdverts.h"
+#include "engine/UiInput.h"
+#include "render/text/FontSet.h"
+#include "render/text/TextLayout.h"
+#include "engine/UiLayout.h"
+#include "backends/shared/BrowserLauncher.h"
+#include "backends/shared/BrowserSocialNetwork.h"
+#include "engine/Ui.h"
+#include "backends/shared/HouseAdverts.h"
 #include "support/BareEngine.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/Smoothing.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "base/Smoothing.h"
+#include "engine/Ui.h"
 #include "support/BareEngine.h"
 
 using platform::GameObject;

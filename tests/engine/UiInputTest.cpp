@@ -1,8 +1,8 @@
-#include "platform/UiInput.h"
+#include "engine/UiInput.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 #include "support/BareEngine.h"
 
 namespace {

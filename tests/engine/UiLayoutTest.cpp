@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/UiLayout.h"
-#include "platform/Ui.h"
+#include "engine/UiLayout.h"
+#include "engine/Ui.h"
 #include "support/BareEngine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

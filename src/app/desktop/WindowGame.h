@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/sdl/PointerEvents.h"
-#include "platform/sdl/Shell.h"
+#include "backends/sdl/PointerEvents.h"
+#include "backends/sdl/Shell.h"
 #include "runtime/HeadlessGame.h"
 #include "runtime/ScriptDriver.h"
 

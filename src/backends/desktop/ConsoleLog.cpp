@@ -1,4 +1,4 @@
-#include "platform/desktop/ConsoleLog.h"
+#include "backends/desktop/ConsoleLog.h"
 
 #include <iostream>
 

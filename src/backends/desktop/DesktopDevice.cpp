@@ -1,4 +1,4 @@
-#include "platform/desktop/DesktopDevice.h"
+#include "backends/desktop/DesktopDevice.h"
 
 #include <random>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Device.h"
-#include "platform/desktop/BrowserLauncher.h"
+#include "backends/shared/BrowserLauncher.h"
 
 namespace platform {
 class Files;

@@ -1,4 +1,4 @@
-#include "platform/headless/EventRecord.h"
+#include "backends/headless/EventRecord.h"
 
 namespace platform::headless {
 

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "platform/RecentItems.h"
+#include "base/RecentItems.h"
 
 namespace platform::headless {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/FaultyFiles.h"
+#include "backends/headless/FaultyFiles.h"
 
 namespace platform::headless {
 

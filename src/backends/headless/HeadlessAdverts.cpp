@@ -1,4 +1,4 @@
-#include "platform/headless/HeadlessAdverts.h"
+#include "backends/headless/HeadlessAdverts.h"
 
 namespace platform::headless {
 

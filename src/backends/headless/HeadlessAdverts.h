@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Adverts.h"
 #include "platform/Dispatcher.h"
-#include "platform/headless/EventRecord.h"
+#include "backends/headless/EventRecord.h"
 
 namespace platform::headless {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/HeadlessServices.h"
+#include "backends/headless/HeadlessServices.h"
 
 #include "platform/WallClock.h"
 

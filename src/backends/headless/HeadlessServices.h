@@ -6,7 +6,7 @@
 #include "platform/FileNotifications.h"
 #include "platform/Haptics.h"
 #include "platform/SocialNetwork.h"
-#include "platform/headless/EventRecord.h"
+#include "backends/headless/EventRecord.h"
 
 namespace platform::headless {
 

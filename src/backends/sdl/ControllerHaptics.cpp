@@ -1,4 +1,4 @@
-#include "platform/sdl/ControllerHaptics.h"
+#include "backends/sdl/ControllerHaptics.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/HangUp.h"
+#include "backends/sdl/HangUp.h"
 
 #include <signal.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/PointerEvents.h"
+#include "backends/sdl/PointerEvents.h"
 
 #include <SDL.h>
 

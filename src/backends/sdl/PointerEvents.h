@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Vec3.h"
+#include "base/Vec3.h"
 
 namespace sdl {
 

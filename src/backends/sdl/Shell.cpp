@@ -1,13 +1,13 @@
-#include "platform/sdl/Shell.h"
+#include "backends/sdl/Shell.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "platform/Engine.h"
-#include "platform/sdl/HangUp.h"
-#include "platform/sdl/WindowLoss.h"
+#include "engine/Engine.h"
+#include "backends/sdl/HangUp.h"
+#include "backends/sdl/WindowLoss.h"
 
 namespace sdl {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/PointerEvent.h"
-#include "platform/Presentation.h"
-#include "platform/Vec3.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/desktop/ConsoleLog.h"
-#include "platform/gl/Renderer.h"
-#include "platform/sdl/ControllerHaptics.h"
-#include "platform/sdl/PointerEvents.h"
-#include "platform/sdl/Window.h"
+#include "engine/PointerEvent.h"
+#include "engine/Presentation.h"
+#include "base/Vec3.h"
+#include "audio/AudioPlayer.h"
+#include "backends/desktop/ConsoleLog.h"
+#include "render/gl/Renderer.h"
+#include "backends/sdl/ControllerHaptics.h"
+#include "backends/sdl/PointerEvents.h"
+#include "backends/sdl/Window.h"
 
 union SDL_Event;
 

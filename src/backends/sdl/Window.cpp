@@ -1,6 +1,6 @@
-#include "platform/sdl/Window.h"
+#include "backends/sdl/Window.h"
 
-#include "platform/sdl/WindowLoss.h"
+#include "backends/sdl/WindowLoss.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowLoss.h"
+#include "backends/sdl/WindowLoss.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,4 +1,4 @@
-#include "platform/desktop/BrowserLauncher.h"
+#include "backends/shared/BrowserLauncher.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "platform/desktop/BrowserSocialNetwork.h"
+#include "backends/shared/BrowserSocialNetwork.h"
 
 #include <cctype>
 #include <cstdio>

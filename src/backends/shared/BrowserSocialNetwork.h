@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Dispatcher.h"
 #include "platform/SocialNetwork.h"
-#include "platform/desktop/BrowserLauncher.h"
+#include "backends/shared/BrowserLauncher.h"
 
 namespace platform::desktop {
 

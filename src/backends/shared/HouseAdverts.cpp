@@ -1,11 +1,11 @@
-#include "platform/desktop/HouseAdverts.h"
+#include "backends/shared/HouseAdverts.h"
 
 #include <cmath>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
 
 namespace platform::desktop {
 

@@ -1,4 +1,4 @@
-#include "platform/web/BrowserConsoleLog.h"
+#include "backends/web/BrowserConsoleLog.h"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "platform/web/ContentFetch.h"
+#include "backends/web/ContentFetch.h"
 
 #include <emscripten.h>
 #include <emscripten/wget.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/ContentSource.h"
+#include "backends/web/ContentSource.h"
 
 namespace platform::web {
 

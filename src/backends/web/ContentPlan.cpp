@@ -1,4 +1,4 @@
-#include "platform/web/ContentPlan.h"
+#include "backends/web/ContentPlan.h"
 
 #include <algorithm>
 #include <set>

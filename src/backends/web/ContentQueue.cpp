@@ -1,4 +1,4 @@
-#include "platform/web/ContentQueue.h"
+#include "backends/web/ContentQueue.h"
 
 #include <algorithm>
 

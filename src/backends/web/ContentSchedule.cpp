@@ -1,4 +1,4 @@
-#include "platform/web/ContentSchedule.h"
+#include "backends/web/ContentSchedule.h"
 
 #include <algorithm>
 

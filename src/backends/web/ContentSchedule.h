@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/Atlas.h"
-#include "platform/web/ContentPlan.h"
-#include "platform/web/ContentQueue.h"
-#include "platform/web/ContentSource.h"
+#include "backends/web/ContentPlan.h"
+#include "backends/web/ContentQueue.h"
+#include "backends/web/ContentSource.h"
 
 namespace platform {
 class Log;

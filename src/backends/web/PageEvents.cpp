@@ -1,4 +1,4 @@
-#include "platform/web/PageEvents.h"
+#include "backends/web/PageEvents.h"
 
 #include <emscripten/html5.h>
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/PointerEvent.h"
+#include "engine/PointerEvent.h"
 
 namespace platform::web {
 

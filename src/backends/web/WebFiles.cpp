@@ -1,6 +1,6 @@
-#include "platform/web/WebFiles.h"
+#include "backends/web/WebFiles.h"
 
-#include "platform/web/WebStorage.h"
+#include "backends/web/WebStorage.h"
 
 namespace platform::web {
 

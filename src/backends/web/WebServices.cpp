@@ -1,9 +1,9 @@
-#include "platform/web/WebServices.h"
+#include "backends/web/WebServices.h"
 
 #include <emscripten.h>
 
-#include "platform/desktop/BrowserLauncher.h"
-#include "platform/desktop/BrowserSocialNetwork.h"
+#include "backends/shared/BrowserLauncher.h"
+#include "backends/shared/BrowserSocialNetwork.h"
 
 namespace platform::web {
 

@@ -1,4 +1,4 @@
-#include "platform/web/WebStorage.h"
+#include "backends/web/WebStorage.h"
 
 #include <emscripten.h>
 

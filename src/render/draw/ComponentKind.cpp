@@ -1,11 +1,11 @@
-#include "platform/draw/ComponentKind.h"
+#include "render/draw/ComponentKind.h"
 
 #include <typeinfo>
 #include <unordered_map>
 
-#include "platform/Camera.h"
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
+#include "engine/Camera.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 
 namespace draw {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/Atlas.h"
-#include "platform/draw/DrawList.h"
-#include "platform/draw/PictureLayer.h"
-#include "platform/draw/TextureHandles.h"
+#include "render/draw/DrawList.h"
+#include "render/draw/PictureLayer.h"
+#include "render/draw/TextureHandles.h"
 
 namespace draw {
 

@@ -1,4 +1,4 @@
-#include "platform/draw/DrawList.h"
+#include "render/draw/DrawList.h"
 
 #include <algorithm>
 

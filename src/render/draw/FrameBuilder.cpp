@@ -1,16 +1,16 @@
-#include "platform/draw/FrameBuilder.h"
+#include "render/draw/FrameBuilder.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "platform/draw/GlyphAtlas.h"
-#include "platform/draw/InterfacePass.h"
-#include "platform/draw/Particles.h"
-#include "platform/draw/SpriteAtlas.h"
-#include "platform/draw/WorldPass.h"
-#include "platform/text/FontSet.h"
+#include "render/draw/GlyphAtlas.h"
+#include "render/draw/InterfacePass.h"
+#include "render/draw/Particles.h"
+#include "render/draw/SpriteAtlas.h"
+#include "render/draw/WorldPass.h"
+#include "render/text/FontSet.h"
 
 namespace draw {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/draw/DrawData.h"
+#include "render/draw/DrawData.h"
 
 namespace platform {
 class Engine;

@@ -1,4 +1,4 @@
-#include "platform/draw/FrameContext.h"
+#include "render/draw/FrameContext.h"
 
 #include <algorithm>
 #include <cmath>

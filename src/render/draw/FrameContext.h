@@ -3,11 +3,11 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/Color.h"
-#include "platform/UiLayout.h"
-#include "platform/Vec3.h"
-#include "platform/draw/DrawList.h"
-#include "platform/draw/SpriteAtlas.h"
+#include "base/Color.h"
+#include "engine/UiLayout.h"
+#include "base/Vec3.h"
+#include "render/draw/DrawList.h"
+#include "render/draw/SpriteAtlas.h"
 
 namespace platform {
 class Log;

@@ -1,12 +1,12 @@
-#include "platform/draw/GlyphAtlas.h"
+#include "render/draw/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/draw/DrawList.h"
-#include "platform/draw/TextureHandles.h"
-#include "platform/text/Font.h"
+#include "render/draw/DrawList.h"
+#include "render/draw/TextureHandles.h"
+#include "render/text/Font.h"
 
 namespace draw {
 

@@ -1,13 +1,13 @@
-#include "platform/draw/InterfacePass.h"
+#include "render/draw/InterfacePass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
-#include "platform/Engine.h"
-#include "platform/Ui.h"
-#include "platform/draw/ComponentKind.h"
-#include "platform/draw/Particles.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "render/draw/ComponentKind.h"
+#include "render/draw/Particles.h"
 
 namespace draw {
 

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/UiLayout.h"
-#include "platform/draw/FrameContext.h"
-#include "platform/draw/GlyphAtlas.h"
-#include "platform/text/FontSet.h"
-#include "platform/text/TextLayout.h"
+#include "engine/UiLayout.h"
+#include "render/draw/FrameContext.h"
+#include "render/draw/GlyphAtlas.h"
+#include "render/text/FontSet.h"
+#include "render/text/TextLayout.h"
 
 namespace platform {
 class Engine;

@@ -1,9 +1,9 @@
-#include "platform/draw/Particles.h"
+#include "render/draw/Particles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 
 namespace draw {
 

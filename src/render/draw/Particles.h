@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Vec3.h"
-#include "platform/draw/FrameContext.h"
+#include "base/Vec3.h"
+#include "render/draw/FrameContext.h"
 
 namespace platform {
 class ParticleBurst;

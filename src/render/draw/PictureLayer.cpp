@@ -1,4 +1,4 @@
-#include "platform/draw/PictureLayer.h"
+#include "render/draw/PictureLayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "content/PictureMesh.h"
-#include "platform/Color.h"
-#include "platform/UiLayout.h"
-#include "platform/draw/DrawList.h"
-#include "platform/draw/FrameContext.h"
+#include "base/Color.h"
+#include "engine/UiLayout.h"
+#include "render/draw/DrawList.h"
+#include "render/draw/FrameContext.h"
 
 namespace draw {
 

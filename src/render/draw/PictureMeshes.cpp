@@ -1,4 +1,4 @@
-#include "platform/draw/PictureMeshes.h"
+#include "render/draw/PictureMeshes.h"
 
 #include <filesystem>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "platform/draw/SpriteAtlas.h"
+#include "render/draw/SpriteAtlas.h"
 
-#include "platform/draw/DrawList.h"
+#include "render/draw/DrawList.h"
 
 namespace draw {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/Atlas.h"
-#include "platform/draw/TextureHandles.h"
+#include "render/draw/TextureHandles.h"
 
 namespace draw {
 

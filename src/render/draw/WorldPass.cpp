@@ -1,13 +1,13 @@
-#include "platform/draw/WorldPass.h"
+#include "render/draw/WorldPass.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
-#include "platform/draw/Particles.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
+#include "render/draw/Particles.h"
 
 namespace draw {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw/ComponentKind.h"
-#include "platform/draw/FrameContext.h"
-#include "platform/draw/PictureMeshes.h"
-#include "platform/draw/PictureLayer.h"
+#include "render/draw/ComponentKind.h"
+#include "render/draw/FrameContext.h"
+#include "render/draw/PictureMeshes.h"
+#include "render/draw/PictureLayer.h"
 
 namespace platform {
 class Camera;

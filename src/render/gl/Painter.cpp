@@ -1,4 +1,4 @@
-#include "platform/gl/Painter.h"
+#include "render/gl/Painter.h"
 
 #include <algorithm>
 #include <cstddef>

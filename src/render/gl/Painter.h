@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw/DrawData.h"
-#include "platform/gl/Textures.h"
+#include "render/draw/DrawData.h"
+#include "render/gl/Textures.h"
 
 namespace gl {
 

@@ -1,15 +1,15 @@
-#include "platform/gl/Renderer.h"
+#include "render/gl/Renderer.h"
 
 #include <GLES2/gl2.h>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "platform/draw/FrameBuilder.h"
-#include "platform/gl/Painter.h"
+#include "render/draw/FrameBuilder.h"
+#include "render/gl/Painter.h"
 
 namespace gl {
 
-// A frame is built as draw data (platform/draw), then painted.
+// A frame is built as draw data (render/draw), then painted.
 struct Renderer::Parts {
     explicit Parts(const std::string& contentDir) : builder(contentDir) {}
     draw::FrameBuilder builder;

@@ -1,4 +1,4 @@
-#include "platform/gl/Texture.h"
+#include "render/gl/Texture.h"
 
 #include <stb_image.h>
 

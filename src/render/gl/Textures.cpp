@@ -1,4 +1,4 @@
-#include "platform/gl/Textures.h"
+#include "render/gl/Textures.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw/DrawData.h"
-#include "platform/gl/Texture.h"
+#include "render/draw/DrawData.h"
+#include "render/gl/Texture.h"
 
 namespace gl {
 

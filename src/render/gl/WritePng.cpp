@@ -1,6 +1,6 @@
 #include <stb_image_write.h>
 
-#include "platform/gl/Renderer.h"
+#include "render/gl/Renderer.h"
 
 namespace gl {
 

@@ -1,9 +1,9 @@
-#include "platform/text/Font.h"
+#include "render/text/Font.h"
 
 #include <stb_truetype.h>
 
 #include "content/TextFile.h"
-#include "platform/text/FontCheck.h"
+#include "render/text/FontCheck.h"
 
 namespace text {
 

@@ -1,4 +1,4 @@
-#include "platform/text/FontCheck.h"
+#include "render/text/FontCheck.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/text/FontSet.h"
+#include "render/text/FontSet.h"
 
 namespace text {
 

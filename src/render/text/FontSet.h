@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/text/Font.h"
+#include "render/text/Font.h"
 
 namespace text {
 

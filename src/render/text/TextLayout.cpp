@@ -1,9 +1,9 @@
-#include "platform/text/TextLayout.h"
+#include "render/text/TextLayout.h"
 
 #include <algorithm>
 
-#include "platform/text/Font.h"
-#include "platform/text/Utf8.h"
+#include "render/text/Font.h"
+#include "render/text/Utf8.h"
 
 namespace text {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 
 namespace text {
 

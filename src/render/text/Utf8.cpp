@@ -1,4 +1,4 @@
-#include "platform/text/Utf8.h"
+#include "render/text/Utf8.h"
 
 namespace text {
 
