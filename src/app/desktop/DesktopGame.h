@@ -19,6 +19,7 @@
 #include "backends/shared/HouseAdverts.h"
 #include "backends/sdl/Shell.h"
 #include "runtime/App.h"
+#include "app/desktop/WindowPresentation.h"
 
 // The game a person plays on the desktop: the real clock, the saved game in the data folder, the
 // desktop's services, and a loop at the display's rate until the window closes.
@@ -55,5 +56,6 @@ private:
     platform::desktop::BrowserSocialNetwork social_;
     platform::FileAnalytics analytics_;
     sdl::Shell shell_;
+    WindowPresentation presentation_;  // made once the shell's window holds its GL context
     std::unique_ptr<runtime::App> app_;
 };

@@ -3,6 +3,7 @@
 
 #include "backends/sdl/PointerEvents.h"
 #include "backends/sdl/Shell.h"
+#include "app/desktop/WindowPresentation.h"
 #include "runtime/HeadlessGame.h"
 #include "runtime/ScriptDriver.h"
 
@@ -29,5 +30,6 @@ private:
     sdl::PointerEvents events();
 
     sdl::Shell shell_;
+    WindowPresentation presentation_;
     platform::Vec3 pointer_;
 };

@@ -45,9 +45,7 @@ double seconds(Uint32 timestamp) { return double(timestamp) / 1000.0; }
 
 Shell::Shell(Options options)
     : options_(std::move(options)),
-      window_(options_.window),
-      renderer_(options_.contentDir),
-      audio_(options_.contentDir + "/sounds", soundLog_) {
+      window_(options_.window) {
     window_.drawableSize(width_, height_);
     ratio_ = window_.pixelRatio();
     closeOnHangUp();
@@ -61,7 +59,6 @@ void Shell::setBackground(bool background) {
     if (background == background_) return;
     background_ = background;
     backgroundChanged_ = true;
-    audio_.pauseAll(background);
 }
 
 bool Shell::takeBackgroundChange(bool& background) {
@@ -168,20 +165,6 @@ std::vector<PointerEvent> Shell::gather(platform::Engine& engine) {
     while (SDL_PollEvent(&e)) handle(e, out);
     if (hungUp() || windowLost()) closeRequested_ = true;
     return out;
-}
-
-void Shell::present(platform::Engine& engine, float) {
-    audio_.update(engine);
-    if (windowLost()) return;
-    renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); });
-    if (!windowLost()) window_.swap();
-}
-
-bool Shell::shot(const platform::Engine& engine, const std::string& path) {
-    renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); });
-    if (windowLost()) return false;
-    const auto pixels = renderer_.readPixels(width_, height_);
-    return gl::writePng(path, width_, height_, pixels);
 }
 
 }  // namespace sdl
