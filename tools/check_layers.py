@@ -3,7 +3,8 @@
 
 Reads every `#include "..."` of the sources, maps each file to its folder and each folder to a layer
 of the order below, then fails (exit 1, one line a fault) on:
-  - an include that points up, to a layer above the including folder's own;
+  - an include that points up, to a layer above the including folder's own, or sideways, to a layer
+    of the same level;
   - a cycle between folders (two folders that include each other, however indirectly), except between
     the folders of a layer declared as companions;
   - a folder under src/ that no layer names;
@@ -15,25 +16,31 @@ import os
 import re
 import sys
 
-# Lowest first. A folder may include its own layer and the layers below it. A layer's folders are
-# folders under src/; a folder's subfolders belong to it unless named themselves.
-LAYERS = [
-    ("base", ["base"], False),
-    # The picture data the content tools share with the game: it stands on base/ alone.
-    ("content", ["content"], False),
-    ("platform", ["platform"], False),
-    ("engine", ["engine"], False),
-    ("reflect", ["reflect"], False),
-    ("render", ["render/text", "render/draw", "render/gl"], False),
-    ("audio", ["audio"], False),
-    # The game controller and the subsystems it drives call each other: one layer of companions.
-    ("game", ["prefs", "core", "aids", "progress", "services", "tutorial", "ui"], True),
-    ("scene", ["scene"], False),
-    ("backends", ["backends/shared", "backends/desktop", "backends/headless", "backends/sdl",
-                  "backends/web"], False),
-    ("runtime", ["runtime"], False),
-    ("app", ["app"], False),
+# Lowest level first. A folder may include its own layer and the layers of lower levels; the layers
+# of one level stand side by side and include none of each other. A layer's folders are folders under
+# src/; a folder's subfolders belong to it unless named themselves.
+LEVELS = [
+    [("base", ["base"])],
+    # Content is the picture data the content tools share with the game: it stands on base/ alone.
+    [("content", ["content"]), ("platform", ["platform"])],
+    [("engine", ["engine"])],
+    # The shells and their services own no renderer and no sound: the app hands them a presentation.
+    [("backends", ["backends/shared", "backends/desktop", "backends/headless", "backends/sdl",
+                   "backends/web"]),
+     ("reflect", ["reflect"]),
+     ("render", ["render/text", "render/draw", "render/gl"]),
+     ("audio", ["audio"])],
+    [("game", ["prefs", "core", "aids", "progress", "services", "tutorial", "ui"])],
+    [("scene", ["scene"])],
+    [("runtime", ["runtime"])],
+    [("app", ["app"])],
 ]
+
+# The game controller and the subsystems it drives call each other: their folders may include each
+# other (they form one layer); the folders of every other layer may not.
+COMPANIONS = {"game"}
+
+LAYERS = [(name, level, folders) for level, layers in enumerate(LEVELS) for name, folders in layers]
 
 LARGEST_SHARE = 0.2
 SOURCE_SUFFIXES = (".h", ".cpp")
@@ -45,9 +52,9 @@ def folder_of(path):
 
 
 def layer_of(folder):
-    """The index of the layer and the declared folder that hold `folder`, or (None, None)."""
+    """The index in LAYERS of the layer and the declared folder that hold `folder`, or (None, None)."""
     best = (None, None)
-    for index, (_, folders, _) in enumerate(LAYERS):
+    for index, (_, _, folders) in enumerate(LAYERS):
         for declared in folders:
             if folder == declared or folder.startswith(declared + "/"):
                 if best[1] is None or len(declared) > len(best[1]):
@@ -91,10 +98,11 @@ def folder_edges(sources):
 def upward_includes(edges):
     faults = []
     for (a, b), example in sorted(edges.items()):
-        la, lb = layer_of(a)[0], layer_of(b)[0]
-        name_a, name_b = LAYERS[la][0], LAYERS[lb][0]
-        if lb > la:
+        (name_a, level_a, _), (name_b, level_b, _) = LAYERS[layer_of(a)[0]], LAYERS[layer_of(b)[0]]
+        if level_b > level_a:
             faults.append(f"upward include: {example} ({name_a} is below {name_b})")
+        elif level_b == level_a and name_a != name_b:
+            faults.append(f"sideways include: {example} ({name_a} and {name_b} stand side by side)")
     return faults
 
 
@@ -136,9 +144,9 @@ def cycles(edges):
 def cycle_faults(edges):
     faults = []
     for group in cycles(edges):
-        layers = {layer_of(folder)[0] for folder in group}
-        if len(layers) == 1 and LAYERS[layers.pop()][2]:
-            continue  # companions of one layer
+        layers = {LAYERS[layer_of(folder)[0]][0] for folder in group}
+        if len(layers) == 1 and layers <= COMPANIONS:
+            continue
         faults.append("folders include each other: " + ", ".join(group))
     return faults
 
@@ -176,7 +184,8 @@ def main(argv):
     for fault in faults:
         print(fault)
     if not faults:
-        print(f"layers hold: {', '.join(name for name, _, _ in LAYERS)} (lowest first)")
+        print("layers hold, lowest first: " +
+              "; ".join(", ".join(name for name, _ in layers) for layers in LEVELS))
     return 1 if faults else 0
 
 

@@ -49,7 +49,10 @@ class CheckLayers(unittest.TestCase):
              "upward include: base/Vec3.h includes engine/Scene.h"),
             ("content beyond base", {"content/Atlas.h": '#include "platform/Log.h"\n',
                                      "platform/Log.h": ""},
-             "upward include: content/Atlas.h includes platform/Log.h"),
+             "sideways include: content/Atlas.h includes platform/Log.h"),
+            ("a shell that draws", {"backends/sdl/Shell.h": '#include "render/gl/Renderer.h"\n',
+                                    "render/gl/Renderer.h": ""},
+             "sideways include: backends/sdl/Shell.h includes render/gl/Renderer.h"),
             ("two folders of one layer including each other", {
                 "render/draw/Pass.h": '#include "render/gl/Painter.h"\n',
                 "render/gl/Painter.h": '#include "render/draw/Pass.h"\n'},
