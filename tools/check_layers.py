@@ -82,7 +82,7 @@ def resolve(sources, including, name):
 
 
 def folder_edges(sources):
-    """{(from folder, to folder): [an example include]} between declared folders."""
+    """{(from folder, to folder): the first include making that arrow}, between declared folders."""
     edges = {}
     for path, text in sorted(sources.items()):
         for name in INCLUDE.findall(text):
