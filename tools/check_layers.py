@@ -5,8 +5,8 @@ Reads every `#include "..."` of the sources, maps each file to its folder and ea
 of the order below, then fails (exit 1, one line a fault) on:
   - an include that points up, to a layer above the including folder's own, or sideways, to a layer
     of the same level;
-  - a cycle between folders (two folders that include each other, however indirectly), except between
-    the folders of a layer declared as companions;
+  - a cycle between folders (two folders that include each other, however indirectly), except
+    between the folders of a layer declared as companions;
   - a folder under src/ that no layer names;
   - a top-level folder holding more than a fifth of the lines of src/.
 
@@ -17,8 +17,8 @@ import re
 import sys
 
 # Lowest level first. A folder may include its own layer and the layers of lower levels; the layers
-# of one level stand side by side and include none of each other. A layer's folders are folders under
-# src/; a folder's subfolders belong to it unless named themselves.
+# of one level stand side by side and include none of each other. A layer's folders are folders
+# under src/; a folder's subfolders belong to it unless named themselves.
 LEVELS = [
     [("base", ["base"])],
     # Content is the picture data the content tools share with the game: it stands on base/ alone.
@@ -52,7 +52,7 @@ def folder_of(path):
 
 
 def layer_of(folder):
-    """The index in LAYERS of the layer and the declared folder that hold `folder`, or (None, None)."""
+    """The index in LAYERS of the layer, and the declared folder, holding `folder`; or Nones."""
     best = (None, None)
     for index, (_, _, folders) in enumerate(LAYERS):
         for declared in folders:

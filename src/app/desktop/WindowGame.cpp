@@ -67,7 +67,8 @@ void WindowGame::pinch(float x, float y, float from, float to) {
 }
 
 void WindowGame::shot(const std::string& file) {
-    if (!presentation_.shot(engine(), file)) throw runtime::ScriptError("cannot write the frame to '" + file + "'");
+    if (!presentation_.shot(engine(), file))
+        throw runtime::ScriptError("cannot write the frame to '" + file + "'");
 }
 
 void WindowGame::wheel(float x, float y, float steps) {

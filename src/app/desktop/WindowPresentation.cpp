@@ -8,7 +8,8 @@ WindowPresentation::WindowPresentation(sdl::Window& window, const std::string& c
 
 bool WindowPresentation::draw(const platform::Engine& engine) {
     if (sdl::windowLost()) return false;
-    renderer_.draw(engine, engine.screen.width, engine.screen.height, [this] { return window_.stillThere(); });
+    const platform::Screen& screen = engine.screen;
+    renderer_.draw(engine, screen.width, screen.height, [this] { return window_.stillThere(); });
     return !sdl::windowLost();
 }
 
