@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/draw/FrameBuilder.h"
+#include "render/draw/FrameBuilder.h"
 #include "runtime/ScriptDriver.h"
 
 // Building a frame's draw data on the headless backend, without GL: the camera's view (the picture

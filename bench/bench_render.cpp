@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "OffscreenContext.h"
-#include "platform/draw/DrawList.h"
-#include "platform/gl/Painter.h"
-#include "platform/gl/Renderer.h"
-#include "platform/gl/Texture.h"
+#include "render/draw/DrawList.h"
+#include "render/gl/Painter.h"
+#include "render/gl/Renderer.h"
+#include "render/gl/Texture.h"
 #include "PlayFlick.h"
 #include "runtime/ScriptDriver.h"
 

@@ -2,14 +2,14 @@
 # player. Without SDL2 or OpenGL ES the build stays headless and `quillory` says so when asked for a window.
 find_package(SDL2 QUIET)
 pkg_check_modules(GLESV2 QUIET IMPORTED_TARGET glesv2)
-# Xlib, to outlive the window's destruction by another client (see src/platform/sdl/WindowLoss.h).
+# Xlib, to outlive the window's destruction by another client (see src/backends/sdl/WindowLoss.h).
 pkg_check_modules(X11 QUIET IMPORTED_TARGET x11)
 if(NOT SDL2_FOUND OR NOT GLESV2_FOUND OR NOT X11_FOUND OR NOT TARGET quillory_gl OR NOT TARGET quillory_audio)
   message(STATUS "Desktop window: SDL2, OpenGL ES 2 or Xlib not found; building the headless game only")
   return()
 endif()
 
-file(GLOB QUILLORY_DESKTOP_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/app/desktop/*.cpp)
+file(GLOB QUILLORY_DESKTOP_SOURCES CONFIGURE_DEPENDS src/backends/sdl/*.cpp src/app/desktop/*.cpp)
 add_library(quillory_sdl STATIC ${QUILLORY_DESKTOP_SOURCES})
 target_link_libraries(quillory_sdl PUBLIC quillory_game quillory_gl quillory_audio SDL2::SDL2 PkgConfig::GLESV2
   PkgConfig::X11)

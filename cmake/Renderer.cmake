@@ -5,13 +5,13 @@
 # player's stb_vorbis); their implementations are compiled here, so the browser build needs only the
 # headers.
 target_include_directories(quillory_game SYSTEM PRIVATE ${QUILLORY_STB_DIR})
-set_source_files_properties(src/platform/text/StbTruetype.cpp PROPERTIES COMPILE_OPTIONS -w)
+set_source_files_properties(src/render/text/StbTruetype.cpp PROPERTIES COMPILE_OPTIONS -w)
 
-file(GLOB QUILLORY_GL_SOURCES CONFIGURE_DEPENDS src/platform/gl/*.cpp)
+file(GLOB QUILLORY_GL_SOURCES CONFIGURE_DEPENDS src/render/gl/*.cpp)
 add_library(quillory_gl STATIC ${QUILLORY_GL_SOURCES})
 target_link_libraries(quillory_gl PUBLIC quillory_game)
 target_include_directories(quillory_gl SYSTEM PRIVATE ${QUILLORY_STB_DIR})
-set_source_files_properties(src/platform/gl/StbImage.cpp PROPERTIES COMPILE_OPTIONS -w)
+set_source_files_properties(src/render/gl/StbImage.cpp PROPERTIES COMPILE_OPTIONS -w)
 if(NOT EMSCRIPTEN)  # the browser gets WebGL 1 from Emscripten's own GLES2 library
   pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
   target_link_libraries(quillory_gl PUBLIC PkgConfig::GLESV2)

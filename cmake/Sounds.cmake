@@ -13,7 +13,7 @@ endif()
 set(QUILLORY_STB_DIR /usr/include/stb CACHE PATH "Folder holding Debian's stb headers (stb_vorbis.h, stb_image.h, stb_truetype.h)")
 
 # WAV files, shared by the synthesiser, the player and the tests (no OpenAL).
-add_library(quillory_wav STATIC src/platform/audio/Wav.cpp)
+add_library(quillory_wav STATIC src/audio/Wav.cpp)
 target_include_directories(quillory_wav PUBLIC src)
 
 if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN AND NOT QUILLORY_CONTENT_FROM)
@@ -66,12 +66,12 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN AND NOT QUILLORY_CONTENT_FROM)
 endif()
 
 # The player. In the browser, Emscripten's own OpenAL (-lopenal) stands in for openal-soft.
-file(GLOB QUILLORY_AUDIO_SOURCES CONFIGURE_DEPENDS src/platform/audio/*.cpp)
+file(GLOB QUILLORY_AUDIO_SOURCES CONFIGURE_DEPENDS src/audio/*.cpp)
 list(FILTER QUILLORY_AUDIO_SOURCES EXCLUDE REGEX "/Wav\\.cpp$")
 add_library(quillory_audio STATIC ${QUILLORY_AUDIO_SOURCES})
 # stb_vorbis decodes the clips, from Debian's libstb-dev as stb_image and stb_truetype do.
 target_include_directories(quillory_audio SYSTEM PRIVATE ${QUILLORY_STB_DIR})
-set_source_files_properties(src/platform/audio/Vorbis.cpp PROPERTIES COMPILE_OPTIONS -w)
+set_source_files_properties(src/audio/Vorbis.cpp PROPERTIES COMPILE_OPTIONS -w)
 target_link_libraries(quillory_audio PUBLIC quillory_game quillory_wav)
 if(EMSCRIPTEN)
   target_link_libraries(quillory_audio PUBLIC openal)

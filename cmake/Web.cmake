@@ -5,7 +5,7 @@
 if(NOT EMSCRIPTEN)
   file(GLOB QUILLORY_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/web/*.cpp)
   add_executable(quillory_web_tests ${QUILLORY_WEB_TEST_SOURCES}
-    src/platform/web/ContentPlan.cpp src/platform/web/ContentQueue.cpp src/platform/web/ContentSchedule.cpp)
+    src/backends/web/ContentPlan.cpp src/backends/web/ContentQueue.cpp src/backends/web/ContentSchedule.cpp)
   target_link_libraries(quillory_web_tests PRIVATE quillory_game GTest::gtest GTest::gtest_main)
   gtest_discover_tests(quillory_web_tests DISCOVERY_TIMEOUT 60)
   return()
@@ -18,7 +18,7 @@ set(QUILLORY_WEB_SITE "${CMAKE_BINARY_DIR}/site")
 # it is needed.
 target_compile_definitions(quillory_game PUBLIC QUILLORY_CONTENT_DIR="/content" QUILLORY_DATA_DIR="/assets")
 
-file(GLOB QUILLORY_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/web/*.cpp)
+file(GLOB QUILLORY_WEB_SOURCES CONFIGURE_DEPENDS src/backends/web/*.cpp src/app/web/*.cpp)
 add_executable(quillory_web ${QUILLORY_WEB_SOURCES})
 set_target_properties(quillory_web PROPERTIES OUTPUT_NAME quillory SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY "${QUILLORY_WEB_SITE}")

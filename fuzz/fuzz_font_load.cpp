@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/Font.h"
+#include "render/text/Font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text::Font font;

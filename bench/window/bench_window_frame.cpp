@@ -13,11 +13,12 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/draw/DrawList.h"
-#include "platform/gl/Painter.h"
-#include "platform/gl/Texture.h"
-#include "platform/sdl/PointerEvents.h"
-#include "platform/sdl/Shell.h"
+#include "render/draw/DrawList.h"
+#include "render/gl/Painter.h"
+#include "render/gl/Texture.h"
+#include "backends/sdl/PointerEvents.h"
+#include "backends/sdl/Shell.h"
+#include "app/desktop/WindowPresentation.h"
 #include "runtime/ScriptDriver.h"
 
 namespace {
@@ -40,7 +41,9 @@ double median(std::vector<double> v) {
 
 // The first picture in free play, as a new player reaches it, in a window of its own.
 struct PlayInWindow {
-    PlayInWindow(int width, int height) : driver(runtime::HeadlessGame::Options{}), shell(options(width, height)) {
+    PlayInWindow(int width, int height)
+        : driver(runtime::HeadlessGame::Options{}), shell(options(width, height)),
+          presentation(shell.window(), QUILLORY_CONTENT_DIR) {
         std::ostringstream out;
         for (const char* line : {"start", "frame 30", "press ppAcceptButton", "wait 0.6", "press findPlayButton",
                                  "wait 2", "tapworld 2.84 2.5", "wait 4", "press tutorialContinueButton", "wait 0.3"})
@@ -50,7 +53,6 @@ struct PlayInWindow {
         sdl::Shell::Options o;
         o.window.width = width;
         o.window.height = height;
-        o.contentDir = QUILLORY_CONTENT_DIR;
         o.scriptedPointerOnly = true;
         o.focusPauses = false;
         return o;
@@ -66,7 +68,7 @@ struct PlayInWindow {
         runtime::HeadlessGame& game = driver.game();
         const auto events = shell.gather(game.engine());
         game.clock().advance(1.0 / 60.0);
-        game.app().frame(1.f / 60.f, events, &shell);
+        game.app().frame(1.f / 60.f, events, &presentation);
     }
     // What the player does before frame `n` of a run.
     void act(Motion motion, int n) {
@@ -93,6 +95,7 @@ struct PlayInWindow {
 
     runtime::ScriptDriver driver;
     sdl::Shell shell;
+    WindowPresentation presentation;
 };
 
 void BM_PlayFrameAgainstFloor(benchmark::State& state) {
@@ -145,8 +148,8 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
         auto t = Clock::now();
         playFrame();
         const double p = millisecondsSince(t);
-        drawCalls = std::max(drawCalls, play.shell.renderer().stats().drawCalls);
-        uploads.push_back(double(play.shell.renderer().stats().uploadedBytes) / 1024);
+        drawCalls = std::max(drawCalls, play.presentation.renderer().stats().drawCalls);
+        uploads.push_back(double(play.presentation.renderer().stats().uploadedBytes) / 1024);
         t = Clock::now();
         floorFrame();
         const double f = millisecondsSince(t);

@@ -6,11 +6,11 @@
 #include "core/TapSolution.h"
 #include "aids/FindInfo.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/Smoothing.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "base/Random.h"
+#include "base/Smoothing.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 using platform::Vec3;
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Renderers.h"
-#include "platform/Vec3.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Renderers.h"
+#include "base/Vec3.h"
 
 class GAME;
 namespace scene {

@@ -1,6 +1,6 @@
 #include "core/Companions.h"
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void GAME::initDoggyHint(int hint) {
     if (!checkIndex("initDoggyHint", hint, doggyHints.size())) return;

@@ -1,7 +1,7 @@
 #include "aids/FindInfo.h"
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void FindInfo::initFindInfo(int lev) {
     if (!game->checkIndex("initFindInfo", lev, game->imagesToFind.size())) return;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
 
 class GAME;
 namespace scene {

@@ -1,9 +1,9 @@
 #include "aids/FindPopup.h"
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 namespace {
 // Play positions whose find-what popup starts a dog hint, and the hint each starts.

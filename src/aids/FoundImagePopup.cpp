@@ -1,10 +1,10 @@
 #include "aids/FoundImagePopup.h"
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "platform/Saturating.h"
-#include "platform/Smoothing.h"
-#include "scene/Fields.h"
+#include "engine/Engine.h"
+#include "base/Saturating.h"
+#include "base/Smoothing.h"
+#include "reflect/Fields.h"
 
 using platform::Vec3;
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ui.h"
-#include "platform/Vec3.h"
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
+#include "base/Vec3.h"
 
 class GAME;
 namespace scene {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 // After ten seconds without progress the hint button tilts and swells for 1.8 s, then rests 5 s.
 void GAME::updateHintWiggle() {

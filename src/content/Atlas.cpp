@@ -1,8 +1,8 @@
 #include "content/Atlas.h"
 
 #include "content/TextFile.h"
-#include "platform/BoundedJson.h"
-#include "platform/JsonNumbers.h"
+#include "base/BoundedJson.h"
+#include "base/JsonNumbers.h"
 
 #include <algorithm>
 #include <cstdint>

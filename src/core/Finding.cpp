@@ -1,7 +1,7 @@
 #include "aids/FoundImagePopup.h"
 #include "core/GAME.h"
 #include "core/PencilControl.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "prefs/PlayerPrefs.h"
 
 void GAME::initFound(Vec3 p) {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Renderers.h"
-#include "platform/Saturating.h"
-#include "platform/Ui.h"
-#include "platform/Vec3.h"
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Renderers.h"
+#include "base/Saturating.h"
+#include "engine/Ui.h"
+#include "base/Vec3.h"
 #include "services/ConsentedAnalytics.h"
 
 namespace Zenthrop {

@@ -1,7 +1,7 @@
 #include "core/GAME.h"
 #include "core/Companions.h"
 
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 // Every public field by its name, for the scene data and the script driver.
 void GAME::describe(scene::Fields& f) {

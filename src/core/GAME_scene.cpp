@@ -1,7 +1,7 @@
 #include "core/GAME.h"
 #include "core/GameOperations.h"
 #include "core/ImageSetup.h"
-#include "scene/Operations.h"
+#include "reflect/Operations.h"
 
 void GAME::registerOperations(scene::Operations& ops) {
     registerCoreOperations(ops);

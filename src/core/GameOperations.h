@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "scene/Operations.h"
+#include "reflect/Operations.h"
 
 class GAME;
 

@@ -1,7 +1,7 @@
 #include "core/Companions.h"
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/PurchaseEffectControl.h"
 

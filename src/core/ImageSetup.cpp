@@ -1,7 +1,7 @@
 #include "core/ImageSetup.h"
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void ImageSetup::initImageParams(int problem) {
     if (!game->checkIndex("initImageParams", problem, std::min(problems.size(), totalsToFind.size()))) return;

@@ -1,8 +1,8 @@
 #include "core/Companions.h"
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/Saturating.h"
+#include "engine/Engine.h"
+#include "base/Saturating.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/MagnifyControl.h"
 
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void MagnifyControl::update() {
     if (!overlay) return;

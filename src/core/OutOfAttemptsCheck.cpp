@@ -1,7 +1,7 @@
 #include "core/OutOfAttemptsCheck.h"
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 #include "ui/removeTimerControl.h"
 
 void OutOfAttemptsCheck::update() {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "platform/Smoothing.h"
-#include "scene/Fields.h"
+#include "engine/Engine.h"
+#include "base/Smoothing.h"
+#include "reflect/Fields.h"
 
 using platform::Vec3;
 

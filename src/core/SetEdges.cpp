@@ -1,7 +1,7 @@
 #include "core/SetEdges.h"
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void SetEdges::start() {
     if (edges.size() != 4) return;

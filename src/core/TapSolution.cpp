@@ -2,9 +2,9 @@
 
 #include "core/Companions.h"
 #include "core/GAME.h"
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
 
 void TapSolution::reset() {
     touchPhase = false;

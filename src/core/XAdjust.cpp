@@ -1,6 +1,6 @@
 #include "core/XAdjust.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 void XAdjust::start() {
     const auto& screen = engine().screen;

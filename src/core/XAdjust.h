@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 // Shrinks an interface element on very wide screens.
 class XAdjust : public platform::Cloneable<XAdjust, platform::Behaviour> {

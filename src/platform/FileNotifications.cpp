@@ -4,8 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/BoundedJson.h"
-#include "platform/JsonNumbers.h"
+#include "base/BoundedJson.h"
+#include "base/JsonNumbers.h"
 #include "platform/KeepAside.h"
 
 namespace platform {

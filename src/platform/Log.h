@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/RecentItems.h"
+#include "base/RecentItems.h"
 
 namespace platform {
 

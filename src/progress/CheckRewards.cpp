@@ -2,7 +2,7 @@
 
 #include "core/GAME.h"
 #include "progress/SectionRewardControl.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void CheckRewards::update() {
     if (game->sectionRewardPending) {

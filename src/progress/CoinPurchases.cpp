@@ -1,6 +1,6 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 bool GAME::spendCoins(int price) {
     if (coins < price) {

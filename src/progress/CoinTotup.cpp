@@ -1,9 +1,9 @@
 #include "progress/CoinTotup.h"
 
-#include "platform/Engine.h"
-#include "platform/Smoothing.h"
-#include "platform/UiLayout.h"
-#include "scene/Fields.h"
+#include "engine/Engine.h"
+#include "base/Smoothing.h"
+#include "engine/UiLayout.h"
+#include "reflect/Fields.h"
 
 using platform::Vec3;
 

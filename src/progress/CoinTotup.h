@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
-#include "platform/Vec3.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+#include "base/Vec3.h"
 
 namespace scene {
 class Fields;

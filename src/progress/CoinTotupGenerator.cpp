@@ -1,9 +1,9 @@
 #include "progress/CoinTotupGenerator.h"
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "progress/CoinTotup.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void CoinTotupGenerator::init() {
     gameObject().setActive(true);

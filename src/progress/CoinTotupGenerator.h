@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 
 namespace scene {
 class Fields;

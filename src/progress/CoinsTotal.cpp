@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void CoinsTotal::update() { coins->text = std::to_string(game->coins); }
 

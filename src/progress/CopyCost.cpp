@@ -1,6 +1,6 @@
 #include "progress/CopyCost.h"
 
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void CopyCost::update() { cost->text = costToCopy->text; }
 

@@ -3,7 +3,7 @@
 
 #include "core/Companions.h"
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"

@@ -1,15 +1,15 @@
-#include "platform/Saturating.h"
+#include "base/Saturating.h"
 #include "progress/SectionRewardControl.h"
 
 #include <string>
 
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/Smoothing.h"
+#include "engine/Engine.h"
+#include "base/Smoothing.h"
 #include "progress/CoinTotupGenerator.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 void SectionRewardControl::init(int rew) {
     timeToReward = 0;

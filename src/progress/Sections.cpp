@@ -2,9 +2,9 @@
 
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "platform/Saturating.h"
+#include "base/Saturating.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
 #include "prefs/PlayerPrefs.h"
 #include "progress/ThemeRows.h"

@@ -5,12 +5,12 @@
 #include <span>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/PointerEvent.h"
-#include "platform/PointerRouter.h"
-#include "platform/Resources.h"
-#include "platform/Presentation.h"
-#include "platform/UiInput.h"
+#include "engine/Engine.h"
+#include "engine/PointerEvent.h"
+#include "engine/PointerRouter.h"
+#include "engine/Resources.h"
+#include "engine/Presentation.h"
+#include "engine/UiInput.h"
 
 class GAME;
 namespace Zenthrop {

@@ -1,7 +1,7 @@
 #include "runtime/GameBuild.h"
 
 #include "core/GAME.h"
-#include "platform/Resources.h"
+#include "engine/Resources.h"
 #include "scene/SceneBuilder.h"
 
 namespace runtime {

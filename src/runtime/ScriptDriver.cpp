@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "core/GAME.h"
-#include "platform/Camera.h"
+#include "engine/Camera.h"
 #include "platform/Log.h"
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 #include "prefs/PlayerPrefs.h"
 #include "scene/Catalog.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 #include "scene/SceneBuilder.h"
 
 namespace runtime {

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "content/Atlas.h"
-#include "platform/text/Font.h"
+#include "render/text/Font.h"
 #include "core/GAME.h"
-#include "platform/Audio.h"
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
+#include "engine/Audio.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 
 namespace scene {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 namespace scene {
 

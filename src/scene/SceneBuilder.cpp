@@ -6,16 +6,16 @@
 
 #include "content/TextFile.h"
 #include "core/GAME.h"
-#include "platform/BoundedJson.h"
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
+#include "base/BoundedJson.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "platform/Log.h"
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 #include "scene/Catalog.h"
 #include "scene/ContentNames.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 namespace scene {
 

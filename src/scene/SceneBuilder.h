@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Ui.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "reflect/Operations.h"
 
 class GAME;
 

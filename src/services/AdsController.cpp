@@ -1,4 +1,4 @@
-#include "platform/Saturating.h"
+#include "base/Saturating.h"
 #include "services/AdsController.h"
 
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include "core/GAME.h"
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 #include "services/ServiceSettings.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 class GAME;
 namespace platform {

@@ -1,6 +1,6 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/SocialNetwork.h"
 #include "services/ServiceSettings.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
-#include "platform/Saturating.h"
+#include "base/Saturating.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
 

@@ -1,7 +1,7 @@
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "platform/Saturating.h"
+#include "base/Saturating.h"
 #include "platform/WallClock.h"
 #include "prefs/PlayerPrefs.h"
 

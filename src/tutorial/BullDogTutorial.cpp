@@ -1,8 +1,8 @@
 #include "tutorial/BullDogTutorial.h"
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
 #include "tutorial/FoundMarks.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 
 class GAME;
 namespace scene {

@@ -1,10 +1,10 @@
 #include "tutorial/FingerShowScroll.h"
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "platform/Smoothing.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "base/Smoothing.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 namespace {
 // The drag shown: a diagonal stroke in the finger's frame.

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/GAME.h"
-#include "platform/Angle.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
+#include "base/Angle.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
 
 void FingerTap::update() {
     scale = 10 * std::sin(rot * piOver180);

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 class GAME;
 

@@ -1,8 +1,8 @@
 #include "core/Companions.h"
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/Renderers.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
 #include "platform/SocialNetwork.h"
 #include "prefs/PlayerPrefs.h"
 

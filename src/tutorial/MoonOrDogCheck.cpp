@@ -1,7 +1,7 @@
 #include "tutorial/MoonOrDogCheck.h"
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 
 void MoonOrDogCheck::update() {
     const bool manCity = game->orderedImage >= 52 && game->orderedImage <= 57;

@@ -1,7 +1,7 @@
 #include "tutorial/TrophyTutorial.h"
 
 #include "core/GAME.h"
-#include "scene/Fields.h"
+#include "reflect/Fields.h"
 #include "tutorial/FoundMarks.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "platform/Smoothing.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "base/Smoothing.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 namespace {
 using platform::GameObject;

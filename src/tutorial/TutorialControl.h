@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
 
 namespace scene {
 class Fields;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Angle.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "base/Angle.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 void TutorialPinchZoom::init() {
     gameObject().setActive(true);

@@ -1,6 +1,6 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Haptics.h"
 
 // The continue popup after the first find, the lantern's haptic and the how-to-play report.

@@ -1,8 +1,8 @@
 #include "ui/CrossFadeOut.h"
 
-#include "platform/Engine.h"
-#include "platform/Renderers.h"
-#include "scene/Fields.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+#include "reflect/Fields.h"
 
 void CrossFadeOut::update() {
     platform::GameObject& mark = gameObject();

@@ -1,10 +1,10 @@
 #include "ui/FadeControl.h"
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 void FadeControl::fadeDown(int s) {
     screen = s;

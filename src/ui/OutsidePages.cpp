@@ -2,7 +2,7 @@
 
 #include "core/GAME.h"
 #include "platform/Device.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 const char* outsideAddress(OutsidePage page) {
     switch (page) {

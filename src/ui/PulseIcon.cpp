@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Angle.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
+#include "base/Angle.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
 
 void PulseIcon::start() { sscale = gameObject().localScale.x; }
 

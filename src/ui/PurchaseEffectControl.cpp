@@ -1,9 +1,9 @@
 #include "ui/PurchaseEffectControl.h"
 
-#include "platform/Angle.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "base/Angle.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 void PurchaseEffectControl::init() {
     effect = gameObject().get<platform::Image>();

@@ -1,9 +1,9 @@
 #include "ui/QYBannerOn.h"
 
-#include "platform/Engine.h"
-#include "platform/Smoothing.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "base/Smoothing.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 void QYBannerOn::init() { rt->anchoredPosition.x = -1500; }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
 
 namespace scene {
 class Fields;

@@ -2,10 +2,10 @@
 
 #include "core/GAME.h"
 #include "platform/Analytics.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "prefs/PlayerPrefs.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 #include "ui/OutsidePages.h"
 
 namespace {

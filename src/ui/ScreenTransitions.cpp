@@ -1,5 +1,5 @@
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/FadeControl.h"
 

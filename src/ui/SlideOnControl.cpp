@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 namespace {
 constexpr float kSlideSpeed = 1000, kInX = 0, kOutX = -600;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "scene/Fields.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
 
 void SparkleControl::update() {
     platform::GameObject& sparkle = gameObject();

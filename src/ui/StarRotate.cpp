@@ -1,8 +1,8 @@
 #include "ui/StarRotate.h"
 
-#include "platform/Angle.h"
-#include "platform/Engine.h"
-#include "scene/Fields.h"
+#include "base/Angle.h"
+#include "engine/Engine.h"
+#include "reflect/Fields.h"
 
 void StarRotate::update() {
     platform::GameObject& self = gameObject();

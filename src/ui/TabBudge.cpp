@@ -1,7 +1,7 @@
 #include "ui/TabBudge.h"
 
-#include "platform/Ui.h"
-#include "scene/Fields.h"
+#include "engine/Ui.h"
+#include "reflect/Fields.h"
 
 void TabBudge::update() {
     if (auto* r = gameObject().get<platform::RectTransform>()) r->anchoredPosition.x = mcTab && mcTab->activeSelf() ? -174.f : 0.f;

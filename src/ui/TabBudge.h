@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 
 namespace scene {
 class Fields;

@@ -1,9 +1,9 @@
 #include "ui/TouchButton.h"
 
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "platform/Ui.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
 
 void TouchButton::update() {
     const platform::Engine& e = engine();

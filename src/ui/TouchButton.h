@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 // Clicks the button on its object when a press lands on the object's collider: how a thing drawn in
 // the picture (the first picture's lantern) answers a touch of its own.

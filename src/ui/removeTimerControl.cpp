@@ -1,9 +1,9 @@
 #include "ui/removeTimerControl.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "scene/Fields.h"
-#include "scene/Operations.h"
+#include "reflect/Fields.h"
+#include "reflect/Operations.h"
 
 void removeTimerControl::initRemove() {
     engine().log().info("Init remove");

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ui.h"
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
 
 namespace scene {
 class Fields;

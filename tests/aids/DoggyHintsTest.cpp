@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PencilControl.h"
-#include "platform/UiLayout.h"
+#include "engine/UiLayout.h"
 #include "tutorial/FingerShowScroll.h"
 #include "tutorial/TutorialPlay.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/audio/AudioPlayer.h"
+#include "engine/Audio.h"
+#include "audio/AudioPlayer.h"
 #include "support/BareEngine.h"
 #include "ui/MenuFixture.h"
 

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "platform/audio/Vorbis.h"
-#include "platform/audio/Wav.h"
+#include "audio/Vorbis.h"
+#include "audio/Wav.h"
 
 namespace fs = std::filesystem;
 

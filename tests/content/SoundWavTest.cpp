@@ -2,7 +2,7 @@
 // anything else is refused with a reason instead of being read past its end.
 #include <gtest/gtest.h>
 
-#include "platform/audio/Wav.h"
+#include "audio/Wav.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "aids/FoundImagePopup.h"
 #include "core/PencilControl.h"
-#include "platform/Renderers.h"
+#include "engine/Renderers.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/PlayFixture.h"
 #include "ui/FadeControl.h"

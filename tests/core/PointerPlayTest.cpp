@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/PointerEvent.h"
-#include "platform/UiLayout.h"
+#include "engine/PointerEvent.h"
+#include "engine/UiLayout.h"
 #include "support/PlayFixture.h"
 
 using platform::Key;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/PlayFixture.h"
 

@@ -22,10 +22,10 @@
 
 #include "core/GAME.h"
 #include "desktop/WindowRun.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+#include "engine/UiLayout.h"
 #include "runtime/HeadlessGame.h"
 
 extern char** environ;

@@ -19,12 +19,12 @@
 
 #include "core/GAME.h"
 #include "desktop/WindowRun.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
-#include "platform/text/FontSet.h"
-#include "platform/text/TextLayout.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+#include "engine/UiLayout.h"
+#include "render/text/FontSet.h"
+#include "render/text/TextLayout.h"
 #include "runtime/ScriptDriver.h"
 
 namespace {

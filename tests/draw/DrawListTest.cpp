@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/draw/DrawList.h"
+#include "render/draw/DrawList.h"
 
 namespace {
 

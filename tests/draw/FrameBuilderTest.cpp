@@ -1,4 +1,4 @@
-#include "platform/draw/FrameBuilder.h"
+#include "render/draw/FrameBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/Camera.h"
-#include "platform/PointerEvent.h"
-#include "platform/Ui.h"
+#include "engine/Camera.h"
+#include "engine/PointerEvent.h"
+#include "engine/Ui.h"
 #include "runtime/ScriptDriver.h"
 
 namespace {

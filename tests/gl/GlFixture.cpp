@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Camera.h"
+#include "engine/Camera.h"
 
 void Frame::save(const std::string& name) const {
     std::filesystem::create_directories(QUILLORY_GL_SHOTS_DIR);

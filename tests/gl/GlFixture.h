@@ -8,10 +8,10 @@
 
 #include "OffscreenContext.h"
 #include "TinyContent.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
-#include "platform/gl/Renderer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+#include "render/gl/Renderer.h"
 #include "support/BareEngine.h"
 
 // What a test drew: the framebuffer's pixels, read with the origin at the bottom left like the

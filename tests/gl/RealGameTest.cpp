@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "GlFixture.h"
-#include "platform/gl/Textures.h"
+#include "render/gl/Textures.h"
 #include "runtime/ScriptDriver.h"
 
 namespace {

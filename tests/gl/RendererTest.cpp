@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "GlFixture.h"
-#include "platform/Camera.h"
-#include "platform/Renderers.h"
-#include "platform/UiLayout.h"
-#include "platform/draw/DrawList.h"
+#include "engine/Camera.h"
+#include "engine/Renderers.h"
+#include "engine/UiLayout.h"
+#include "render/draw/DrawList.h"
 #include "core/MagnifyControl.h"
 
 using platform::Vec3;

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/gl/Renderer.h"
-#include "platform/text/FontSet.h"
+#include "render/gl/Renderer.h"
+#include "render/text/FontSet.h"
 
 namespace fs = std::filesystem;
 

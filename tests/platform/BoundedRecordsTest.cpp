@@ -11,7 +11,7 @@
 #include "platform/FileLog.h"
 #include "platform/Log.h"
 #include "platform/RotatingFile.h"
-#include "platform/headless/EventRecord.h"
+#include "backends/headless/EventRecord.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PrefsFixture.h"
-#include "platform/headless/FaultyFiles.h"
+#include "backends/headless/FaultyFiles.h"
 
 namespace {
 

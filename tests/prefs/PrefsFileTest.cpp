@@ -4,7 +4,7 @@
 #include <map>
 
 #include "PrefsFixture.h"
-#include "platform/headless/FaultyFiles.h"
+#include "backends/headless/FaultyFiles.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
-#include "platform/Ui.h"
-#include "platform/headless/EventRecord.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "backends/headless/EventRecord.h"
 #include "prefs/PlayerPrefs.h"
 #include "runtime/HeadlessGame.h"
 #include "support/PlayFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/UiLayout.h"
+#include "engine/UiLayout.h"
 #include "progress/CoinTotup.h"
 #include "progress/ProgressFixture.h"
 #include "progress/SectionRewardControl.h"

@@ -3,7 +3,7 @@
 // reading the player's hints and tries.
 #include <gtest/gtest.h>
 
-#include "platform/UiLayout.h"
+#include "engine/UiLayout.h"
 #include "ui/MenuFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "runtime/ScriptDriver.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "platform/text/FontSet.h"
+#include "render/text/FontSet.h"
 #include "scene/ContentNames.h"
 #include "scene/SceneBuilder.h"
 #include "support/BareEngine.h"

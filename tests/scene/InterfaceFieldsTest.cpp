@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 #include "runtime/HeadlessGame.h"
 #include "scene/SceneBuilder.h"
 #include "support/PlayFixture.h"

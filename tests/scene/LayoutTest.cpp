@@ -9,12 +9,12 @@
 #include <map>
 #include <set>
 
-#include "platform/Ui.h"
-#include "platform/UiLayout.h"
+#include "engine/Ui.h"
+#include "engine/UiLayout.h"
 #include "support/PlayFixture.h"
 
-#include "platform/text/FontSet.h"
-#include "platform/text/TextLayout.h"
+#include "render/text/FontSet.h"
+#include "render/text/TextLayout.h"
 
 namespace {
 

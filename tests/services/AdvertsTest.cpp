@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Audio.h"
-#include "platform/Ui.h"
+#include "engine/Audio.h"
+#include "engine/Ui.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/AdsController.h"
 #include "support/PlayFixture.h"

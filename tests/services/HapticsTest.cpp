@@ -4,7 +4,7 @@
 
 #include "platform/Haptics.h"
 #include "scene/Catalog.h"
-#include "scene/Operations.h"
+#include "reflect/Operations.h"
 #include "support/PlayFixture.h"
 
 using platform::HapticPattern;

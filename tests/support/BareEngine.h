@@ -4,13 +4,13 @@
 #include "platform/Culture.h"
 #include "platform/Device.h"
 #include "platform/DiskFiles.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "base/Random.h"
+#include "engine/Resources.h"
 #include "platform/WallClock.h"
-#include "platform/headless/HeadlessAdverts.h"
-#include "platform/headless/HeadlessServices.h"
+#include "backends/headless/HeadlessAdverts.h"
+#include "backends/headless/HeadlessServices.h"
 
 // An engine with an empty scene and headless services, for tests of the engine layer itself.
 struct BareEngine {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/GAME.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
-#include "platform/UiInput.h"
+#include "engine/UiInput.h"
 #include "prefs/PlayerPrefs.h"
 #include "runtime/HeadlessGame.h"
 

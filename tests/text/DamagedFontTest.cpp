@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/Font.h"
-#include "platform/text/FontSet.h"
+#include "render/text/Font.h"
+#include "render/text/FontSet.h"
 #include "support/FileBytes.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/text/FontSet.h"
-#include "platform/text/TextLayout.h"
-#include "platform/text/Utf8.h"
+#include "render/text/FontSet.h"
+#include "render/text/TextLayout.h"
+#include "render/text/Utf8.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Level.h"
-#include "platform/Audio.h"
-#include "platform/audio/Wav.h"
+#include "engine/Audio.h"
+#include "audio/Wav.h"
 #include "runtime/HeadlessGame.h"
 
 namespace {

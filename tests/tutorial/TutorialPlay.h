@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Renderers.h"
-#include "platform/Ui.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/PlayFixture.h"
 

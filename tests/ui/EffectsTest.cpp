@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Angle.h"
-#include "platform/Ui.h"
+#include "base/Angle.h"
+#include "engine/Ui.h"
 #include "ui/PulseIcon.h"
 #include "ui/QYBannerOn.h"
 #include "ui/RayRotate.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/Haptics.h"
-#include "platform/Ui.h"
+#include "engine/Ui.h"
 #include "support/PlayFixture.h"
 
 // A launched game with the player's ways into menus: pressing a scene button, flipping a switch.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Audio.h"
+#include "engine/Audio.h"
 #include "ui/MenuFixture.h"
 
 namespace {

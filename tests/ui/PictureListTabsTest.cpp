@@ -2,7 +2,7 @@
 // pictures into view.
 #include <gtest/gtest.h>
 
-#include "platform/UiLayout.h"
+#include "engine/UiLayout.h"
 #include "ui/MenuFixture.h"
 
 namespace {

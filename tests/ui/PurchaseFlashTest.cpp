@@ -1,7 +1,7 @@
 // A purchase with coins flashes on the row that was bought, never across the screen.
 #include <gtest/gtest.h>
 
-#include "platform/UiLayout.h"
+#include "engine/UiLayout.h"
 #include "support/PlayFixture.h"
 #include "ui/PurchaseEffectControl.h"
 

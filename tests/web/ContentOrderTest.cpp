@@ -11,9 +11,9 @@
 #include "content/Atlas.h"
 #include "content/Composition.h"
 #include "platform/Log.h"
-#include "platform/web/ContentPlan.h"
-#include "platform/web/ContentQueue.h"
-#include "platform/web/ContentSchedule.h"
+#include "backends/web/ContentPlan.h"
+#include "backends/web/ContentQueue.h"
+#include "backends/web/ContentSchedule.h"
 
 using platform::web::ContentPlan;
 using platform::web::ContentQueue;

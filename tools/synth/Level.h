@@ -1,6 +1,6 @@
 #pragma once
 #include "Recipes.h"
-#include "platform/audio/Wav.h"
+#include "audio/Wav.h"
 
 namespace synth {
 

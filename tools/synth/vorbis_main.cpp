@@ -9,7 +9,7 @@
 #include <future>
 #include <vector>
 
-#include "platform/audio/Wav.h"
+#include "audio/Wav.h"
 
 namespace {
 

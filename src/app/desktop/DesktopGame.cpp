@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ sdl::Shell::Options shellOptions(const DesktopGame::Options& o) {
     sdl::Shell::Options s;
     s.window.width = o.width;
     s.window.height = o.height;
-    s.contentDir = o.contentDir;
     return s;
 }
 
@@ -46,7 +45,8 @@ DesktopGame::DesktopGame(Options options)
       notifications_(files_, log_),
       social_(dispatcher_, browser_),
       analytics_(files_.dataDirectory() + "/" + platform::FileAnalytics::kFileName),
-      shell_(shellOptions(options_)) {
+      shell_(shellOptions(options_)),
+      presentation_(shell_.window(), options_.contentDir) {
     log_.forward = &fileLog_;
     int w = 0, h = 0;
     shell_.window().drawableSize(w, h);
@@ -69,7 +69,10 @@ int DesktopGame::run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         const auto events = shell_.gather(engine);
         bool background = false;
-        if (shell_.takeBackgroundChange(background)) app_->pause(background);
+        if (shell_.takeBackgroundChange(background)) {
+            presentation_.pauseSounds(background);
+            app_->pause(background);
+        }
         if (shell_.closeRequested()) {
             // Leaving saves as a phone's app does when it goes: through the pause handler.
             if (!shell_.inBackground()) app_->pause(true);
@@ -79,11 +82,11 @@ int DesktopGame::run() {
         last = frameStart;
         if (shell_.inBackground()) {
             // Nothing runs in the background; the window is only kept drawn.
-            shell_.present(engine, 0);
+            presentation_.present(engine, 0);
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        app_->frame(float(dt), events, &shell_);
+        app_->frame(float(dt), events, &presentation_);
 
         // Swapping waits for the display where the driver can; otherwise wait out the frame here.
         int rate = shell_.window().refreshRate();

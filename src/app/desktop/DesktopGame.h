@@ -9,16 +9,17 @@
 #include "platform/FileAnalytics.h"
 #include "platform/FileLog.h"
 #include "platform/FileNotifications.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "base/Random.h"
+#include "engine/Resources.h"
 #include "platform/WallClock.h"
-#include "platform/desktop/BrowserLauncher.h"
-#include "platform/desktop/BrowserSocialNetwork.h"
-#include "platform/desktop/ConsoleLog.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/HouseAdverts.h"
-#include "platform/sdl/Shell.h"
+#include "backends/shared/BrowserLauncher.h"
+#include "backends/shared/BrowserSocialNetwork.h"
+#include "backends/desktop/ConsoleLog.h"
+#include "backends/desktop/DesktopDevice.h"
+#include "backends/shared/HouseAdverts.h"
+#include "backends/sdl/Shell.h"
 #include "runtime/App.h"
+#include "app/desktop/WindowPresentation.h"
 
 // The game a person plays on the desktop: the real clock, the saved game in the data folder, the
 // desktop's services, and a loop at the display's rate until the window closes.
@@ -55,5 +56,6 @@ private:
     platform::desktop::BrowserSocialNetwork social_;
     platform::FileAnalytics analytics_;
     sdl::Shell shell_;
+    WindowPresentation presentation_;  // made once the shell's window holds its GL context
     std::unique_ptr<runtime::App> app_;
 };

@@ -6,11 +6,10 @@
 #include <cmath>
 
 namespace {
-sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game, std::string contentDir) {
+sdl::Shell::Options shellOptions(const runtime::HeadlessGame::Options& game) {
     sdl::Shell::Options o;
     o.window.width = game.width;
     o.window.height = game.height;
-    o.contentDir = std::move(contentDir);
     o.scriptedPointerOnly = true;
     o.focusPauses = false;  // the script says when the app leaves
     return o;
@@ -23,7 +22,9 @@ runtime::HeadlessGame::Options checkingContent(runtime::HeadlessGame::Options op
 }  // namespace
 
 WindowGame::WindowGame(Options options, std::string contentDir)
-    : HeadlessGame(checkingContent(options, contentDir)), shell_(shellOptions(options, std::move(contentDir))) {}
+    : HeadlessGame(checkingContent(options, contentDir)),
+      shell_(shellOptions(options)),
+      presentation_(shell_.window(), contentDir) {}
 
 sdl::PointerEvents WindowGame::events() {
     int w = 0, h = 0;
@@ -34,7 +35,9 @@ sdl::PointerEvents WindowGame::events() {
 void WindowGame::step(float dt) {
     const auto gathered = shell_.gather(engine());
     if (shell_.closeRequested()) throw std::runtime_error("the window was closed");
-    app().frame(dt, gathered, &shell_);
+    bool background = false;
+    if (shell_.takeBackgroundChange(background)) presentation_.pauseSounds(background);
+    app().frame(dt, gathered, &presentation_);
 }
 
 void WindowGame::down(float x, float y) {
@@ -64,7 +67,8 @@ void WindowGame::pinch(float x, float y, float from, float to) {
 }
 
 void WindowGame::shot(const std::string& file) {
-    if (!shell_.shot(engine(), file)) throw runtime::ScriptError("cannot write the frame to '" + file + "'");
+    if (!presentation_.shot(engine(), file))
+        throw runtime::ScriptError("cannot write the frame to '" + file + "'");
 }
 
 void WindowGame::wheel(float x, float y, float steps) {

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/sdl/PointerEvents.h"
-#include "platform/sdl/Shell.h"
+#include "backends/sdl/PointerEvents.h"
+#include "backends/sdl/Shell.h"
+#include "app/desktop/WindowPresentation.h"
 #include "runtime/HeadlessGame.h"
 #include "runtime/ScriptDriver.h"
 
@@ -29,5 +30,6 @@ private:
     sdl::PointerEvents events();
 
     sdl::Shell shell_;
+    WindowPresentation presentation_;
     platform::Vec3 pointer_;
 };

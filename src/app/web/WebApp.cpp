@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GAME.h"
-#include "platform/UiLayout.h"
-#include "platform/web/WebStorage.h"
+#include "engine/UiLayout.h"
+#include "backends/web/WebStorage.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace platform::web {

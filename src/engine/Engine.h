@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/Audio.h"
+#include "platform/Dispatcher.h"
+#include "engine/Input.h"
+#include "engine/PictureRequest.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+
+namespace platform {
+
+class Log;
+class Random;
+class Resources;
+class WallClock;
+class Files;
+class Culture;
+class Device;
+class Adverts;
+class Notifications;
+class SocialNetwork;
+class Analytics;
+class Haptics;
+
+// The system services and SDKs a backend provides to the game.
+struct Services {
+    Log& log;
+    Random& random;
+    Resources& resources;
+    WallClock& clock;
+    Files& files;
+    Culture& culture;
+    Device& device;
+    Adverts& adverts;
+    Notifications& notifications;
+    SocialNetwork& social;
+    Analytics& analytics;
+    Haptics& haptics;
+    Dispatcher& dispatcher;
+};
+
+// One running app: the frame clock, input, screen, the scene and the services.
+class Engine {
+public:
+    explicit Engine(Services s) : services(s), scene(*this) {}
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Services services;
+    Time time;
+    Input input;
+    Screen screen;
+    AudioListener audio;
+    Scene scene;
+    PictureRequest picture;
+
+    Log& log() const { return services.log; }
+
+    // Runs every start hook of the scene's active behaviours, the first behaviour's first.
+    void start() { scene.startAll(); }
+    // One frame: app time, outside callbacks, behaviours, trails, destroys. The pointer router has
+    // published the frame's input before.
+    void frame(float deltaTime);
+    void pause(bool paused) { scene.pause(paused); }
+};
+
+}  // namespace platform
