@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "GlFixture.h"
+#include "platform/UiLayout.h"
 #include "platform/gl/Textures.h"
 #include "runtime/ScriptDriver.h"
 
@@ -278,4 +279,50 @@ TEST_F(RealGameHighDensity, ZoomedInTheRegionLayerDrawsAsThePictureDrawnDirectly
             }
     EXPECT_LT(differing, int(direct.rgba.size() / 4 / 200)) << "under half a percent of the pixels differ";
     EXPECT_GT(litPixels(layered), 100000);
+}
+
+// A still screen is painted once and then left as it is, frame after frame, while the game runs on;
+// one input that changes the look (a button pressed, a wheel notch) paints again. The privacy
+// notice over the main menu, the find-what popup and a picture at rest in play, each through the
+// game's frames and the real renderer.
+TEST_F(RealGame, AStillScreenIsPaintedOnceAndAnInputPaintsAgain) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    using platform::PointerEvent;
+    runtime::HeadlessGame& game = driver_.game();
+    // Frames played and drawn; the frames of them painted.
+    const auto painted = [&](int frames) {
+        const int before = renderer_.framesPainted();
+        for (int i = 0; i < frames; ++i) {
+            run("frame");
+            renderer_.draw(game.engine(), 1334, 750);
+        }
+        return renderer_.framesPainted() - before;
+    };
+    // The screen centre of a shown button.
+    const auto centreOf = [&](const char* name) {
+        platform::UiLayout layout;
+        layout.compute(*game.engine().scene.find("canvas"), game.engine().screen);
+        const platform::UiRect* r = layout.rectOf(*game.engine().scene.find(name));
+        return r ? r->toScreen.apply({r->x + r->width / 2, r->y + r->height / 2, 0}) : platform::Vec3{};
+    };
+    const struct {
+        const char* screen;
+        const char* reach;   // script lines that bring the screen up
+        const char* button;  // pressed to paint it again, then released; none: a wheel notch
+    } screens[] = {
+        {"the privacy notice", "start\nwait 2", "ppAcceptButton"},
+        {"the find-what popup", "wait 2", "findPlayButton"},
+        {"a picture at rest", "wait 2\ntapworld 2.84 2.5\nwait 4\npress tutorialContinueButton\nwait 1", nullptr},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        run(s.reach);
+        renderer_.draw(game.engine(), 1334, 750);
+        painted(120);  // animations coming to rest
+        EXPECT_EQ(painted(120), 0) << "a still screen was painted again";
+        const platform::Vec3 at = s.button ? centreOf(s.button) : platform::Vec3{400, 300, 0};
+        game.send(s.button ? PointerEvent::press(PointerEvent::kMouse, at) : PointerEvent::wheel(at, 1));
+        EXPECT_EQ(painted(1), 1) << "the input's frame is painted";
+        if (s.button) game.send(PointerEvent::release(PointerEvent::kMouse, at));
+    }
 }

@@ -54,6 +54,7 @@ public:
 
 private:
     void launch();
+    void watchContext();
     // Stops for good and says why on the page.
     void fail(const char* reason);
     void step(double now);
@@ -79,7 +80,7 @@ private:
     std::optional<ContentPlan> plan_;
     std::optional<ContentSchedule> schedule_;
     bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false;
-    bool upright_ = false, away_ = false;
+    bool upright_ = false, away_ = false, contextLost_ = false;
     bool shouldPause() const { return events_.hidden() || upright_ || away_; }
     int loadingLook_ = 0;  // the picture's loading look shown on the page
     int width_ = 0, height_ = 0;

@@ -41,6 +41,7 @@ public:
         int drawCalls = 0, quads = 0, textureBinds = 0;
         size_t uploadedBytes = 0;  // vertices and indices sent to the GPU
         int pagesLoaded = 0;       // atlas pages read from their files
+        bool painted = true;       // false: the frame was the one shown already, left as it is
     };
     virtual ~Painter() = default;
     // False when the painter cannot draw a layer; the builder then draws the picture directly.

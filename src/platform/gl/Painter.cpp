@@ -149,7 +149,9 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
         });
         counts = layer;
     }
-    if (surfaceThere && !surfaceThere()) {
+    const bool texturesChanged = textures_.pagesLoaded() > 0;
+    if (shown_.same(data, texturesChanged) || (surfaceThere && !surfaceThere())) {
+        counts.painted = false;
         counts.pagesLoaded = textures_.pagesLoaded();
         textures_.endFrame();
         return counts;
@@ -170,6 +172,8 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
     counts.uploadedBytes += frame.uploadedBytes;
     counts.pagesLoaded = textures_.pagesLoaded();
     textures_.endFrame();
+    shown_.remember(data);
+    ++framesPainted_;
     return counts;
 }
 

@@ -81,8 +81,15 @@ void Shell::handle(const SDL_Event& e, std::vector<PointerEvent>& out) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+                // What the window showed may be gone: the next frame is painted whatever it holds.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_.repaint(); break;
                 case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
-                case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    setBackground(false);
+                    renderer_.repaint();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (options_.focusPauses) setBackground(true);
                     break;
@@ -173,14 +180,17 @@ std::vector<PointerEvent> Shell::gather(platform::Engine& engine) {
 void Shell::present(platform::Engine& engine, float) {
     audio_.update(engine);
     if (windowLost()) return;
-    renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); });
-    if (!windowLost()) window_.swap();
+    // A frame like the one shown is neither painted nor swapped: a still screen costs next to nothing.
+    if (renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); }) && !windowLost())
+        window_.swap();
 }
 
 bool Shell::shot(const platform::Engine& engine, const std::string& path) {
+    renderer_.repaint();  // the back buffer is read, whatever the window shows
     renderer_.draw(engine, width_, height_, [this] { return window_.stillThere(); });
     if (windowLost()) return false;
     const auto pixels = renderer_.readPixels(width_, height_);
+    renderer_.repaint();  // drawn but not swapped: the next frame shows itself
     return gl::writePng(path, width_, height_, pixels);
 }
 
