@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "GlFixture.h"
+#include "core/GAME.h"
+#include "platform/Camera.h"
 #include "platform/UiLayout.h"
 #include "platform/gl/Textures.h"
 #include "runtime/ScriptDriver.h"
@@ -325,4 +327,26 @@ TEST_F(RealGame, AStillScreenIsPaintedOnceAndAnInputPaintsAgain) {
         EXPECT_EQ(painted(1), 1) << "the input's frame is painted";
         if (s.button) game.send(PointerEvent::release(PointerEvent::kMouse, at));
     }
+}
+
+// Dragged past the picture's left edge and let go, the camera springs back: on the way, what shows
+// beyond the edge is the picture's frame and the wall round it, never black, and once back the
+// picture covers the window again.
+TEST_F(RealGame, PastThePicturesEdgeShowsItsSurroundNotBlack) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\ntapworld 2.84 2.5\nwait 4\n"
+        "press tutorialContinueButton\nwait 1\nhide canvas\ndown 100 375\nframe\nmove 700 375\nframe\nmove 1100 375\nframe");
+    const Frame held = draw("past-the-left-edge");
+    const float edge = driver_.game().game().mainCamera->worldToScreen(driver_.game().game().leftEdge->position()).x;
+    ASSERT_GT(edge, 40) << "the drag shows the picture's left border";
+    int dark = 0, looked = 0;
+    for (int y = 0; y < held.height; y += 8)
+        for (int x = 0; x < int(edge) - 2; x += 8, ++looked) dark += held.dark(x, y);
+    EXPECT_EQ(dark, 0) << "of " << looked << " pixels past the edge";
+    run("up\nwait 3");
+    const Frame back = draw("sprung-back");
+    EXPECT_TRUE(!back.dark(2, 375) && !back.dark(1331, 375));
+    EXPECT_LE(driver_.game().game().mainCamera->worldToScreen(driver_.game().game().leftEdge->position()).x, 0.5f)
+        << "the camera springs back inside the picture";
 }

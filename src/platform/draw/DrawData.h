@@ -19,6 +19,7 @@ namespace draw {
 struct DrawData {
     int width = 0, height = 0;  // framebuffer pixels
     bool clear = true;
+    uint32_t clearColor = 0xff000000u;  // premultiplied, red in the lowest byte
     LayerRender layer;
     DrawList list;
     // The pages of the picture the game asked for: loaded before it is first drawn, and kept.

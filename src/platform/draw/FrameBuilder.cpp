@@ -71,6 +71,7 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
     d.width = width;
     d.height = height;
     d.clear = true;
+    d.clearColor = 0xff000000u;
     d.layer.wanted = false;
     d.list.clear();
     d.interfaceFrom = 0;
@@ -98,6 +99,7 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
                        float(width), float(height)};
     wantPicture(engine.picture.wanted(), log);
     p.world.draw(engine, frame, p.particles, d.layer);
+    d.clearColor = p.world.surround().clearColor();
     const size_t worldDraws = d.list.draws().size();
     d.interfaceFrom = d.list.startPart();
     p.interface.draw(engine, frame, p.glyphs, p.fonts, p.particles);

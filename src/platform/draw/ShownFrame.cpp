@@ -7,7 +7,9 @@ namespace draw {
 bool ShownFrame::same(const DrawData& data, bool texturesChanged) const {
     if (!valid_ || texturesChanged || data.layer.wanted || data.glyphRowsChanged.second > data.glyphRowsChanged.first)
         return false;
-    if (data.width != width_ || data.height != height_ || data.clear != clear_) return false;
+    if (data.width != width_ || data.height != height_ || data.clear != clear_ ||
+        data.clearColor != clearColor_)
+        return false;
     const auto& draws = data.list.draws();
     if (draws.size() != heads_.size()) return false;
     size_t vertex = 0, index = 0;
@@ -31,6 +33,7 @@ void ShownFrame::remember(const DrawData& data) {
     width_ = data.width;
     height_ = data.height;
     clear_ = data.clear;
+    clearColor_ = data.clearColor;
     heads_.clear();
     vertices_.clear();
     indices_.clear();

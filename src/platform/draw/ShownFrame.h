@@ -34,6 +34,7 @@ private:
     bool valid_ = false;
     int width_ = 0, height_ = 0;
     bool clear_ = true;
+    uint32_t clearColor_ = 0;
     std::vector<Head> heads_;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;

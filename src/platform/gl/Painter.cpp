@@ -158,7 +158,8 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
     }
     glViewport(0, 0, data.width, data.height);
     if (data.clear) {
-        glClearColor(0, 0, 0, 1);
+        const auto channel = [&](int shift) { return float((data.clearColor >> shift) & 0xffu) / 255.f; };
+        glClearColor(channel(0), channel(8), channel(16), 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     // The world and the interface in buffers of their own: a pan moves the picture's quads, and the
