@@ -161,7 +161,27 @@ TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOn
     EXPECT_EQ(renders, 0);
     game.send(PointerEvent::release(0, left));
     game.send(PointerEvent::release(1, right));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < draw::PictureLayer::settleFrames + 5; ++i) {
+        game.frame();
+        renders += builder.build(game.engine(), 1334, 750).layer.wanted;
+    }
+    EXPECT_EQ(renders, 1);
+}
+
+// A wheel turned notch after notch (one every fourth frame, ten in then six out) shows the layer
+// scaled the whole while, drawing it again only once the wheel has rested.
+TEST_F(DrawData, AWheelTurnedOnAndOnDrawsTheLayerAgainOnlyOnceItRests) {
+    runtime::HeadlessGame& game = driver.game();
+    build();
+    build();
+    int renders = 0;
+    for (int i = 0; i < 64; ++i) {
+        if (i % 4 == 0) game.send(platform::PointerEvent::wheel({500, 300, 0}, i < 40 ? 1.f : -1.f));
+        game.frame();
+        renders += builder.build(game.engine(), 1334, 750).layer.wanted;
+    }
+    EXPECT_EQ(renders, 0) << "drawn again while the wheel turned";
+    for (int i = 0; i < draw::PictureLayer::settleFrames + 5; ++i) {
         game.frame();
         renders += builder.build(game.engine(), 1334, 750).layer.wanted;
     }

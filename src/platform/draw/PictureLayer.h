@@ -25,7 +25,10 @@ struct LayerRender {
 // the new zoom.
 class PictureLayer {
 public:
-    static constexpr int settleFrames = 3;
+    // Frames a new zoom stands still before the layer is drawn again at it: a wheel turned notch
+    // after notch or a pinch that pauses shows the layer scaled until the zoom has rested a fifth
+    // of a second, rather than drawing it at every pause.
+    static constexpr int settleFrames = 12;
 
     // Adds picture `index` through toFramebuffer (picture units to framebuffer pixels).
     void draw(int index, const content::PictureMesh& mesh, const platform::Affine& toFramebuffer,

@@ -1,7 +1,6 @@
 #include "platform/gl/Textures.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -94,45 +93,29 @@ GLuint Textures::standIn(const content::AtlasPage& page) {
 draw::Painter::Counts Textures::renderLayer(const draw::LayerRender& layer, const PaintList& paint) {
     draw::Painter::Counts counts;
     if (!layers_ || layer.width <= 0 || layer.height <= 0) return counts;
-    if (readBack_ < 0) {
-        // Mesa's software rasterisers stall every frame that samples a texture once drawn into (about
-        // as long as a whole frame), while a copy samples like any page: there the layer is read back
-        // and shown from a copy. A GPU samples its drawing as it is.
-        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        readBack_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe")) ? 1 : 0;
+    // Drawn into the texture it is shown from, kept while its size stays: no read-back, no upload,
+    // no new allocation as the zoom comes to rest again and again.
+    if (layer_.width() != layer.width || layer_.height() != layer.height) {
+        layer_ = Texture();  // the old one goes first: the two never weigh on memory together
+        layer_ = Texture::fromPixels(layer.width, layer.height, nullptr);
     }
-    Texture target = Texture::fromPixels(layer.width, layer.height, nullptr);
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_.id(), 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         glViewport(0, 0, layer.width, layer.height);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         counts = paint(layer.list, layer.width, layer.height);
-        if (readBack_ == 1) {
-            scratch_.resize(size_t(layer.width) * size_t(layer.height) * 4);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, layer.width, layer.height, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
-        }
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     if (!complete) {
         layers_ = false;
         layer_ = Texture();
-        return counts;
-    }
-    // One texture holds the layer: the copy, or the drawing itself. The copy's rows are freed too.
-    layer_ = Texture();
-    if (readBack_ == 1) {
-        layer_ = Texture::fromPremultiplied(layer.width, layer.height, scratch_.data());
-        std::vector<uint8_t>().swap(scratch_);
-    } else {
-        layer_ = std::move(target);
     }
     return counts;
 }

@@ -67,10 +67,8 @@ private:
     std::map<std::pair<int, int>, Texture> standIns_;  // by size, for pages not there
     GLuint framebuffer_ = 0;
     bool layers_ = true;
-    int readBack_ = -1;  // -1: not decided yet
     int frame_ = 0;
     int loaded_ = 0;
-    std::vector<uint8_t> scratch_;
     std::vector<std::string> errors_;
 };
 
