@@ -62,7 +62,8 @@ public:
                 c.quads += int(d.indices.size() / 6);
             }
         };
-        if (data.layer.wanted) count(data.layer.list);
+        if (data.layer.wanted)
+            for (const auto& column : data.layer.columns) count(column.list);
         count(data.list);
         return c;
     }

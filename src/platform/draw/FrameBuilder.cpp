@@ -107,12 +107,18 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
     p.stats = {p.interface.elementsDrawn(), p.interface.elementsRebuilt()};
     d.glyphRowsChanged = p.glyphs.takeChangedRows();
 
-    // An opaque picture over the whole framebuffer leaves nothing of the clear to see.
-    if (worldDraws > 0) {
-        const DrawList::Draw& first = d.list.draws().front();
-        d.clear = !(first.opaque && first.bounds.x0 <= 0 && first.bounds.y0 <= 0 && first.bounds.x1 >= float(width) &&
-                    first.bounds.y1 >= float(height));
+    // An opaque picture over the whole framebuffer leaves nothing of the clear to see: its first draw,
+    // or the columns of its layer, side by side without a gap, that come first.
+    Box covered;
+    for (size_t i = 0; i < worldDraws; ++i) {
+        const DrawList::Draw& draw = d.list.draws()[i];
+        if (!draw.opaque || (i > 0 && layerTileOf(draw.texture) < 0)) break;
+        if (i == 0)
+            covered = draw.bounds;
+        else
+            covered.add(draw.bounds);
     }
+    d.clear = !(covered.x0 <= 0 && covered.y0 <= 0 && covered.x1 >= float(width) && covered.y1 >= float(height));
     return d;
 }
 
