@@ -74,10 +74,13 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     }
     // Resident size now, in megabytes.
-    double residentMegabytes() const {
+    double residentMegabytes() const { return statusMegabytes("VmRSS:"); }
+    // The highest resident size so far, as the kernel keeps it: no peak between samples is missed.
+    double peakResidentMegabytes() const { return statusMegabytes("VmHWM:"); }
+    double statusMegabytes(const std::string& wanted) const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         for (std::string key; status >> key;) {
-            if (key == "VmRSS:") {
+            if (key == wanted) {
                 double kb = 0;
                 status >> kb;
                 return kb / 1024;
@@ -243,6 +246,7 @@ void BM_ResidentMemoryOverTenMinutesOfPlay(benchmark::State& state) {
         state.counters["rss_start_MB"] = start;
         state.counters["rss_end_MB"] = end;
         state.counters["rss_peak_MB"] = peak;
+        state.counters["vm_hwm_MB"] = g.peakResidentMegabytes();
         std::filesystem::remove_all(dir);
     }
 }
@@ -276,6 +280,7 @@ void BM_ResidentMemoryThroughSeveralPictures(benchmark::State& state) {
         }
         state.counters["growth_m2_to_m10_MB"] = curve[9] - curve[1];
         state.counters["rss_peak_MB"] = *std::max_element(curve.begin(), curve.end());
+        state.counters["vm_hwm_MB"] = g.peakResidentMegabytes();
         std::filesystem::remove_all(dir);
     }
 }

@@ -113,7 +113,7 @@ draw::Painter::Counts Textures::renderLayer(const draw::LayerRender& layer, cons
     for (size_t i = 0; i < columns && complete; ++i) {
         const draw::LayerRender::Column& column = layer.columns[i];
         if (column.width <= 0) continue;
-        if (!layer_[i].id()) layer_[i] = Texture::fromPixels(column.width, layer.height, nullptr);
+        if (!layer_[i].id()) layer_[i] = Texture::target(column.width, layer.height);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_[i].id(), 0);
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         if (!complete) break;
