@@ -216,7 +216,7 @@ void WebApp::present(Engine& engine, float) {
     // as they now are.
     if (schedule_->takeArrived()) renderer_->contentArrived();
     // A frame like the one shown issues no GL call at all, so the browser keeps the canvas as it is.
-    if (!contextLost_) renderer_->draw(engine, width_, height_);
+    if (!contextLost_ && renderer_->draw(engine, width_, height_)) ++painted_;
     const bool ready = picture < 0 || schedule_->pictureReady(picture);
     const int look = ready ? 0 : schedule_->pictureDataIn(picture) ? 1 : 2;
     if (look != loadingLook_) quillory_page_picture_loading(look);
@@ -294,6 +294,7 @@ std::string WebApp::statusJson() const {
     std::sort(times.begin(), times.end());
     return json{{"running", running_},
                 {"frames", frames_},
+                {"painted", painted_},
                 {"firstFrameAt", firstFrameAt_},
                 {"pictureDrawnAt", pictureDrawnAt_},
                 {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},

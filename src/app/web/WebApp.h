@@ -89,6 +89,7 @@ private:
     // When a frame first drew a picture with all its content in (page milliseconds; 0: not yet).
     double pictureDrawnAt_ = 0;
     long frames_ = 0;
+    long painted_ = 0;  // of them, those painted into the canvas (a still one is not)
     int wantedPicture_ = -1, upcoming_ = -1;
     // Milliseconds each of the last frames took to step and draw, for the page's measurements.
     std::array<double, 240> frameTimes_{};
