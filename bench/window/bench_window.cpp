@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -73,10 +74,13 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     }
     // Resident size now, in megabytes.
-    double residentMegabytes() const {
+    double residentMegabytes() const { return statusMegabytes("VmRSS:"); }
+    // The highest resident size so far, as the kernel keeps it: no peak between samples is missed.
+    double peakResidentMegabytes() const { return statusMegabytes("VmHWM:"); }
+    double statusMegabytes(const std::string& wanted) const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         for (std::string key; status >> key;) {
-            if (key == "VmRSS:") {
+            if (key == wanted) {
                 double kb = 0;
                 status >> kb;
                 return kb / 1024;
@@ -84,6 +88,20 @@ public:
             status.ignore(1 << 12, '\n');
         }
         return 0;
+    }
+
+    // User and system CPU seconds the game has used, its GL driver's threads included.
+    double cpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        const std::string all((std::istreambuf_iterator<char>(stat)), {});
+        const size_t name = all.rfind(')');
+        if (name == std::string::npos) return 0;
+        std::istringstream fields(all.substr(name + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14) ticks += std::stod(field);  // utime, stime
+        return ticks / double(sysconf(_SC_CLK_TCK));
     }
 
 private:
@@ -155,6 +173,50 @@ void BM_StartToFirstMainMenuFrameCold(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstMainMenuFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+// What a screen left alone costs the machine: the game in its window brought to the screen, left a
+// couple of seconds for what moves to come to rest, then ten seconds of frames timed by the CPU the
+// process used (its GL driver's threads too), as a share of one core at 60 frames a second (the
+// window's loop sleeps out the rest of each frame). The main menu (its rays turn and its Play button
+// pulses, by design), the settings popup standing over it, a new player's privacy notice, and a
+// picture at rest in play (its hint button wiggles a while every ten seconds).
+void BM_ScreenLeftAloneCpuShare(benchmark::State& state) {
+    const char* returning = "start\nframe 120\n";
+    const char* reach[] = {
+        returning,
+        "start\nframe 30\npress mainMenuOptionsButton\nwait 2\n",
+        "start\nframe 120\n",
+        "start\nframe 30\nhide pp\ncall GAME.setOrderedImage 6\ncall GAME.playImage 6\nwait 0.6\n"
+        "press findPlayButton\nwait 3\n",
+    };
+    const int screen = int(state.range(0));
+    std::vector<double> shares;
+    for (auto _ : state) {
+        const std::string dir = screen <= 1 ? returningPlayer() : freshFolder();
+        constexpr int kFrames = 600;
+        double share = -1;
+        {
+            Game g(dir);
+            g.send(std::string(reach[screen]) + "get found\n");
+            if (!g.line().empty()) {
+                const double cpu = g.cpuSeconds();
+                g.send("frame " + std::to_string(kFrames) + "\nget found\n");
+                if (!g.line().empty()) share = (g.cpuSeconds() - cpu) / (kFrames / 60.0);
+            }
+        }
+        std::filesystem::remove_all(dir);
+        if (share < 0) {
+            state.SkipWithError("the game stopped");
+            return;
+        }
+        shares.push_back(share);
+        state.SetIterationTime(kFrames / 60.0);
+    }
+    std::sort(shares.begin(), shares.end());
+    state.counters["cpu_share_of_a_core"] = shares[shares.size() / 2];
+}
+BENCHMARK(BM_ScreenLeftAloneCpuShare)->ArgName("menu_settings_notice_picture")->DenseRange(0, 3)->UseManualTime()
+    ->Iterations(3);
+
 // Ten minutes of play in the first picture, drawn every frame: the picture found through, then play
 // on with pans, zooms and wrong taps. Resident size at the start of play, at the end and at its peak.
 void BM_ResidentMemoryOverTenMinutesOfPlay(benchmark::State& state) {
@@ -184,6 +246,7 @@ void BM_ResidentMemoryOverTenMinutesOfPlay(benchmark::State& state) {
         state.counters["rss_start_MB"] = start;
         state.counters["rss_end_MB"] = end;
         state.counters["rss_peak_MB"] = peak;
+        state.counters["vm_hwm_MB"] = g.peakResidentMegabytes();
         std::filesystem::remove_all(dir);
     }
 }
@@ -217,6 +280,7 @@ void BM_ResidentMemoryThroughSeveralPictures(benchmark::State& state) {
         }
         state.counters["growth_m2_to_m10_MB"] = curve[9] - curve[1];
         state.counters["rss_peak_MB"] = *std::max_element(curve.begin(), curve.end());
+        state.counters["vm_hwm_MB"] = g.peakResidentMegabytes();
         std::filesystem::remove_all(dir);
     }
 }

@@ -1,7 +1,8 @@
 // A frame of play in the game's real window against a floor frame in the same window and GL context,
 // both with their swap, measured after warm-up and interleaved frame by frame, so the two compare
 // like with like. The floor clears and draws one full-window textured quad. Run on a virtual X server
-// with Mesa's software GL (scripts/bench does), at a phone's 1334x750 and a wide 2560x1080.
+// with Mesa's software GL (scripts/bench does), at a phone's 1334x750 and a wide 2560x1080, and a pan
+// at 3840x2160; the median and the 90th percentile of each, and the slowest frame.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -24,8 +25,12 @@
 namespace {
 
 // PanningZoomedIn: panning at the closest zoom, where the picture is larger than a layer of the
-// whole of it may be.
-enum Motion { Standing, Panning, Pinching, Wheeling, PanningZoomedIn };
+// whole of it may be. WheelingOn: a notch every fourth frame, in and out, as a wheel turned on and
+// on. PinchingThenStopping: two fingers open for a while, rest, and open again, so the layer is drawn
+// again at each rest.
+// PanningAcross: long drags from one end of the picture to the other and back, past what a layer of
+// the region round the view holds.
+enum Motion { Standing, Panning, Pinching, Wheeling, PanningZoomedIn, WheelingOn, PinchingThenStopping, PanningAcross };
 
 using Clock = std::chrono::steady_clock;
 
@@ -33,11 +38,14 @@ double millisecondsSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-double median(std::vector<double> v) {
+// The value a share q of the samples lie at or below (0.5: the median, 0.9: the 90th percentile).
+double percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-    return v[v.size() / 2];
+    const auto at = v.begin() + std::ptrdiff_t(std::min(v.size() - 1, size_t(q * double(v.size()))));
+    std::nth_element(v.begin(), at, v.end());
+    return *at;
 }
+double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
 
 // The first picture in free play, as a new player reaches it, in a window of its own.
 struct PlayInWindow {
@@ -90,6 +98,26 @@ struct PlayInWindow {
         } else if (motion == Wheeling && n % 20 == 0) {
             // A notch in, a notch out, each played over a few frames, with pauses between.
             e.wheel(centre, (n / 20) % 2 == 0 ? 1.f : -1.f);
+        } else if (motion == PanningAcross) {
+            // Forty frames a drag, 30 pixels a frame, rightwards then leftwards, letting go between.
+            const int phase = n % 42;
+            const float dx = (n / 42) % 2 == 0 ? 30.f : -30.f;
+            const platform::Vec3 from{centre.x - 20 * dx, centre.y, 0};
+            if (phase == 0) e.mouseDown(from);
+            if (phase < 40) e.mouseMove({from.x + dx * float(phase + 1), from.y, 0});
+            if (phase == 40) e.mouseUp({from.x + dx * 40, from.y, 0});
+        } else if (motion == WheelingOn && n % 4 == 0) {
+            // Off the middle, four notches in, then four out.
+            e.wheel({centre.x * 0.7f, centre.y * 1.2f, 0}, (n / 16) % 2 == 0 ? 1.f : -1.f);
+        } else if (motion == PinchingThenStopping) {
+            // Thirty frames opening and closing, thirty frames held still, the fingers down throughout.
+            const int phase = n % 60;
+            const float spread = 400.f + 150.f * std::sin(float(n - phase + std::min(phase, 30)) * 0.05f);
+            using F = sdl::PointerEvents::Finger;
+            if (n == 0 || phase < 30) {
+                e.finger(n == 0 ? F::Down : F::Move, 0, {centre.x - spread / 2, centre.y, 0});
+                e.finger(n == 0 ? F::Down : F::Move, 1, {centre.x + spread / 2, centre.y, 0});
+            }
         }
     }
 
@@ -158,17 +186,23 @@ void BM_PlayFrameAgainstFloor(benchmark::State& state) {
         floors.push_back(f);
     }
     const double playMedian = median(plays), floorMedian = median(floors);
+    const double playP90 = percentile(plays, 0.9), floorP90 = percentile(floors, 0.9);
     state.counters["play_ms"] = playMedian;
     state.counters["floor_ms"] = floorMedian;
     state.counters["ratio"] = floorMedian > 0 ? playMedian / floorMedian : 0;
+    state.counters["play_p90_ms"] = playP90;
+    state.counters["ratio_p90"] = floorP90 > 0 ? playP90 / floorP90 : 0;
+    state.counters["play_max_ms"] = *std::max_element(plays.begin(), plays.end());
     state.counters["drawCalls_max"] = drawCalls;
     state.counters["uploaded_KB"] = median(uploads);  // vertices and indices a play frame sends
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"motion", "w", "h"});
-    for (int motion : {Standing, Panning, Pinching, Wheeling, PanningZoomedIn})
+    for (int motion : {Standing, Panning, Pinching, Wheeling, PanningZoomedIn, WheelingOn, PinchingThenStopping})
         for (auto [w, h] : {std::pair{1334, 750}, std::pair{2560, 1080}}) b->Args({motion, w, h});
+    // A large window panning, and across the whole picture.
+    for (int motion : {Panning, PanningAcross}) b->Args({motion, 3840, 2160});
 }
 BENCHMARK(BM_PlayFrameAgainstFloor)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -172,7 +172,12 @@ void GAME::takeInput() {
         const platform::Touch& t1 = input.touch(1);
         const float previous = Vec3::distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
         const float current = Vec3::distance(t0.position, t1.position);
+        // The world point that was under the fingers' middle stays under it, as in every map and
+        // photo app: the zoom moves the camera toward it, and fingers moving together pan.
+        const Vec3 middleBefore = (t0.position - t0.deltaPosition + t1.position - t1.deltaPosition) * 0.5f;
+        const Vec3 held = mainCamera->screenToWorld(middleBefore);
         zoom((current - previous) * 0.002f);
+        placeCamera(cameraPosition() + held - mainCamera->screenToWorld((t0.position + t1.position) * 0.5f));
     } else if (input.pointerHeld() && !doubleTouch) {
         const Vec3 d = touchStart - pointerWorld();
         if (d.length() > 0.01f) scrolling = true;

@@ -132,13 +132,16 @@ bool PointerRouter::pointerEvent(const PointerEvent& e, PointerSink& ui) {
                 // The frame a pointer went down or up keeps where it did.
                 if (changedThisFrame || primaryChanged_) return false;
                 mouse_ = e.position;
-                if (!mouseUnseenByGame_) position_ = e.position;
+                if (!mouseUnseenByGame_) {
+                    if (mouseHeld_ && !(e.position == position_)) primaryMoved_ = true;
+                    position_ = e.position;
+                }
                 if (uiPressed_ && uiPointer_ == e.id) ui.move(e.position);
                 return true;
             case K::Release:
             case K::Cancel: {
                 if (!mouseHeld_) return true;
-                if (changedThisFrame || (!mouseUnseenByGame_ && primaryChanged_)) return false;
+                if (changedThisFrame || (!mouseUnseenByGame_ && (primaryChanged_ || primaryMoved_))) return false;
                 mouseHeld_ = false;
                 mouse_ = e.position;
                 changedIds_.insert(e.id);
@@ -179,6 +182,7 @@ bool PointerRouter::pointerEvent(const PointerEvent& e, PointerSink& ui) {
         case K::Move:
             if (it == fingers_.end()) return true;
             if (changedThisFrame) return false;
+            if (fingers_.size() == 1 && !(e.position == it->position)) primaryMoved_ = true;
             it->position = e.position;
             if (uiPressed_ && uiPointer_ == e.id) ui.move(e.position);
             return true;
@@ -186,7 +190,7 @@ bool PointerRouter::pointerEvent(const PointerEvent& e, PointerSink& ui) {
         case K::Cancel: {
             if (it == fingers_.end()) return true;
             const bool last = fingers_.size() == 1;
-            if (changedThisFrame || (last && primaryChanged_)) return false;
+            if (changedThisFrame || (last && (primaryChanged_ || primaryMoved_))) return false;
             changedIds_.insert(e.id);
             fingers_.erase(it);
             uiEnd(e, ui);
@@ -222,7 +226,7 @@ std::vector<Touch> PointerRouter::touches() {
 
 void PointerRouter::frame(Input& input, PointerSink& ui, Screen screen) {
     changedIds_.clear();
-    primaryChanged_ = cancelled_ = false;
+    primaryChanged_ = primaryMoved_ = cancelled_ = false;
     while (!waiting_.empty() && apply(waiting_.front(), ui, screen)) waiting_.pop_front();
 
     Input::Frame f;

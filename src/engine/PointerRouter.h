@@ -29,6 +29,8 @@ public:
 // - Each pointer goes down or up at most once a frame, and the primary pointer changes at most once:
 //   what comes after waits for the next frame, so a press and its release inside one frame are seen
 //   on two frames, however fast the click or slow the frame.
+// - A release waits a frame after the press's pointer moved: the game sees the press held where it
+//   moved to, so a drag however fast (press, moves and release in one frame) pans and never taps.
 // - On the frame a pointer lifts, its position is where it lifted.
 // - A cancelled press ends without a release: nothing is tapped.
 // - The wheel, a trackpad's pinch and the zoom keys play as a two-finger pinch about the pointer,
@@ -83,6 +85,7 @@ private:
     // Changes this frame, for the once-a-frame rule.
     std::set<int64_t> changedIds_;
     bool primaryChanged_ = false;
+    bool primaryMoved_ = false;  // the press's pointer moved this frame
 
     bool uiPressed_ = false, uiTook_ = false;
     int64_t uiPointer_ = 0;  // whose press the interface holds

@@ -13,6 +13,7 @@ using platform::Key;
 using platform::PointerEvent;
 using platform::Vec3;
 using E = PointerEvent;
+using runtime::HeadlessGame;
 
 namespace {
 
@@ -69,6 +70,81 @@ TEST_P(QuickTaps, FindTheObjectOnceAndCostNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, QuickTaps, ::testing::ValuesIn(kTaps),
                          [](const auto& kind) { return std::to_string(kind.index); });
+
+// However fast a drag, its press, moves and release inside one frame, the picture pans and no try
+// is spent: by mouse (rightwards) and by finger (leftwards), with the first wrong tap's warning not
+// yet seen.
+TEST_F(PointerPlay, ADragInsideOneFramePansAndCostsNothing) {
+    for (const auto& [id, dx] : {std::pair{kMouse, 160.f}, std::pair{int64_t(9), -160.f}}) {
+        SCOPED_TRACE(id);
+        app.prefs().DeleteKey("tuttriesdone");
+        const int attempts = game().totalAttempts;
+        const Vec3 from = screenOf(emptySpot()), start = camera();
+        const Vec3 to{from.x + dx, from.y + 10, 0};
+        send({E::press(id, from), E::move(id, {from.x + dx / 2, from.y + 5, 0}), E::move(id, to), E::release(id, to)});
+        app.wait(1);
+        EXPECT_GT((start.x - camera().x) * dx, 0.3f * 160) << "the picture did not follow the drag";
+        EXPECT_EQ(game().totalAttempts, attempts) << "a try was charged";
+        EXPECT_FALSE(shown("tutorial_tries")) << "the wrong tap warning showed";
+    }
+}
+
+// Each way of zooming in holds the world point under it: two fingers spreading about their middle,
+// a wheel notch and a trackpad's pinch about the pointer, the zoom key about the window's middle.
+struct ZoomCase {
+    const char* name;
+    Vec3 at;  // as shares of the screen
+    std::function<void(HeadlessGame& app, Vec3 at)> play;
+};
+
+void fingersSpreading(runtime::HeadlessGame& app, Vec3 at) {
+    const Vec3 half{60, 0, 0};
+    app.send(E::press(1, at - half));
+    app.send(E::press(2, at + half));
+    app.frame();
+    for (float spread = 60; spread <= 180; spread += 20) {
+        app.send(E::move(1, at - Vec3{spread, 0, 0}));
+        app.send(E::move(2, at + Vec3{spread, 0, 0}));
+        app.frame();
+    }
+    app.send(E::release(1, at - Vec3{180, 0, 0}));
+    app.send(E::release(2, at + Vec3{180, 0, 0}));
+}
+
+const ZoomCase kZooms[] = {
+    {"two fingers spreading", {0.25f, 0.35f, 0}, fingersSpreading},
+    {"the other way off the middle", {0.7f, 0.6f, 0}, fingersSpreading},
+    {"a wheel notch", {0.2f, 0.3f, 0}, [](HeadlessGame& app, Vec3 at) { app.send(E::wheel(at, 1)); }},
+    {"wheel notches in a row", {0.75f, 0.4f, 0},
+     [](HeadlessGame& app, Vec3 at) {
+         for (int i = 0; i < 3; ++i) {
+             app.send(E::wheel(at, 1));
+             app.frame(4);
+         }
+     }},
+    {"a trackpad pinch", {0.3f, 0.65f, 0}, [](HeadlessGame& app, Vec3 at) { app.send(E::pinch(at, 0.1f)); }},
+    {"the zoom key", {0.5f, 0.5f, 0}, [](HeadlessGame& app, Vec3) { app.send(E::keyDown(Key::ZoomIn)); }},
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoomAbout : public PointerPlay, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomAbout, HoldsTheWorldPointUnderIt) {
+    const Vec3 at{GetParam().at.x * float(engine().screen.width), GetParam().at.y * float(engine().screen.height), 0};
+    Vec3 world = game().mainCamera->screenToWorld(at);
+    world.z = 0;
+    const float size = game().mainCamera->orthographicSize;
+    GetParam().play(app, at);
+    app.wait(0.5f);
+    EXPECT_LT(game().mainCamera->orthographicSize, size * 0.97f) << "it did not zoom in";
+    const Vec3 now = screenOf(world);
+    EXPECT_NEAR(now.x, at.x, 3);
+    EXPECT_NEAR(now.y, at.y, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ZoomAbout, ::testing::ValuesIn(kZooms),
+                         [](const auto& c) { return std::to_string(c.index); });
 
 TEST_F(PointerPlay, ArrowKeysPanWhileHeldAndZoomKeysZoomAboutTheMiddle) {
     const Vec3 start = camera();

@@ -76,6 +76,43 @@ TEST(WindowScript, AWheelStepZoomsAsATwoFingerPinchCentredOnThePointer) {
     EXPECT_GT(out, in);
 }
 
+// The world point under the pointer or the fingers' middle stays there as they zoom in, in the
+// window's own events: a wheel notch, notches in a row, a two-finger pinch, off the middle.
+TEST(WindowScript, TheWheelAndAPinchHoldTheWorldPointUnderThem) {
+    const struct {
+        const char* name;
+        float x, y;
+        std::string gesture;
+    } cases[] = {
+        {"a wheel notch", 300, 250, "wheel 300 250 1\n"},
+        {"wheel notches", 1000, 520, "wheel 1000 520 1\nwheel 1000 520 2\n"},
+        {"a pinch", 420, 560, "pinch 420 560 200 420\n"},
+    };
+    const char* get = "get camera.x camera.y camera.size\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = play(std::string(kFirstPictureOpen) + get + c.gesture + "wait 0.5\n" + get);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(run.out);
+        std::string before, after;
+        std::getline(lines, before), std::getline(lines, after);
+        // Screen point of world point (wx, wy) with the camera of one output line; 1334x750 pixels.
+        auto screenOf = [](const json& camera, float wx, float wy) {
+            const float size = camera["camera.size"], w = 1334, h = 750;
+            return std::pair{(wx - float(camera["camera.x"])) / (size * w / h) * w / 2 + w / 2,
+                             (wy - float(camera["camera.y"])) / size * h / 2 + h / 2};
+        };
+        const json a = json::parse(before), b = json::parse(after);
+        ASSERT_LT(float(b["camera.size"]), float(a["camera.size"]) * 0.97f) << "it did not zoom in";
+        const float size = a["camera.size"];
+        const float wx = float(a["camera.x"]) + (c.x / 1334 * 2 - 1) * size * 1334 / 750;
+        const float wy = float(a["camera.y"]) + (c.y / 750 * 2 - 1) * size;
+        const auto [x, y] = screenOf(b, wx, wy);
+        EXPECT_NEAR(x, c.x, 3);
+        EXPECT_NEAR(y, c.y, 3);
+    }
+}
+
 TEST(WindowScript, TheZoomKeysZoomAsAWheelNotchAboutTheMiddle) {
     const auto window = play(std::string(kFirstPictureOpen) + "key plus\nget camera.size\nkey minus\nget camera.size\n");
     const auto headless = play(std::string(kFirstPictureOpen) +

@@ -161,7 +161,27 @@ TEST_F(DrawData, WhileAPinchZoomsThePictureItsLayerIsShownScaledThenDrawnAgainOn
     EXPECT_EQ(renders, 0);
     game.send(PointerEvent::release(0, left));
     game.send(PointerEvent::release(1, right));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < draw::PictureLayer::settleFrames + 5; ++i) {
+        game.frame();
+        renders += builder.build(game.engine(), 1334, 750).layer.wanted;
+    }
+    EXPECT_EQ(renders, 1);
+}
+
+// A wheel turned notch after notch (one every fourth frame, ten in then six out) shows the layer
+// scaled the whole while, drawing it again only once the wheel has rested.
+TEST_F(DrawData, AWheelTurnedOnAndOnDrawsTheLayerAgainOnlyOnceItRests) {
+    runtime::HeadlessGame& game = driver.game();
+    build();
+    build();
+    int renders = 0;
+    for (int i = 0; i < 64; ++i) {
+        if (i % 4 == 0) game.send(platform::PointerEvent::wheel({500, 300, 0}, i < 40 ? 1.f : -1.f));
+        game.frame();
+        renders += builder.build(game.engine(), 1334, 750).layer.wanted;
+    }
+    EXPECT_EQ(renders, 0) << "drawn again while the wheel turned";
+    for (int i = 0; i < draw::PictureLayer::settleFrames + 5; ++i) {
         game.frame();
         renders += builder.build(game.engine(), 1334, 750).layer.wanted;
     }
@@ -189,7 +209,7 @@ TEST_F(DrawData, ZoomedInPastATexturesSideThePictureIsShownFromTheRegionRoundThe
         Seen s;
         for (size_t i = 0; i < d.interfaceFrom; ++i) {
             const auto& x = d.list.draws()[i];
-            s.layerQuads += x.texture == draw::kPictureLayer ? int(x.indices.size() / 6) : 0;
+            s.layerQuads += draw::layerTileOf(x.texture) >= 0 ? int(x.indices.size() / 6) : 0;
             if (draw::isAtlasPage(x.texture) && d.atlas->pages()[size_t(draw::pageOf(x.texture))].file.rfind("props", 0) == 0)
                 ++s.propsDraws;
         }
@@ -201,7 +221,7 @@ TEST_F(DrawData, ZoomedInPastATexturesSideThePictureIsShownFromTheRegionRoundThe
         const draw::DrawData& d = builder.build(game.engine(), width, height);
         if (d.layer.wanted) {
             ++renders;
-            EXPECT_LE(d.layer.width, 4096);
+            for (const auto& column : d.layer.columns) EXPECT_LE(column.width, 4096);
             EXPECT_LE(d.layer.height, 4096);
             EXPECT_LE(double(d.layer.width) * d.layer.height, 4.01 * width * height) << "at most four screens";
         }
@@ -217,12 +237,65 @@ TEST_F(DrawData, ZoomedInPastATexturesSideThePictureIsShownFromTheRegionRoundThe
         for (int i = 0; i < 160; ++i) {
             const Seen s = frame("move " + std::to_string(667 + step * float(i % 40)) + " 375\nframe");
             if (i % 40 == 39) frame("up\nframe\ndown 667 375");
-            EXPECT_EQ(s.layerQuads, 1) << "frame " << frames;
+            EXPECT_GE(s.layerQuads, 1) << "frame " << frames;
             EXPECT_EQ(s.propsDraws, 0) << "frame " << frames;
         }
     }
     EXPECT_GE(renders, 2) << "the view left the region it held";
     EXPECT_LE(renders, frames / 20) << "a pan reuses the region for many frames";
+}
+
+// At the whole view in a 3840x2160 window the picture is wider than a texture's side: its layer holds
+// all of it in columns side by side, shown as a quad each, so a pan from one end to the other never
+// draws it again.
+TEST(LargeWindow, TheWholePictureIsHeldInColumnsAndAPanAcrossItNeverDrawsItAgain) {
+    if (!std::filesystem::exists(std::string(QUILLORY_CONTENT_DIR) + "/atlas/atlas.json"))
+        GTEST_SKIP() << "no built content in " << QUILLORY_CONTENT_DIR;
+    const int width = 3840, height = 2160;
+    runtime::HeadlessGame::Options options;
+    options.width = width;
+    options.height = height;
+    runtime::ScriptDriver driver{options};
+    draw::FrameBuilder builder{QUILLORY_CONTENT_DIR};
+    runtime::HeadlessGame& game = driver.game();
+    const auto run = [&](const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        ASSERT_EQ(driver.run(in, out, err), 0) << err.str();
+    };
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\n"
+        "tapworld 2.84 2.5\nwait 4\npress tutorialContinueButton\nwait 1");
+    int renders = 0, layerQuads = 0, props = 0;
+    const auto frame = [&](const std::string& line) {
+        run(line);
+        const draw::DrawData& d = builder.build(game.engine(), width, height);
+        if (d.layer.wanted) {
+            ++renders;
+            EXPECT_GE(d.layer.columns.size(), 2u);
+            for (const auto& column : d.layer.columns) EXPECT_LE(column.width, 4096);
+            EXPECT_LE(d.layer.height, 4096);
+        }
+        layerQuads = props = 0;
+        for (size_t i = 0; i < d.interfaceFrom; ++i) {
+            const auto& x = d.list.draws()[i];
+            layerQuads += draw::layerTileOf(x.texture) >= 0 ? int(x.indices.size() / 6) : 0;
+            props += draw::isAtlasPage(x.texture) && d.atlas->pages()[size_t(draw::pageOf(x.texture))].file.rfind("props", 0) == 0;
+        }
+    };
+    for (int i = 0; i < 5; ++i) frame("frame");
+    ASSERT_EQ(renders, 1) << "drawn once";
+    EXPECT_GE(layerQuads, 2) << "shown from its columns";
+    renders = 0;
+    // Twenty pixels a frame, to one end of the picture and on to the other.
+    for (const float step : {-20.f, 20.f, 20.f}) {
+        frame("down 1920 1080");
+        for (int i = 1; i <= 60; ++i) {
+            frame("move " + std::to_string(1920 + step * float(i)) + " 1080\nframe");
+            EXPECT_EQ(props, 0) << "the props drawn directly";
+        }
+        frame("up\nwait 1");
+    }
+    EXPECT_EQ(renders, 0) << "a pan drew the layer again";
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ Frame GlTest::draw() {
     Frame f;
     f.width = engine().screen.width;
     f.height = engine().screen.height;
+    renderer_->repaint();  // painted as a screenshot is, even when like the frame before
     renderer_->draw(engine(), f.width, f.height);
     f.rgba = renderer_->readPixels(f.width, f.height);
     return f;

@@ -46,6 +46,7 @@ protected:
     // A canvas element with a rect transform under parent (the canvas when null).
     platform::GameObject& element(const std::string& name, platform::Vec3 position, platform::Vec3 size,
                                   platform::Vec3 anchor = {0.5f, 0.5f}, platform::GameObject* parent = nullptr);
+    // Paints the frame, even one like the last, and reads it back.
     Frame draw();
     gl::Renderer& renderer() { return *renderer_; }
     BareEngine& bare() { return *bare_; }

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include "GlFixture.h"
+#include "core/GAME.h"
+#include "engine/Camera.h"
+#include "engine/UiLayout.h"
 #include "render/gl/Textures.h"
 #include "runtime/ScriptDriver.h"
 
@@ -278,4 +281,72 @@ TEST_F(RealGameHighDensity, ZoomedInTheRegionLayerDrawsAsThePictureDrawnDirectly
             }
     EXPECT_LT(differing, int(direct.rgba.size() / 4 / 200)) << "under half a percent of the pixels differ";
     EXPECT_GT(litPixels(layered), 100000);
+}
+
+// A still screen is painted once and then left as it is, frame after frame, while the game runs on;
+// one input that changes the look (a button pressed, a wheel notch) paints again. The privacy
+// notice over the main menu, the find-what popup and a picture at rest in play, each through the
+// game's frames and the real renderer.
+TEST_F(RealGame, AStillScreenIsPaintedOnceAndAnInputPaintsAgain) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    using platform::PointerEvent;
+    runtime::HeadlessGame& game = driver_.game();
+    // Frames played and drawn; the frames of them painted.
+    const auto painted = [&](int frames) {
+        const int before = renderer_.framesPainted();
+        for (int i = 0; i < frames; ++i) {
+            run("frame");
+            renderer_.draw(game.engine(), 1334, 750);
+        }
+        return renderer_.framesPainted() - before;
+    };
+    // The screen centre of a shown button.
+    const auto centreOf = [&](const char* name) {
+        platform::UiLayout layout;
+        layout.compute(*game.engine().scene.find("canvas"), game.engine().screen);
+        const platform::UiRect* r = layout.rectOf(*game.engine().scene.find(name));
+        return r ? r->toScreen.apply({r->x + r->width / 2, r->y + r->height / 2, 0}) : platform::Vec3{};
+    };
+    const struct {
+        const char* screen;
+        const char* reach;   // script lines that bring the screen up
+        const char* button;  // pressed to paint it again, then released; none: a wheel notch
+    } screens[] = {
+        {"the privacy notice", "start\nwait 2", "ppAcceptButton"},
+        {"the find-what popup", "wait 2", "findPlayButton"},
+        {"a picture at rest", "wait 2\ntapworld 2.84 2.5\nwait 4\npress tutorialContinueButton\nwait 1", nullptr},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        run(s.reach);
+        renderer_.draw(game.engine(), 1334, 750);
+        painted(120);  // animations coming to rest
+        EXPECT_EQ(painted(120), 0) << "a still screen was painted again";
+        const platform::Vec3 at = s.button ? centreOf(s.button) : platform::Vec3{400, 300, 0};
+        game.send(s.button ? PointerEvent::press(PointerEvent::kMouse, at) : PointerEvent::wheel(at, 1));
+        EXPECT_EQ(painted(1), 1) << "the input's frame is painted";
+        if (s.button) game.send(PointerEvent::release(PointerEvent::kMouse, at));
+    }
+}
+
+// Dragged past the picture's left edge and let go, the camera springs back: on the way, what shows
+// beyond the edge is the picture's frame and the wall round it, never black, and once back the
+// picture covers the window again.
+TEST_F(RealGame, PastThePicturesEdgeShowsItsSurroundNotBlack) {
+    ASSERT_TRUE(context_.ok()) << context_.error();
+    if (!std::filesystem::exists(contentDir() + "/atlas/atlas.json")) GTEST_SKIP() << "no built atlas in " << contentDir();
+    run("start\nframe 30\npress ppAcceptButton\nwait 0.6\npress findPlayButton\nwait 2\ntapworld 2.84 2.5\nwait 4\n"
+        "press tutorialContinueButton\nwait 1\nhide canvas\ndown 100 375\nframe\nmove 700 375\nframe\nmove 1100 375\nframe");
+    const Frame held = draw("past-the-left-edge");
+    const float edge = driver_.game().game().mainCamera->worldToScreen(driver_.game().game().leftEdge->position()).x;
+    ASSERT_GT(edge, 40) << "the drag shows the picture's left border";
+    int dark = 0, looked = 0;
+    for (int y = 0; y < held.height; y += 8)
+        for (int x = 0; x < int(edge) - 2; x += 8, ++looked) dark += held.dark(x, y);
+    EXPECT_EQ(dark, 0) << "of " << looked << " pixels past the edge";
+    run("up\nwait 3");
+    const Frame back = draw("sprung-back");
+    EXPECT_TRUE(!back.dark(2, 375) && !back.dark(1331, 375));
+    EXPECT_LE(driver_.game().game().mainCamera->worldToScreen(driver_.game().game().leftEdge->position()).x, 0.5f)
+        << "the camera springs back inside the picture";
 }

@@ -406,11 +406,11 @@ TEST_F(GlTest, APictureShownFromItsLayerMatchesItDrawnDirectly) {
 
     camera().localPosition = {0.37f, -0.21f, -10};
     const Frame panned = draw();
-    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    EXPECT_EQ(renderer().stats().drawCalls, 2) << "the layer, and the frame round its right edge, now in view";
     setScreen(1334, 750);  // a new renderer draws this view directly
     const Frame fresh = draw();
     EXPECT_EQ(misplaced(panned, fresh), 0);
-    EXPECT_TRUE(fresh.dark(1330, 375));  // past the picture's right edge
+    EXPECT_FALSE(fresh.dark(1330, 375)) << "past the picture's right edge its frame and wall show, not black";
 }
 
 // As the scene builds them: the pictures' root comes first, the picture objects are made last under

@@ -8,9 +8,11 @@ WindowPresentation::WindowPresentation(sdl::Window& window, const std::string& c
 
 bool WindowPresentation::draw(const platform::Engine& engine) {
     if (sdl::windowLost()) return false;
+    if (window_.takeStale()) renderer_.repaint();
     const platform::Screen& screen = engine.screen;
-    renderer_.draw(engine, screen.width, screen.height, [this] { return window_.stillThere(); });
-    return !sdl::windowLost();
+    // A frame like the one shown is neither painted nor swapped: a still screen costs next to nothing.
+    const bool painted = renderer_.draw(engine, screen.width, screen.height, [this] { return window_.stillThere(); });
+    return painted && !sdl::windowLost();
 }
 
 void WindowPresentation::present(platform::Engine& engine, float) {
@@ -19,7 +21,10 @@ void WindowPresentation::present(platform::Engine& engine, float) {
 }
 
 bool WindowPresentation::shot(const platform::Engine& engine, const std::string& path) {
+    renderer_.repaint();  // the back buffer is read, whatever the window shows
     if (!draw(engine)) return false;
     const int width = engine.screen.width, height = engine.screen.height;
-    return gl::writePng(path, width, height, renderer_.readPixels(width, height));
+    const auto pixels = renderer_.readPixels(width, height);
+    renderer_.repaint();  // drawn but not swapped: the next frame shows itself
+    return gl::writePng(path, width, height, pixels);
 }

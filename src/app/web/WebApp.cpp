@@ -104,6 +104,7 @@ void WebApp::launch() {
                                           *resources_, setup);
     adverts_->attach(app_->engine());
     renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+    watchContext();
     running_ = true;
     events_.onVisibility = [this](bool) {
         setPaused(shouldPause());
@@ -120,6 +121,22 @@ void WebApp::launch() {
     schedule_->firstScreenShown(upcoming_, [this] {
         audio_ = std::make_unique<audio::AudioPlayer>(std::string(QUILLORY_CONTENT_DIR) + "/sounds", log_);
         if (paused_) audio_->pauseAll(true);
+    });
+}
+
+// A lost WebGL context (the GPU reset, the tab's memory reclaimed) takes every texture and buffer
+// with it: nothing is drawn until it is back, then a renderer of its own reads the content again.
+void WebApp::watchContext() {
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
+        static_cast<WebApp*>(self)->contextLost_ = true;
+        return EM_TRUE;  // asks the browser to give the context back
+    });
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
+        auto* app = static_cast<WebApp*>(self);
+        app->log_.warning("the WebGL context was lost and is back: the frame is drawn again");
+        app->renderer_ = std::make_unique<gl::Renderer>(QUILLORY_CONTENT_DIR, true);
+        app->contextLost_ = false;
+        return EM_TRUE;
     });
 }
 
@@ -168,7 +185,7 @@ void WebApp::step(double now) {
     const float dt = float(std::clamp((now - lastFrame_) / 1000.0, 0.0, kLongestFrame));
     lastFrame_ = now;
     if (paused_) return;
-    events_.fitCanvas(width_, height_);
+    if (events_.fitCanvas(width_, height_)) renderer_->repaint();  // a resized canvas is cleared
     ratio_ = emscripten_get_device_pixel_ratio();
     app_->engine().screen = pageScreen();
     app_->frame(dt, events_.take(), this);
@@ -198,7 +215,8 @@ void WebApp::present(Engine& engine, float) {
     // Content that changes what is drawn arrived: the renderer reads the atlas pages and pictures
     // as they now are.
     if (schedule_->takeArrived()) renderer_->contentArrived();
-    renderer_->draw(engine, width_, height_);
+    // A frame like the one shown issues no GL call at all, so the browser keeps the canvas as it is.
+    if (!contextLost_ && renderer_->draw(engine, width_, height_)) ++painted_;
     const bool ready = picture < 0 || schedule_->pictureReady(picture);
     const int look = ready ? 0 : schedule_->pictureDataIn(picture) ? 1 : 2;
     if (look != loadingLook_) quillory_page_picture_loading(look);
@@ -276,6 +294,7 @@ std::string WebApp::statusJson() const {
     std::sort(times.begin(), times.end());
     return json{{"running", running_},
                 {"frames", frames_},
+                {"painted", painted_},
                 {"firstFrameAt", firstFrameAt_},
                 {"pictureDrawnAt", pictureDrawnAt_},
                 {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},

@@ -54,6 +54,7 @@ public:
 
 private:
     void launch();
+    void watchContext();
     // Stops for good and says why on the page.
     void fail(const char* reason);
     void step(double now);
@@ -79,7 +80,7 @@ private:
     std::optional<ContentPlan> plan_;
     std::optional<ContentSchedule> schedule_;
     bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false;
-    bool upright_ = false, away_ = false;
+    bool upright_ = false, away_ = false, contextLost_ = false;
     bool shouldPause() const { return events_.hidden() || upright_ || away_; }
     int loadingLook_ = 0;  // the picture's loading look shown on the page
     int width_ = 0, height_ = 0;
@@ -88,6 +89,7 @@ private:
     // When a frame first drew a picture with all its content in (page milliseconds; 0: not yet).
     double pictureDrawnAt_ = 0;
     long frames_ = 0;
+    long painted_ = 0;  // of them, those painted into the canvas (a still one is not)
     int wantedPicture_ = -1, upcoming_ = -1;
     // Milliseconds each of the last frames took to step and draw, for the page's measurements.
     std::array<double, 240> frameTimes_{};

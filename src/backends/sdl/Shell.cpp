@@ -78,8 +78,15 @@ void Shell::handle(const SDL_Event& e, std::vector<PointerEvent>& out) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+                // What the window showed may be gone: the next frame is painted whatever it holds.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: window_.markStale(); break;
                 case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
-                case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    setBackground(false);
+                    window_.markStale();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (options_.focusPauses) setBackground(true);
                     break;

@@ -35,10 +35,19 @@ public:
     void readSystemEvent(const SDL_Event& event);
     // False once another client destroyed the window: nothing may be drawn then.
     bool stillThere() const;
+    // What the window showed may be gone (exposed, shown, resized, restored): the next frame is
+    // painted whatever it holds. takeStale() answers once.
+    void markStale() { stale_ = true; }
+    bool takeStale() {
+        const bool was = stale_;
+        stale_ = false;
+        return was;
+    }
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool stale_ = false;
 };
 
 }  // namespace sdl

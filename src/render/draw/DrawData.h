@@ -19,6 +19,7 @@ namespace draw {
 struct DrawData {
     int width = 0, height = 0;  // framebuffer pixels
     bool clear = true;
+    uint32_t clearColor = 0xff000000u;  // premultiplied, red in the lowest byte
     LayerRender layer;
     DrawList list;
     // The pages of the picture the game asked for: loaded before it is first drawn, and kept.
@@ -41,6 +42,7 @@ public:
         int drawCalls = 0, quads = 0, textureBinds = 0;
         size_t uploadedBytes = 0;  // vertices and indices sent to the GPU
         int pagesLoaded = 0;       // atlas pages read from their files
+        bool painted = true;       // false: the frame was the one shown already, left as it is
     };
     virtual ~Painter() = default;
     // False when the painter cannot draw a layer; the builder then draws the picture directly.
@@ -60,7 +62,8 @@ public:
                 c.quads += int(d.indices.size() / 6);
             }
         };
-        if (data.layer.wanted) count(data.layer.list);
+        if (data.layer.wanted)
+            for (const auto& column : data.layer.columns) count(column.list);
         count(data.list);
         return c;
     }

@@ -71,6 +71,7 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
     d.width = width;
     d.height = height;
     d.clear = true;
+    d.clearColor = 0xff000000u;
     d.layer.wanted = false;
     d.list.clear();
     d.interfaceFrom = 0;
@@ -98,6 +99,7 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
                        float(width), float(height)};
     wantPicture(engine.picture.wanted(), log);
     p.world.draw(engine, frame, p.particles, d.layer);
+    d.clearColor = p.world.surround().clearColor();
     const size_t worldDraws = d.list.draws().size();
     d.interfaceFrom = d.list.startPart();
     p.interface.draw(engine, frame, p.glyphs, p.fonts, p.particles);
@@ -105,12 +107,18 @@ const DrawData& FrameBuilder::build(const platform::Engine& engine, int width, i
     p.stats = {p.interface.elementsDrawn(), p.interface.elementsRebuilt()};
     d.glyphRowsChanged = p.glyphs.takeChangedRows();
 
-    // An opaque picture over the whole framebuffer leaves nothing of the clear to see.
-    if (worldDraws > 0) {
-        const DrawList::Draw& first = d.list.draws().front();
-        d.clear = !(first.opaque && first.bounds.x0 <= 0 && first.bounds.y0 <= 0 && first.bounds.x1 >= float(width) &&
-                    first.bounds.y1 >= float(height));
+    // An opaque picture over the whole framebuffer leaves nothing of the clear to see: its first draw,
+    // or the columns of its layer, side by side without a gap, that come first.
+    Box covered;
+    for (size_t i = 0; i < worldDraws; ++i) {
+        const DrawList::Draw& draw = d.list.draws()[i];
+        if (!draw.opaque || (i > 0 && layerTileOf(draw.texture) < 0)) break;
+        if (i == 0)
+            covered = draw.bounds;
+        else
+            covered.add(draw.bounds);
     }
+    d.clear = !(covered.x0 <= 0 && covered.y0 <= 0 && covered.x1 >= float(width) && covered.y1 >= float(height));
     return d;
 }
 

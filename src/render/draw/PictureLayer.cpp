@@ -9,10 +9,12 @@ using platform::Affine;
 using platform::Vec3;
 
 namespace {
-// A layer holds at most this many framebuffers and this many texels a side (what every GPU takes):
-// the whole picture when it fits, else the region round the view.
+// A layer holds at most this many framebuffers and texels, in textures of at most this many texels a
+// side (what every GPU takes) side by side: the whole picture when it fits, else the region round
+// the view.
 constexpr float kMaxScreens = 4;
 constexpr int kMaxSide = 4096;
+constexpr float kMaxTexels = float(kMaxSide) * float(kMaxSide);
 constexpr int kLensSides = 48;
 }  // namespace
 
@@ -68,14 +70,15 @@ bool PictureLayer::regionFor(const content::PictureMesh& mesh, float density, co
     if (!supported_ || !(density > 0) || !(mesh.width > 0) || !(mesh.height > 0)) return false;
     const float screen = std::max(1.f, frame.framebufferWidth * frame.framebufferHeight);
     const float w = mesh.width * density + 1, h = mesh.height * density + 1;
-    if (w * h / screen <= kMaxScreens && w <= float(kMaxSide) && h <= float(kMaxSide)) {
+    const float side = float(kMaxSide - 1), widest = side * float(kLayerTiles);
+    if (w * h / screen <= kMaxScreens && w * h <= kMaxTexels && w <= widest && h <= side) {
         out = {0, 0, mesh.width, mesh.height};
         return true;
     }
-    // Twice the framebuffer each way (four screens), within a texture's side; a texel spare for the phase.
-    const float side = float(kMaxSide - 1);
-    const float tw = std::min({2 * frame.framebufferWidth, side, mesh.width * density});
+    // Twice the framebuffer each way (four screens), within a texture's height, its columns' width and
+    // the texels a layer may take; a texel spare for the phase.
     const float th = std::min({2 * frame.framebufferHeight, side, mesh.height * density});
+    const float tw = std::min({2 * frame.framebufferWidth, widest, mesh.width * density, kMaxTexels / std::max(1.f, th)});
     if (tw < frame.framebufferWidth && tw < mesh.width * density) return false;
     if (th < frame.framebufferHeight && th < mesh.height * density) return false;
     const float rw = tw / density, rh = th / density;
@@ -88,6 +91,11 @@ bool PictureLayer::regionFor(const content::PictureMesh& mesh, float density, co
 Vec3 PictureLayer::texel(Vec3 p) const {
     return {(p.x + pictureWidth_ / 2 - region_.x0) * density_ + phase_.x,
             (p.y + pictureHeight_ / 2 - region_.y0) * density_ + phase_.y, 0};
+}
+
+Vec3 PictureLayer::pictureAt(float tx, float ty) const {
+    return {(tx - phase_.x) / density_ + region_.x0 - pictureWidth_ / 2,
+            (ty - phase_.y) / density_ + region_.y0 - pictureHeight_ / 2, 0};
 }
 
 void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affine& m, const platform::Color& tint,
@@ -117,10 +125,21 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
         render.wanted = true;
         render.width = width_;
         render.height = height_;
-        render.list.clear();
-        const Affine toTexture{density, 0, 0, density, (mesh.width / 2 - region.x0) * density + phase_.x,
-                               (mesh.height / 2 - region.y0) * density + phase_.y};
-        addPictureMesh(render.list, mesh, toTexture, {}, frame.sprites);
+        // As few columns as textures' sides allow, of (nearly) one width.
+        const int count = (width_ + kMaxSide - 1) / kMaxSide, columnWidth = (width_ + count - 1) / count;
+        render.columns.resize(size_t(count));
+        columns_.clear();
+        for (int i = 0; i < count; ++i) {
+            LayerRender::Column& column = render.columns[size_t(i)];
+            column.x = i * columnWidth;
+            column.width = std::min(columnWidth, width_ - column.x);
+            column.list.clear();
+            const Affine toColumn{density, 0, 0, density,
+                                  (mesh.width / 2 - region.x0) * density + phase_.x - float(column.x),
+                                  (mesh.height / 2 - region.y0) * density + phase_.y};
+            addPictureMesh(column.list, mesh, toColumn, {}, frame.sprites);
+            columns_.push_back({column.x, column.width});
+        }
         held_ = true;
         index_ = index;
         mesh_ = &mesh;
@@ -136,28 +155,26 @@ void PictureLayer::draw(int index, const content::PictureMesh& mesh, const Affin
         addPictureMesh(frame.list, mesh, m, tint, frame.sprites);
         return;
     }
-    const float tw = float(width_), th = float(height_);
+    const uint32_t rgba = packColor(tint);
+    if ((rgba >> 24) == 0) return;
+    const float th = float(height_);
     const Vec3 corner = m.apply({region_.x0 - pictureWidth_ / 2, region_.y0 - pictureHeight_ / 2});
-    Vec3 c[4];
-    if (density == density_) {
-        // At the layer's own zoom: one texel a pixel, on the pixel grid.
-        const float x0 = std::round(corner.x - phase_.x), y0 = std::round(corner.y - phase_.y);
-        c[0] = {x0, y0}, c[1] = {x0 + tw, y0}, c[2] = {x0 + tw, y0 + th}, c[3] = {x0, y0 + th};
-    } else {
-        // Zooming: the layer scaled about the picture, until the zoom stands still.
-        auto at = [&](float tx, float ty) {
-            return m.apply({(tx - phase_.x) / density_ + region_.x0 - pictureWidth_ / 2,
-                            (ty - phase_.y) / density_ + region_.y0 - pictureHeight_ / 2});
-        };
-        c[0] = at(0, 0), c[1] = at(tw, 0), c[2] = at(tw, th), c[3] = at(0, th);
+    // At the layer's own zoom: one texel a pixel, on the pixel grid. Zooming: the layer scaled about
+    // the picture, until the zoom stands still.
+    const float x0 = std::round(corner.x - phase_.x), y0 = std::round(corner.y - phase_.y);
+    const auto at = [&](float tx, float ty) {
+        return density == density_ ? Vec3{x0 + tx, y0 + ty, 0} : m.apply(pictureAt(tx, ty));
+    };
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const float left = float(columns_[i].first), right = left + float(columns_[i].second);
+        const Vec3 c[4] = {at(left, 0), at(right, 0), at(right, th), at(left, th)};
+        // The texture's first row is the picture's bottom. Opaque unless the picture is faded.
+        const Vertex v[4] = {{c[0].x, c[0].y, 0, 0, rgba},
+                             {c[1].x, c[1].y, 1, 0, rgba},
+                             {c[2].x, c[2].y, 1, 1, rgba},
+                             {c[3].x, c[3].y, 0, 1, rgba}};
+        frame.list.quads(layerTile(int(i)), {}, v, 1, tint.a >= 1 && tint.r >= 1 && tint.g >= 1 && tint.b >= 1);
     }
-    // The texture's first row is the picture's bottom. Opaque unless the picture is faded.
-    const Vertex v[4] = {{c[0].x, c[0].y, 0, 0, packColor(tint)},
-                         {c[1].x, c[1].y, 1, 0, packColor(tint)},
-                         {c[2].x, c[2].y, 1, 1, packColor(tint)},
-                         {c[3].x, c[3].y, 0, 1, packColor(tint)}};
-    if ((v[0].rgba >> 24) == 0) return;
-    frame.list.quads(kPictureLayer, {}, v, 1, tint.a >= 1 && tint.r >= 1 && tint.g >= 1 && tint.b >= 1);
 }
 
 void PictureLayer::lens(int index, const Affine& m, Vec3 centre, float radius, const platform::Color& tint,
@@ -166,19 +183,29 @@ void PictureLayer::lens(int index, const Affine& m, Vec3 centre, float radius, c
     if (!held_ || index != index_ || radius <= 0 || !m.invert(toPicture)) return;
     const uint32_t rgba = packColor(tint);
     if ((rgba >> 24) == 0) return;
-    // A fan round the centre; each corner samples the picture point the overlay puts there.
-    auto vertex = [&](Vec3 p) {
-        const Vec3 t = texel(toPicture.apply(p));
-        return Vertex{p.x, p.y, t.x / float(width_), t.y / float(height_), rgba};
-    };
-    std::vector<Vertex> vertices{vertex(centre)};
-    std::vector<uint16_t> indices;
-    for (int i = 0; i <= kLensSides; ++i) {
-        const float a = 6.2831853f * float(i) / kLensSides;
-        vertices.push_back(vertex({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0}));
-        if (i > 0) indices.insert(indices.end(), {0, uint16_t(i), uint16_t(i + 1)});
+    // A fan round the centre; each corner samples the picture point the overlay puts there. A layer
+    // in columns gives each its fan, cut to where the column falls on the framebuffer.
+    for (size_t column = 0; column < columns_.size(); ++column) {
+        const float left = float(columns_[column].first), width = float(columns_[column].second);
+        auto vertex = [&](Vec3 p) {
+            const Vec3 t = texel(toPicture.apply(p));
+            return Vertex{p.x, p.y, (t.x - left) / width, t.y / float(height_), rgba};
+        };
+        Clip clip;
+        if (columns_.size() > 1) {
+            const float a = m.apply(pictureAt(left, 0)).x, b = m.apply(pictureAt(left + width, 0)).x;
+            const int x0 = int(std::lround(std::min(a, b))), x1 = int(std::lround(std::max(a, b)));
+            clip = {true, x0, 0, x1 - x0, int(std::ceil(frame.framebufferHeight))};
+        }
+        std::vector<Vertex> vertices{vertex(centre)};
+        std::vector<uint16_t> indices;
+        for (int i = 0; i <= kLensSides; ++i) {
+            const float a = 6.2831853f * float(i) / kLensSides;
+            vertices.push_back(vertex({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0}));
+            if (i > 0) indices.insert(indices.end(), {0, uint16_t(i), uint16_t(i + 1)});
+        }
+        frame.list.add(layerTile(int(column)), clip, vertices.data(), vertices.size(), indices.data(), indices.size());
     }
-    frame.list.add(kPictureLayer, {}, vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 }  // namespace draw

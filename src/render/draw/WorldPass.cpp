@@ -51,6 +51,7 @@ void WorldPass::collect(const platform::GameObject& o) {
 
 void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Particles& particles, LayerRender& layer) {
     layerRender_ = &layer;
+    surround_.beginFrame();
     canvas_ = engine.scene.canvas();
     camera_ = nullptr;
     cameraObject_ = nullptr;
@@ -91,8 +92,11 @@ void WorldPass::draw(const platform::Engine& engine, FrameContext& frame, Partic
 
 void WorldPass::drawPicture(int index, const platform::GameObject& object, const platform::Color& tint,
                             FrameContext& frame) {
-    if (const content::PictureMesh* mesh = pictures_.get(index, frame.sprites.atlas(), frame.log))
-        layer_.draw(index, *mesh, objectFrame(object, worldToFramebuffer_), tint, frame, *layerRender_);
+    if (const content::PictureMesh* mesh = pictures_.get(index, frame.sprites.atlas(), frame.log)) {
+        const Affine toFramebuffer = objectFrame(object, worldToFramebuffer_);
+        layer_.draw(index, *mesh, toFramebuffer, tint, frame, *layerRender_);
+        surround_.draw(*mesh, toFramebuffer, tint, frame);
+    }
 }
 
 // The picture seen through a lens: the overlay's frame maps picture units, the mask is a circle in

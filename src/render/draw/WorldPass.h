@@ -6,6 +6,7 @@
 #include "render/draw/FrameContext.h"
 #include "render/draw/PictureMeshes.h"
 #include "render/draw/PictureLayer.h"
+#include "render/draw/PictureSurround.h"
 
 namespace platform {
 class Camera;
@@ -28,6 +29,8 @@ public:
     void draw(const platform::Engine& engine, FrameContext& frame, Particles& particles, LayerRender& layer);
     PictureLayer& pictureLayer() { return layer_; }
     PictureMeshes& pictures() { return pictures_; }
+    // What shows past the edge of the picture drawn this frame.
+    const PictureSurround& surround() const { return surround_; }
 
 private:
     struct Item {
@@ -47,6 +50,7 @@ private:
 
     PictureMeshes pictures_;
     PictureLayer layer_;
+    PictureSurround surround_;
     std::vector<Item> items_;
     std::vector<std::pair<const platform::GameObject*, const platform::ParticleBurst*>> bursts_;
     const platform::Camera* camera_ = nullptr;

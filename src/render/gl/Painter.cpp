@@ -149,14 +149,17 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
         });
         counts = layer;
     }
-    if (surfaceThere && !surfaceThere()) {
+    const bool texturesChanged = textures_.pagesLoaded() > 0;
+    if (shown_.same(data, texturesChanged) || (surfaceThere && !surfaceThere())) {
+        counts.painted = false;
         counts.pagesLoaded = textures_.pagesLoaded();
         textures_.endFrame();
         return counts;
     }
     glViewport(0, 0, data.width, data.height);
     if (data.clear) {
-        glClearColor(0, 0, 0, 1);
+        const auto channel = [&](int shift) { return float((data.clearColor >> shift) & 0xffu) / 255.f; };
+        glClearColor(channel(0), channel(8), channel(16), 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     // The world and the interface in buffers of their own: a pan moves the picture's quads, and the
@@ -170,6 +173,8 @@ Painter::Counts Painter::paint(const draw::DrawData& data, const std::function<b
     counts.uploadedBytes += frame.uploadedBytes;
     counts.pagesLoaded = textures_.pagesLoaded();
     textures_.endFrame();
+    shown_.remember(data);
+    ++framesPainted_;
     return counts;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/draw/DrawData.h"
+#include "render/draw/ShownFrame.h"
 #include "render/gl/Textures.h"
 
 namespace gl {
@@ -29,8 +30,14 @@ public:
     bool layers() const override { return textures_.layers(); }
     Counts paint(const draw::DrawData& data) override { return paint(data, {}); }
     // As above; `surfaceThere` is asked just before the window's framebuffer is first touched, after
-    // the frame's pages are uploaded and its layer drawn: false leaves the window unpainted.
+    // the frame's pages are uploaded and its layer drawn: false leaves the window unpainted. A frame
+    // the same as the one painted last is not painted again (Counts::painted false) unless repaint()
+    // was called since.
     Counts paint(const draw::DrawData& data, const std::function<bool()>& surfaceThere);
+    // The window no longer shows the last frame painted (exposed, resized, a new context).
+    void repaint() { shown_.forget(); }
+    // Frames painted into the window since the painter was made.
+    int framesPainted() const { return framesPainted_; }
     // A list whose textures are GL names, into the bound framebuffer of that size.
     Counts paint(const draw::DrawList& list, int framebufferWidth, int framebufferHeight);
 
@@ -62,6 +69,8 @@ private:
     std::vector<uint16_t> indices_;
     std::string error_;
     Textures textures_;
+    draw::ShownFrame shown_;
+    int framesPainted_ = 0;
 };
 
 }  // namespace gl

@@ -25,7 +25,7 @@ Renderer::Renderer(std::string contentDir, bool missingPagesBlank) : parts_(std:
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const platform::Engine& engine, int width, int height,
+bool Renderer::draw(const platform::Engine& engine, int width, int height,
                     const std::function<bool()>& surfaceThere) {
     Parts& p = *parts_;
     platform::Log& log = engine.log();
@@ -33,17 +33,23 @@ void Renderer::draw(const platform::Engine& engine, int width, int height,
         p.painterReported = true;
         log.error("renderer: " + p.painter.error());
     }
-    p.stats = {};
     const draw::DrawData& data = p.builder.build(engine, width, height, p.painter.layers());
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return false;
     const draw::Painter::Counts counts = p.painter.paint(data, surfaceThere);
     for (const std::string& error : p.painter.textures().takeErrors()) log.error("renderer: atlas page not drawn: " + error);
+    if (!counts.painted) return false;
     p.stats = {counts.drawCalls, counts.quads, counts.textureBinds, counts.uploadedBytes, counts.pagesLoaded};
+    return true;
 }
+
+void Renderer::repaint() { parts_->painter.repaint(); }
+
+int Renderer::framesPainted() const { return parts_->painter.framesPainted(); }
 
 const Renderer::Stats& Renderer::stats() const { return parts_->stats; }
 
 void Renderer::contentArrived() {
+    parts_->painter.repaint();
     parts_->builder.contentArrived();
     parts_->painter.textures().contentArrived();
 }

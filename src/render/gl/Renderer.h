@@ -28,8 +28,14 @@ public:
     // `surfaceThere`, when given, is asked just before the window's framebuffer is first touched:
     // false leaves the window unpainted (a window another program destroyed takes its drawable along,
     // and a driver told so mid-frame may draw into memory it has let go of).
-    void draw(const platform::Engine& engine, int framebufferWidth, int framebufferHeight,
+    // A frame the same as the one painted last is not painted again: false then, and the window's
+    // buffer is left as it is (not to be swapped).
+    bool draw(const platform::Engine& engine, int framebufferWidth, int framebufferHeight,
               const std::function<bool()>& surfaceThere = {});
+    // The window lost what it showed (exposed, resized, a new context): the next frame is painted.
+    void repaint();
+    // Frames painted since the renderer was made.
+    int framesPainted() const;
 
     struct Stats {
         int drawCalls = 0;
@@ -38,7 +44,7 @@ public:
         size_t uploadedBytes = 0;  // of vertices and indices, this frame
         int pagesLoaded = 0;       // atlas pages read from their files, this frame
     };
-    // Of the last frame drawn.
+    // Of the last frame painted.
     const Stats& stats() const;
 
     // Content arrived (the browser fetches it as it is needed): pages and pictures that were not there

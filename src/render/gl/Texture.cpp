@@ -55,6 +55,8 @@ Texture Texture::fromPremultiplied(int width, int height, const uint8_t* rgba) {
     return upload(width, height, rgba, false);
 }
 
+Texture Texture::target(int width, int height) { return upload(width, height, nullptr, false); }
+
 Texture Texture::upload(int width, int height, const uint8_t* pixels, bool wantMipmaps) {
     Texture t;
     t.width_ = width;

@@ -22,6 +22,9 @@ public:
     static Texture fromPixels(int width, int height, const uint8_t* rgba, bool mipmaps = false);
     // Pixels already premultiplied, rows in the order given.
     static Texture fromPremultiplied(int width, int height, const uint8_t* rgba);
+    // A texture to draw into, its pixels left to the driver until then: no buffer of the whole size
+    // is made on this side.
+    static Texture target(int width, int height);
     // False, with the reason in error, when the PNG cannot be read.
     static bool fromPng(const std::string& path, Texture& out, std::string& error, bool mipmaps = false);
 

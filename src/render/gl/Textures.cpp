@@ -1,7 +1,6 @@
 #include "render/gl/Textures.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -30,9 +29,13 @@ void Textures::beginFrame(const draw::DrawData& data) {
             glyphs_.update(0, first, size, end - first, data.glyphPixels->data() + size_t(first) * size_t(size) * 4);
         }
     }
-    for (const draw::DrawList* list : {&data.layer.list, &data.list})
-        for (const auto& d : list->draws())
+    const auto loadPages = [this](const draw::DrawList& list) {
+        for (const auto& d : list.draws())
             if (draw::isAtlasPage(d.texture)) load(draw::pageOf(d.texture));
+    };
+    // The layer's last drawing keeps its pages, drawn again as soon as a zoom rests.
+    for (const auto& column : data.layer.columns) loadPages(column.list);
+    loadPages(data.list);
     for (const draw::TextureHandle page : data.pagesWanted)
         if (draw::isAtlasPage(page)) load(draw::pageOf(page));
 }
@@ -67,7 +70,8 @@ void Textures::endFrame() {
 
 GLuint Textures::resolve(draw::TextureHandle handle) {
     if (handle == draw::kGlyphPage) return glyphs_.id() ? glyphs_.id() : blank_.id();
-    if (handle == draw::kPictureLayer) return layer_.id() ? layer_.id() : blank_.id();
+    if (const int column = draw::layerTileOf(handle); column >= 0)
+        return size_t(column) < layer_.size() && layer_[size_t(column)].id() ? layer_[size_t(column)].id() : blank_.id();
     if (draw::isAtlasPage(handle)) {
         const int index = draw::pageOf(handle);
         if (size_t(index) < pages_.size() && pages_[size_t(index)].texture.id()) return pages_[size_t(index)].texture.id();
@@ -93,46 +97,40 @@ GLuint Textures::standIn(const content::AtlasPage& page) {
 
 draw::Painter::Counts Textures::renderLayer(const draw::LayerRender& layer, const PaintList& paint) {
     draw::Painter::Counts counts;
-    if (!layers_ || layer.width <= 0 || layer.height <= 0) return counts;
-    if (readBack_ < 0) {
-        // Mesa's software rasterisers stall every frame that samples a texture once drawn into (about
-        // as long as a whole frame), while a copy samples like any page: there the layer is read back
-        // and shown from a copy. A GPU samples its drawing as it is.
-        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        readBack_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe")) ? 1 : 0;
-    }
-    Texture target = Texture::fromPixels(layer.width, layer.height, nullptr);
+    const size_t columns = std::min(layer.columns.size(), size_t(draw::kLayerTiles));
+    if (!layers_ || layer.height <= 0 || columns == 0) return counts;
+    // Textures of a size no longer wanted go first: the old and the new never weigh on memory together.
+    layer_.resize(columns);
+    for (size_t i = 0; i < columns; ++i)
+        if (layer_[i].width() != layer.columns[i].width || layer_[i].height() != layer.height) layer_[i] = Texture();
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        glViewport(0, 0, layer.width, layer.height);
+    bool complete = true;
+    // Each column drawn into the texture it is shown from, kept while its size stays: no read-back,
+    // no upload, no new allocation as the zoom comes to rest again and again.
+    for (size_t i = 0; i < columns && complete; ++i) {
+        const draw::LayerRender::Column& column = layer.columns[i];
+        if (column.width <= 0) continue;
+        if (!layer_[i].id()) layer_[i] = Texture::target(column.width, layer.height);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_[i].id(), 0);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!complete) break;
+        glViewport(0, 0, column.width, layer.height);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        counts = paint(layer.list, layer.width, layer.height);
-        if (readBack_ == 1) {
-            scratch_.resize(size_t(layer.width) * size_t(layer.height) * 4);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, layer.width, layer.height, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
-        }
+        const draw::Painter::Counts c = paint(column.list, column.width, layer.height);
+        counts.drawCalls += c.drawCalls;
+        counts.quads += c.quads;
+        counts.textureBinds += c.textureBinds;
+        counts.uploadedBytes += c.uploadedBytes;
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     if (!complete) {
         layers_ = false;
-        layer_ = Texture();
-        return counts;
-    }
-    // One texture holds the layer: the copy, or the drawing itself. The copy's rows are freed too.
-    layer_ = Texture();
-    if (readBack_ == 1) {
-        layer_ = Texture::fromPremultiplied(layer.width, layer.height, scratch_.data());
-        std::vector<uint8_t>().swap(scratch_);
-    } else {
-        layer_ = std::move(target);
+        layer_.clear();
     }
     return counts;
 }

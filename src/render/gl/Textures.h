@@ -63,14 +63,13 @@ private:
     const draw::DrawData* data_ = nullptr;
     std::vector<Page> pages_;
     const content::Atlas* atlas_ = nullptr;
-    Texture glyphs_, layer_, blank_;
+    Texture glyphs_, blank_;
+    std::vector<Texture> layer_;  // its columns
     std::map<std::pair<int, int>, Texture> standIns_;  // by size, for pages not there
     GLuint framebuffer_ = 0;
     bool layers_ = true;
-    int readBack_ = -1;  // -1: not decided yet
     int frame_ = 0;
     int loaded_ = 0;
-    std::vector<uint8_t> scratch_;
     std::vector<std::string> errors_;
 };
 
