@@ -37,7 +37,14 @@
         () => {});
     }
     if (!worker) return;
-    worker.register("sw.js").catch((e) => console.warn("quillory: no offline play:", e && e.message));
+    // A browser asks for a new worker only now and then, so a returning player could play an old
+    // build for weeks: the page asks at each start and each time it comes back to the foreground.
+    // A new build installs in the background while this one plays, and takes over at the next start.
+    const registered = worker.register("sw.js");
+    registered.catch((e) => console.warn("quillory: no offline play:", e && e.message));
+    const update = () => registered.then((registration) => registration.update()).catch(() => {});
+    update();
+    addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") update(); });
     worker.addEventListener("controllerchange", tell);
     // Each time the game's fetching goes quiet, the worker hears of anything new.
     setInterval(() => {

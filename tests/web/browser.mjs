@@ -13,11 +13,12 @@ export function fail(message) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// scripts/web's own server, on a free port of 127.0.0.1.
-export function startServer(root) {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
+// scripts/web's own server, on a free port of 127.0.0.1, serving the built site or another folder.
+export function startServer(root, site = null) {
+  const [command, args] = site
+    ? ["python3", [path.join(root, "scripts/web-serve.py"), "--bind", "127.0.0.1", "--port", "0", site]]
+    : [path.join(root, "scripts/web"), ["--no-build", "--port", "0"]];
+  const server = spawn(command, args, { stdio: ["ignore", "pipe", "inherit"] });
   const address = new Promise((resolve, reject) => {
     let out = "";
     server.stdout.on("data", (chunk) => {
@@ -47,10 +48,11 @@ export function launchChromium(profile, options = {}) {
   });
 }
 
-// scripts/web's server and Chromium on a fresh profile, given to `body` as { context, page, url };
-// both are closed and the profile removed however `body` ends.
-export async function withBrowser(root, options, body) {
-  const { server, address } = startServer(root);
+// scripts/web's server (of the built site, or of the folder `site`) and Chromium on a fresh profile,
+// given to `body` as { context, page, url }; both are closed and the profile removed however `body`
+// ends.
+export async function withBrowser(root, options, body, { site = null } = {}) {
+  const { server, address } = startServer(root, site);
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
   let context;
   try {
@@ -65,11 +67,18 @@ export async function withBrowser(root, options, body) {
   }
 }
 
+// Asks the page every tenth of a second until `predicate` (which may be async: its promise is
+// awaited) holds. A page navigating meanwhile is asked again once it is there.
 export async function until(page, what, predicate, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
-  } catch (e) {
-    fail(`timed out waiting for ${what}`);
+  const end = Date.now() + timeout;
+  for (;;) {
+    try {
+      if (await page.evaluate(predicate, arg)) return;
+    } catch (e) {
+      if (!/context was destroyed|navigat|Target closed/i.test(String(e && e.message))) throw e;
+    }
+    if (Date.now() > end) fail(`timed out waiting for ${what}`);
+    await sleep(100);
   }
 }
 
