@@ -780,7 +780,10 @@ def play_screen(picture_data):
         obj("playBarBack", [touch_sized(band("t", 70)), image("ui/bar", sliced=True)]),
         round_button("settingsButton", "ui/settings", touch_sized(rect(12, -35, 58, 58, "tl", pivot=(0, 0.5))),
                      "GAME.showSettingsOverlay", back="settings"),
-        obj("playBar", [band("t", 70), behaviour("XAdjust")], [
+        # Its middle reaches from the left of what to find (-592) to the last pencil (354); the
+        # settings button reaches 70 in from the left edge, the find-info button 306 from the right.
+        obj("playBar", [band("t", 70), behaviour("XAdjust", left=592, right=354, clearLeft=70, clearRight=306,
+                                                 touchTarget=BAR_TOUCH_TARGET)], [
             obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
             *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                              icon("")], active=False)),

@@ -15,7 +15,7 @@ CanvasScale CanvasScale::of(const Screen& screen) {
     c.scale = std::min(w / referenceWidth, h / referenceHeight);
     c.width = w / c.scale;
     c.height = h / c.scale;
-    if (screen.displayShortSide > 0 && screen.displayShortSide < handheldShortSide)
+    if (screen.touchScreen || (screen.displayShortSide > 0 && screen.displayShortSide < handheldShortSide))
         c.fingerPixels_ = fingerPoints * std::max(screen.pixelsPerPoint, 0.1f);
     return c;
 }

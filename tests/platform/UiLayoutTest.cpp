@@ -119,9 +119,10 @@ TEST_F(UiLayoutTest, ScrollingMovesTheContentWithinItsRangeAndKeepsThePositions)
     EXPECT_EQ(layout.scrollBy(view, {-100, 0, 0}).x, 0);
 }
 
-// On a phone the play bar and its buttons grow until its smallest button is 44 points across; on
-// any other display (a desktop window of any size, a tablet) the layout is what the canvas makes it.
-TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnAPhoneOnly) {
+// On a touch screen (a phone's, a tablet's) the play bar and its buttons grow until its smallest
+// button is 44 points across; on a display worked by a mouse (a desktop window of any size) the
+// layout is what the canvas makes it.
+TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnATouchScreenOnly) {
     GameObject& bar = element("bar", canvas, {0, 70}, {0, 0}, {0, 1}, {1, 1}, {0.5f, 1});
     GameObject& info = element("info", canvas, {50, 50}, {-240, -35}, {1, 1}, {1, 1}, {1, 0.5f});
     GameObject& hint = element("hint", canvas, {58, 58}, {-157, -35}, {1, 1}, {1, 1}, {1, 0.5f});
@@ -137,7 +138,8 @@ TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnAPhoneOnly) {
     for (const Case& c : {Case{"the desktop's window", Screen{1334, 750}, false},
                           Case{"a small desktop window", Screen{800, 450}, false},
                           Case{"a small browser window on a desktop", Screen{800, 450, 1, 1080}, false},
-                          Case{"a tablet", Screen{2048, 1536, 2, 768}, false},
+                          Case{"a large display worked by a mouse", Screen{2048, 1536, 2, 768}, false},
+                          Case{"a tablet", Screen{2048, 1536, 2, 768, true}, true},
                           Case{"a phone on its side", Screen{2532, 1170, 3, 390}, true},
                           Case{"a phone at a lower pixel ratio", Screen{1688, 780, 2, 390}, true}}) {
         UiLayout layout;
