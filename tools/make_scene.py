@@ -783,7 +783,7 @@ def play_screen(picture_data):
         # Its middle reaches from the left of what to find (-592) to the last pencil (354); the
         # settings button reaches 70 in from the left edge, the find-info button 306 from the right.
         obj("playBar", [band("t", 70), behaviour("XAdjust", left=592, right=354, clearLeft=70, clearRight=306,
-                                                 touchTarget=BAR_TOUCH_TARGET)], [
+                                                 touchTarget=BAR_TOUCH_TARGET, back="playBarBack")], [
             obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
             *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                              icon("")], active=False)),

@@ -17,15 +17,16 @@ struct CanvasScale {
     float width = 1334, height = 750;   // the canvas in reference pixels
     static constexpr float referenceWidth = 1334, referenceHeight = 750;
     // On a touch screen of any size, and on a display whose shorter side is under this many points
-    // (a phone's, held in the hand), a finger needs a target of at least fingerPoints across.
-    static constexpr float handheldShortSide = 500, fingerPoints = 44;
+    // (a phone's, held in the hand), a finger needs a target of at least fingerPoints across; a
+    // mouse pointer one of pointerPoints (which only a small window makes smaller).
+    static constexpr float handheldShortSide = 500, fingerPoints = 44, pointerPoints = 32;
     static CanvasScale of(const Screen& screen);
     // How much larger than the canvas scale an element is laid out so that its smallest target
-    // (reference pixels) is big enough for a finger: 1 except on a touch screen.
+    // (reference pixels) is big enough for a finger, or for the pointer in a small window.
     float touchGrowth(float target) const;
 
 private:
-    float fingerPixels_ = 0;  // screen pixels a finger needs; 0 on a display worked by a mouse
+    float targetPixels_ = 0;  // screen pixels the smallest target needs
 };
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
