@@ -7,12 +7,16 @@
   performance.setResourceTimingBufferSize(1000);
 
   // A newer build that finished installing while the last visit played takes over now, before the
-  // game runs: the page reloads once under it. Otherwise the game starts at once.
+  // game runs: the page reloads once under it. Otherwise the game starts at once. So it does, on
+  // this build, when the new one has not taken over within a few seconds: the page never waits on
+  // its loading screen for good, and reloads under the new build once it takes over (never running
+  // on with the files of two builds).
   window.quilloryBeforeStart = !worker ? Promise.resolve() : worker.getRegistration().then((registration) => {
     if (!registration || !registration.waiting || !worker.controller) return;
-    return new Promise(() => {
+    return new Promise((start) => {
       worker.addEventListener("controllerchange", () => location.reload());
       registration.waiting.postMessage({ takeOver: true });
+      setTimeout(start, 20000);
     });
   }).catch(() => {});
 

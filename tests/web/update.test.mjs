@@ -1,9 +1,10 @@
 // A returning player gets a new build: the server hands out one build of the site, a player visits
 // and accepts the privacy notice (a saved game), then the server moves to a second build (the same
-// site with a changed page and the worker's new list of hashes, made here from the first: no second
-// browser build). The next visit still plays the first build, whole, while the second installs in
-// the background; the visit after runs the second, with the saved game kept and nothing of the
-// first build left in the worker's copies.
+// site with a changed page, a changed file the game has not fetched yet and the worker's new list
+// of hashes, made here from the first: no second browser build). The next visit still plays the
+// first build, whole (the changed file is refused to it rather than handed over from the second
+// build), while the second installs in the background; the visit after runs the second, with the
+// saved game kept and nothing of the first build left in the worker's copies.
 //
 //   node tests/web/update.test.mjs     (needs build-web/, see scripts/web)
 import { createHash } from "node:crypto";
@@ -28,19 +29,34 @@ function rewrite(site, file, text) {
   rmSync(path.join(site, file + ".gz"), { force: true });
 }
 
-// The second build, made in place from the first: its page carries a mark, and its worker lists
-// the page's new hash. Returns the second worker's list of files and hashes.
+// A file of the site that the game never fetches by itself.
+const unfetched = "content/fonts/OFL.txt";
+const secondMark = "\n(second build)\n";
+
+// The second build, made in place from the first: its page carries a mark, the unfetched file
+// another, and its worker lists their new hashes. Returns the second worker's list of files and
+// hashes.
 function moveToSecondBuild(site) {
-  const page = readFileSync(path.join(site, "index.html"), "utf8")
-    .replace('<meta charset="utf-8">', '<meta charset="utf-8">\n<meta name="quillory-build" content="second">');
-  const hash = createHash("sha256").update(page).digest("hex").slice(0, 16);
-  const worker = readFileSync(path.join(site, "sw.js"), "utf8");
-  const updated = worker.replace(/("index\.html": ")[0-9a-f]{16}(")/, `$1${hash}$2`);
-  if (updated === worker) fail("the built worker lists no hash for index.html");
-  rewrite(site, "index.html", page);
-  rewrite(site, "sw.js", updated);
-  return JSON.parse(updated.match(/const FILES = (\{[^}]*\});/)[1].replace(/,\s*\}$/, "}"));
+  let worker = readFileSync(path.join(site, "sw.js"), "utf8");
+  const change = (file, text) => {
+    const hash = createHash("sha256").update(text).digest("hex").slice(0, 16);
+    const entry = new RegExp(`("${file.replaceAll(".", "\\.")}": ")[0-9a-f]{16}(")`);
+    if (!entry.test(worker)) fail(`the built worker lists no hash for ${file}`);
+    worker = worker.replace(entry, `$1${hash}$2`);
+    rewrite(site, file, text);
+  };
+  change("index.html", readFileSync(path.join(site, "index.html"), "utf8")
+    .replace('<meta charset="utf-8">', '<meta charset="utf-8">\n<meta name="quillory-build" content="second">'));
+  change(unfetched, readFileSync(path.join(site, unfetched), "utf8") + secondMark);
+  rewrite(site, "sw.js", worker);
+  return JSON.parse(worker.match(/const FILES = (\{[^}]*\});/)[1].replace(/,\s*\}$/, "}"));
 }
+
+// The unfetched file as the page gets it: its status and whether it is the second build's.
+const fetchUnfetched = (page) => page.evaluate(async ([file, mark]) => {
+  const r = await fetch(file);
+  return { status: r.status, second: (await r.text()).endsWith(mark) };
+}, [unfetched, secondMark]);
 
 const registration = (page) => page.evaluate(async () => {
   const r = await navigator.serviceWorker.getRegistration();
@@ -50,7 +66,7 @@ const registration = (page) => page.evaluate(async () => {
 
 async function visit(page, url, what) {
   await page.goto(url);
-  await until(page, `the first frame of ${what}`, () => window.quillory && window.quillory.firstFrameAt, null, 60000);
+  await until(page, `the first frame of ${what}`, () => window.quillory && window.quillory.firstFrameAt, null, 120000);
 }
 
 async function main() {
@@ -83,14 +99,22 @@ async function main() {
         return !!(r && r.waiting);
       }, null, 60000);
       if ((await buildMark(page)) !== null) fail("the second build's page showed while the first build was in charge");
+      const early = await fetchUnfetched(page);
+      if (early.second || early.status === 200)
+        fail(`the first build's page was handed the second build's file (${JSON.stringify(early)})`);
       if (await shown(page, "pp")) fail("the privacy notice came back on the visit after the update");
 
-      // The visit after that runs the second build, with the saved game.
-      await visit(page, url, "the second build");
-      if ((await buildMark(page)) !== "second") fail("the visit after the second build installed still runs the first");
+      // The visit after that runs the second build, with the saved game. (The page reloads under it as
+      // it takes over: what counts is the first frame under the second build.)
+      await page.goto(url);
+      await until(page, "the visit after the second build installed to run it", () =>
+        !!(window.quillory && window.quillory.firstFrameAt && document.querySelector('meta[name="quillory-build"]')),
+        null, 120000);
       const state = await registration(page);
       if (!state.controlled || state.waiting) fail(`the second build is not in charge: ${JSON.stringify(state)}`);
       if (await shown(page, "pp")) fail("the new build lost the saved game: the privacy notice came back");
+      const late = await fetchUnfetched(page);
+      if (late.status !== 200 || !late.second) fail(`the second build does not get its own file (${JSON.stringify(late)})`);
       // What the worker keeps is the second build's alone.
       const kept = await page.evaluate(async () => (await (await caches.open("quillory")).keys()).map((r) => r.url));
       const base = new URL(url);
