@@ -65,6 +65,14 @@ void UiLayout::compute(const GameObject& canvas, const Screen& screen) {
     place(canvas, root);
 }
 
+UiLayout UiLayout::around(const GameObject& element, const Screen& screen) {
+    const GameObject* root = &element;
+    while (root->parent()) root = root->parent();
+    UiLayout layout;
+    layout.compute(*root, screen);
+    return layout;
+}
+
 const UiRect* UiLayout::rectOf(const GameObject& object) const {
     auto it = rects_.find(&object);
     return it == rects_.end() ? nullptr : &it->second;

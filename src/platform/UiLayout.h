@@ -56,6 +56,8 @@ struct UiRect {
 class UiLayout {
 public:
     void compute(const GameObject& canvas, const Screen& screen);
+    // The interface as it lies now, laid out from the canvas at the top of an element's tree.
+    static UiLayout around(const GameObject& element, const Screen& screen);
     const CanvasScale& canvas() const { return canvas_; }
     // nullptr for objects that were not laid out (not under the canvas, or hidden in the hierarchy).
     const UiRect* rectOf(const GameObject& object) const;
