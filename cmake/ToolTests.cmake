@@ -12,6 +12,6 @@ target_link_libraries(quillory_tool_tests PRIVATE quillory_content_tools quillor
 target_compile_definitions(quillory_tool_tests PRIVATE
   QUILLORY_SOUNDS_DIR="${QUILLORY_CONTENT_OUT}/sounds" QUILLORY_FONTS_DIR="${QUILLORY_CONTENT_OUT}/fonts"
   QUILLORY_SYNTH="$<TARGET_FILE:quillory_synth>" QUILLORY_PICTUREGEN="$<TARGET_FILE:quillory_picturegen>"
-  QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>")
+  QUILLORY_ATLAS_TOOL="$<TARGET_FILE:quillory_atlas>" QUILLORY_WEB_ICON="${CMAKE_SOURCE_DIR}/web/icon.svg")
 add_dependencies(quillory_tool_tests content_atlas content_scene quillory_sounds quillory_picturegen)
 gtest_discover_tests(quillory_tool_tests DISCOVERY_TIMEOUT 60)

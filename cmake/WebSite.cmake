@@ -53,8 +53,9 @@ endif()
 # A PNG new to the site (no compressed copy of it yet) is recompressed losslessly: the atlas tool
 # writes its pages quickly, not small (the interface's page shrinks by two fifths). Its time is kept,
 # so the copy from the content stays current.
-# The thumbnail pages are first cut to a palette of 256 colours (pngquant, dithered): the list draws
-# them small, and at half their size a first visit can keep them for offline play.
+# The thumbnail pages are first cut to a palette of 256 colours (pngquant, dithered at half strength:
+# full dithering shows as grain at a phone's pixel ratio of 3, none as bands on the pictures' walls):
+# at a third of their size a first visit can keep them for offline play.
 find_program(OPTIPNG optipng REQUIRED)
 find_program(PNGQUANT pngquant REQUIRED)
 file(GLOB_RECURSE pictures "${SITE}/*.png")
@@ -63,7 +64,7 @@ foreach(f ${pictures})
     if(f MATCHES "/content/atlas/thumbs-[0-9]+\\.png$")
       # It keeps the content's time, as optipng's copy does. 98: the palette copy would be larger,
       # and the page stays as it is.
-      execute_process(COMMAND "${PNGQUANT}" --force --skip-if-larger --speed 3 --output "${f}.palette" "${f}"
+      execute_process(COMMAND "${PNGQUANT}" --force --skip-if-larger --speed 3 --floyd=0.5 --output "${f}.palette" "${f}"
                       RESULT_VARIABLE failed)
       if(NOT failed)
         execute_process(COMMAND touch -r "${f}" "${f}.palette" COMMAND_ERROR_IS_FATAL ANY)

@@ -640,15 +640,16 @@ def picture_list(picture_data):
     y = -(tops[1] + HEADER_H) - 8 - LOCK_GAP - 40
     content.append(obj("sectionUnlockTutorial", [rect(160, y, 120, 120, "t"), icon("ui/finger")], active=False))
 
-    # A pack's tab, turned on, scrolls the list to the pack's first section. The pictures' tab leaves
-    # the list where the game put it (at the section in play when the player comes back from a picture).
+    # A pack's tab, turned on, scrolls the list to the pack's first section and clears its "NEW"
+    # badge for good. The pictures' tab leaves the list where the game put it (at the section in play
+    # when the player comes back from a picture).
     tabs = [("toggle1", "Pictures", None), ("toggle3", "Packs", 7), ("toggle4", "Football", 10),
             ("toggle5", "Where's Rire?", 11)]
     tab_objects = []
     for k, (name, caption, section) in enumerate(tabs):
         toggle = {"type": "Toggle", "group": "toggleGroup", "isOn": name == "toggle1", "graphic": f"./{name}On"}
         if section is not None:
-            toggle["onActions"] = [f"GAME.scrollThumbnailsTo {tops[section]:g}"]
+            toggle["onActions"] = [f"GAME.scrollThumbnailsTo {tops[section]:g}", f"GAME.newTabSeen {k - 1}"]
         tab_objects.append(obj(name, [rect(TAB_X[k], -14, 215, 76, "t", pivot=(0.5, 1)), image("ui/tab", sliced=True),
                                       toggle], [
             obj(f"{name}On", [fill(), image("ui/tab-on", sliced=True, catches=False)]),
@@ -666,16 +667,18 @@ def picture_list(picture_data):
         obj("listTopBar", [band("t", 100), image("ui/bar", sliced=True)]),
         # The list's own bar along the bottom: its buttons never cover a picture.
         obj("listBottomBar", [band("b", LIST_BOTTOM_BAR), image("ui/bar", sliced=True)]),
-        with_icon("listShopButton", "buy", "Shop", "ui/shop", rect(290, 12, 210, 80, "bl"), "GAME.activateShop 1",
-                  size=30),
+        # The list's other ways out; hidden while the pointer teaches opening the second section.
+        obj("thumbButtons", [fill()], [
+            with_icon("listShopButton", "buy", "Shop", "ui/shop", rect(290, 12, 210, 80, "bl"),
+                      "GAME.activateShop 1", size=30),
+        ]),
         obj("toggleGroup", [{"type": "ToggleGroup"}]),
         *tab_objects,
         *[obj(f"newTabs[{k}]", [rect(TAB_X[k + 1] + 80, -6, 70, 40, "t", pivot=(0.5, 1)), image("ui/badge", sliced=True)],
               [words(f"newTabWords{k}", "NEW", fill(4, 2, 4, 2), 22, color=WHITE)], active=False) for k in range(3)],
-        # The list's own buttons; hidden while the pointer teaches opening the second section.
-        obj("thumbButtons", [rect(20, -14, 84, 76, "tl", pivot=(0, 1))], [
-            round_button("listBackButton", "ui/back", rect(0, 0, 76, 76), "GAME.setScreenTransition 2"),
-        ]),
+        # The way back to the main menu, always there (the back key presses it too).
+        round_button("listBackButton", "ui/back", rect(24, -14, 76, 76, "tl", pivot=(0, 1)), "GAME.setScreenTransition 2",
+                     back="close"),
         # The pack shortcuts: the Where's Rire one steps aside for the man city one.
         obj("rireShortcut", [rect(0, 10, 170, 84, "br"), image("ui/tab-left", sliced=True), button("GAME.rirePlay"),
                              behaviour("TabBudge", mcTab="manCityButtonOnThumbnails")], [
@@ -777,7 +780,10 @@ def play_screen(picture_data):
         obj("playBarBack", [touch_sized(band("t", 70)), image("ui/bar", sliced=True)]),
         round_button("settingsButton", "ui/settings", touch_sized(rect(12, -35, 58, 58, "tl", pivot=(0, 0.5))),
                      "GAME.showSettingsOverlay", back="settings"),
-        obj("playBar", [band("t", 70), behaviour("XAdjust")], [
+        # Its middle reaches from the left of what to find (-592) to the last pencil (354); the
+        # settings button reaches 70 in from the left edge, the find-info button 306 from the right.
+        obj("playBar", [band("t", 70), behaviour("XAdjust", left=592, right=354, clearLeft=70, clearRight=306,
+                                                 touchTarget=BAR_TOUCH_TARGET, back="playBarBack")], [
             obj("spriteObjectToFind", [bar_item(-570, 44, 44), icon("")]),
             *listed("finds", MAX_FINDS, lambda n, k: obj(n, [rect(-500 + 50 * k, -30, 44, 44, "t", pivot=(0.5, 0.5)),
                                                              icon("")], active=False)),

@@ -7,12 +7,16 @@
   performance.setResourceTimingBufferSize(1000);
 
   // A newer build that finished installing while the last visit played takes over now, before the
-  // game runs: the page reloads once under it. Otherwise the game starts at once.
+  // game runs: the page reloads once under it. Otherwise the game starts at once. So it does, on
+  // this build, when the new one has not taken over within a few seconds: the page never waits on
+  // its loading screen for good, and reloads under the new build once it takes over (never running
+  // on with the files of two builds).
   window.quilloryBeforeStart = !worker ? Promise.resolve() : worker.getRegistration().then((registration) => {
     if (!registration || !registration.waiting || !worker.controller) return;
-    return new Promise(() => {
+    return new Promise((start) => {
       worker.addEventListener("controllerchange", () => location.reload());
       registration.waiting.postMessage({ takeOver: true });
+      setTimeout(start, 20000);
     });
   }).catch(() => {});
 
@@ -37,7 +41,14 @@
         () => {});
     }
     if (!worker) return;
-    worker.register("sw.js").catch((e) => console.warn("quillory: no offline play:", e && e.message));
+    // A browser asks for a new worker only now and then, so a returning player could play an old
+    // build for weeks: the page asks at each start and each time it comes back to the foreground.
+    // A new build installs in the background while this one plays, and takes over at the next start.
+    const registered = worker.register("sw.js");
+    registered.catch((e) => console.warn("quillory: no offline play:", e && e.message));
+    const update = () => registered.then((registration) => registration.update()).catch(() => {});
+    update();
+    addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") update(); });
     worker.addEventListener("controllerchange", tell);
     // Each time the game's fetching goes quiet, the worker hears of anything new.
     setInterval(() => {

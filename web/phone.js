@@ -1,6 +1,7 @@
 // The game on a phone: the turn-your-phone screen pauses the game while the phone is upright; the
 // first touch asks for full screen with landscape locked (where the browser allows it) and lets the
-// game's sound play, as mobile browsers allow only after a touch.
+// game's sound play, as mobile browsers allow only after a touch; touches on the game are kept from
+// the browser (no page scroll or zoom, no mouse events made up from them).
 "use strict";
 
 (function () {
@@ -40,6 +41,13 @@
         .catch(() => {});  // not allowed here (an installed app already is full screen, some browsers refuse)
     }
   };
+  // Only a touch that can be cancelled is: the browser logs an error for each attempt to cancel one
+  // that cannot (the touches right after the phone turned, a scroll under way).
+  const canvas = document.getElementById("canvas");
+  const keep = (e) => { if (e.cancelable) e.preventDefault(); };
+  for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
+    canvas.addEventListener(type, keep, { passive: false });
+
   addEventListener("pointerup", firstTouch, true);
   addEventListener("touchend", unlock, true);
   addEventListener("click", unlock, true);

@@ -28,11 +28,20 @@ async function hashOf(response) {
   return Array.from(digest.slice(0, 8), (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
-// Fetches a file and keeps it only when it is the build's own (its hash matches the list): a server
-// half way through an update can hand out another build's file, which must not be kept as this one.
-async function fetchAndKeep(cache, path) {
+// Fetches a file and keeps it when it is the build's own (its hash matches the list). A server half
+// way through an update, or already on a newer build, hands out another build's file: that is never
+// kept nor given to this build's page, which would mix the files of two builds; the page is told the
+// file is unavailable for now (the game asks again later, and the newer build takes over at the next
+// start).
+async function fetchAndKeep(cache, path, navigation = false) {
   const response = await fetch(new URL(path, scope), { cache: "no-cache" });
-  if (response.ok && (await hashOf(response.clone())) === FILES[path]) await cache.put(keyOf(path), response.clone());
+  if (!response.ok) return response;
+  if ((await hashOf(response.clone())) !== FILES[path]) {
+    // A page is better than none: the page asks for the newer build as it starts.
+    if (navigation) return response;
+    return new Response("another build's file", { status: 503, statusText: "Another build" });
+  }
+  await cache.put(keyOf(path), response.clone());
   return response;
 }
 
@@ -71,7 +80,7 @@ self.addEventListener("fetch", (event) => {
     const cache = await caches.open(CACHE);
     const kept = await cache.match(keyOf(path));
     if (kept) return kept;
-    const response = fetchAndKeep(cache, path);
+    const response = fetchAndKeep(cache, path, event.request.mode === "navigate");
     event.waitUntil(response.catch(() => null));
     return response;
   })());

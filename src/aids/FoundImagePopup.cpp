@@ -4,9 +4,26 @@
 #include "engine/Engine.h"
 #include "base/Saturating.h"
 #include "base/Smoothing.h"
+#include "engine/UiLayout.h"
 #include "reflect/Fields.h"
 
 using platform::Vec3;
+
+// The slot of the list icon that this find removes, where the play bar shows it now (it draws in on
+// some screens, and in a narrow window takes a row of its own), from the screen's top centre in
+// reference pixels; where that icon is not laid out, where the bar has it at its own size.
+Vec3 FoundImagePopup::listSlot() const {
+    const int remaining = platform::saturatingSub(game->totalToFind, game->found);
+    const Vec3 atOwnSize{50.f * float(remaining) - 550.f, -30, 0};
+    const size_t icon = size_t(remaining - 1);
+    if (remaining < 1 || icon >= game->finds.size() || !game->finds[icon]) return atOwnSize;
+    const auto& screen = engine().screen;
+    const platform::UiLayout layout = platform::UiLayout::around(gameObject(), screen);
+    Vec3 p;
+    if (!layout.pivotOnScreen(game->finds[icon]->gameObject(), p)) return atOwnSize;
+    const float scale = layout.canvas().scale;
+    return {(p.x - float(screen.width) / 2) / scale, (p.y - float(screen.height)) / scale, 0};
+}
 
 void FoundImagePopup::init(const std::string& sprite, Vec3 pos) {
     const auto& screen = engine().screen;
@@ -43,8 +60,7 @@ void FoundImagePopup::update() {
             break;
         }
         case kToList: {
-            // The slot of the list icon that this find removes.
-            const Vec3 slot{50.f * float(platform::saturatingSub(game->totalToFind, game->found)) - 550.f, -30, 0};
+            const Vec3 slot = listSlot();
             movePos = platform::smoothDamp(movePos, slot, movePost, 0.1f, dt);
             size = platform::smoothDamp(size, 0.6f, sizet, 0.1f, dt);
             if (size < 0.61f) {

@@ -34,4 +34,7 @@ public:
     void init(const std::string& sprite, platform::Vec3 pos);
     void update() override;
     void describe(scene::Fields& f);
+
+private:
+    platform::Vec3 listSlot() const;
 };

@@ -411,6 +411,7 @@ public:
     void initThumbnails();             // progress: picture list
     void unlockLevel(int position);    // progress: picture list
     void checkNewTabs();               // progress: picture list
+    void newTabSeen(int badge);        // progress: picture list
     void scrollThumbnailsTo(float y);  // progress: picture list
     void buySkinPack(int s);           // progress: themes
     void setFreeAdTimer();             // progress: tries refill

@@ -10,6 +10,8 @@ struct Screen {
     // display in points (0 where the shell does not know it, as on the desktop).
     float pixelsPerPoint = 1;
     float displayShortSide = 0;
+    // Whether the device is worked mainly by fingers (a phone's or a tablet's touch screen).
+    bool touchScreen = false;
 };
 
 }  // namespace platform

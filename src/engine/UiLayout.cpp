@@ -15,14 +15,14 @@ CanvasScale CanvasScale::of(const Screen& screen) {
     c.scale = std::min(w / referenceWidth, h / referenceHeight);
     c.width = w / c.scale;
     c.height = h / c.scale;
-    if (screen.displayShortSide > 0 && screen.displayShortSide < handheldShortSide)
-        c.fingerPixels_ = fingerPoints * std::max(screen.pixelsPerPoint, 0.1f);
+    const bool finger = screen.touchScreen || (screen.displayShortSide > 0 && screen.displayShortSide < handheldShortSide);
+    c.targetPixels_ = (finger ? fingerPoints : pointerPoints) * std::max(screen.pixelsPerPoint, 0.1f);
     return c;
 }
 
 float CanvasScale::touchGrowth(float target) const {
-    if (fingerPixels_ <= 0 || target <= 0) return 1;
-    return std::max(1.f, fingerPixels_ / (target * scale));
+    if (target <= 0) return 1;
+    return std::max(1.f, targetPixels_ / (target * scale));
 }
 
 Affine Affine::then(const Affine& o) const {
@@ -63,6 +63,14 @@ void UiLayout::compute(const GameObject& canvas, const Screen& screen) {
     root.width = float(screen.width);
     root.height = float(screen.height);
     place(canvas, root);
+}
+
+UiLayout UiLayout::around(const GameObject& element, const Screen& screen) {
+    const GameObject* root = &element;
+    while (root->parent()) root = root->parent();
+    UiLayout layout;
+    layout.compute(*root, screen);
+    return layout;
 }
 
 const UiRect* UiLayout::rectOf(const GameObject& object) const {

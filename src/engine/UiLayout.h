@@ -16,16 +16,17 @@ struct CanvasScale {
     float scale = 1;                    // screen pixels per reference pixel
     float width = 1334, height = 750;   // the canvas in reference pixels
     static constexpr float referenceWidth = 1334, referenceHeight = 750;
-    // A display whose shorter side is under this many points is a phone's, held in the hand; there
-    // a finger needs a target of at least fingerPoints across.
-    static constexpr float handheldShortSide = 500, fingerPoints = 44;
+    // On a touch screen of any size, and on a display whose shorter side is under this many points
+    // (a phone's, held in the hand), a finger needs a target of at least fingerPoints across; a
+    // mouse pointer one of pointerPoints (which only a small window makes smaller).
+    static constexpr float handheldShortSide = 500, fingerPoints = 44, pointerPoints = 32;
     static CanvasScale of(const Screen& screen);
     // How much larger than the canvas scale an element is laid out so that its smallest target
-    // (reference pixels) is big enough for a finger: 1 except on a phone.
+    // (reference pixels) is big enough for a finger, or for the pointer in a small window.
     float touchGrowth(float target) const;
 
 private:
-    float fingerPixels_ = 0;  // screen pixels a finger needs; 0 on a display that is not a phone's
+    float targetPixels_ = 0;  // screen pixels the smallest target needs
 };
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
@@ -55,6 +56,8 @@ struct UiRect {
 class UiLayout {
 public:
     void compute(const GameObject& canvas, const Screen& screen);
+    // The interface as it lies now, laid out from the canvas at the top of an element's tree.
+    static UiLayout around(const GameObject& element, const Screen& screen);
     const CanvasScale& canvas() const { return canvas_; }
     // nullptr for objects that were not laid out (not under the canvas, or hidden in the hierarchy).
     const UiRect* rectOf(const GameObject& object) const;

@@ -8,15 +8,6 @@
 using platform::Vec3;
 
 namespace {
-// The interface as it lies now, from the canvas at the top of the coin's tree.
-platform::UiLayout layoutAround(const platform::GameObject& o, const platform::Screen& screen) {
-    const platform::GameObject* root = &o;
-    while (root->parent()) root = root->parent();
-    platform::UiLayout layout;
-    layout.compute(*root, screen);
-    return layout;
-}
-
 // An element's pivot in reference pixels from the screen's bottom left; the origin when it is not shown.
 Vec3 onScreen(const platform::UiLayout& layout, const platform::GameObject* o) {
     Vec3 p;
@@ -28,7 +19,7 @@ Vec3 onScreen(const platform::UiLayout& layout, const platform::GameObject* o) {
 void CoinTotup::init() {
     // The coin flies across the interface, from the panel's coin to the counter, so its way is
     // measured on the screen (in reference pixels), not in the world.
-    const platform::UiLayout layout = layoutAround(gameObject(), engine().screen);
+    const platform::UiLayout layout = platform::UiLayout::around(gameObject(), engine().screen);
     pos = onScreen(layout, source);
     fin = onScreen(layout, dest) + Vec3{-60, 10, 0};
     place();
@@ -52,7 +43,7 @@ void CoinTotup::update() {
 
 void CoinTotup::place() {
     if (!r) return;
-    const platform::UiLayout layout = layoutAround(gameObject(), engine().screen);
+    const platform::UiLayout layout = platform::UiLayout::around(gameObject(), engine().screen);
     Vec3 anchored;
     if (layout.anchoredPositionAt(gameObject(), pos * layout.canvas().scale, anchored)) r->anchoredPosition = anchored;
 }

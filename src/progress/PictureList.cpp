@@ -3,6 +3,7 @@
 #include "core/GAME.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
+#include "prefs/PlayerPrefs.h"
 
 namespace {
 // Play positions of the picture list that can carry a coin or advert lock.
@@ -14,6 +15,9 @@ struct BadgeRange {
     int badge, firstSlot, lastSlot;
 };
 constexpr BadgeRange kBadges[] = {{2, 53, 58}, {0, 26, 33}, {1, 34, 52}};
+
+// Set once a badge's tab has been shown: what it holds is new no longer.
+std::string tabSeenKey(size_t badge) { return "newtabseen" + std::to_string(badge); }
 }  // namespace
 
 void GAME::initThumbnails() {
@@ -47,7 +51,16 @@ void GAME::checkNewTabs() {
         setShown(badge, true);
         for (int slot = range.firstSlot; slot <= range.lastSlot; ++slot)
             if (isShown(imagesDone[size_t(slot)])) setShown(badge, false);
+        if (prefs->GetBool(tabSeenKey(size_t(range.badge)))) setShown(badge, false);
     }
+}
+
+void GAME::newTabSeen(int badge) {
+    if (!checkIndex("newTabSeen", badge, newTabs.size())) return;
+    setShown(newTabs[size_t(badge)], false);
+    if (prefs->GetBool(tabSeenKey(size_t(badge)))) return;
+    prefs->SetBool(tabSeenKey(size_t(badge)), true);
+    showSaveOutcome(prefs->saveGameOnDevice());
 }
 
 void GAME::scrollThumbnailsTo(float y) {

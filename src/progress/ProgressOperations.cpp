@@ -10,6 +10,7 @@ void registerProgressOperations(scene::Operations& ops) {
     op("initThumbnails", &GAME::initThumbnails);
     op("unlockLevel", [](GAME& g, const Args& a) { g.unlockLevel(a.integer(0)); });
     op("checkNewTabs", &GAME::checkNewTabs);
+    op("newTabSeen", [](GAME& g, const Args& a) { g.newTabSeen(a.integer(0)); });
     op("scrollThumbnailsTo", [](GAME& g, const Args& a) { g.scrollThumbnailsTo(a.number(0)); });
     op("setTheme", [](GAME& g, const Args& a) { g.setTheme(a.integer(0)); });
     op("buySkinPack", [](GAME& g, const Args& a) { g.buySkinPack(a.integer(0)); });

@@ -119,9 +119,10 @@ TEST_F(UiLayoutTest, ScrollingMovesTheContentWithinItsRangeAndKeepsThePositions)
     EXPECT_EQ(layout.scrollBy(view, {-100, 0, 0}).x, 0);
 }
 
-// On a phone the play bar and its buttons grow until its smallest button is 44 points across; on
-// any other display (a desktop window of any size, a tablet) the layout is what the canvas makes it.
-TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnAPhoneOnly) {
+// On a touch screen (a phone's, a tablet's) the play bar and its buttons grow until its smallest
+// button is 44 points across; on a display worked by a mouse they grow only in a window small enough
+// to make it less than 32 points, to 32; otherwise the layout is what the canvas makes it.
+TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowToATargetBigEnough) {
     GameObject& bar = element("bar", canvas, {0, 70}, {0, 0}, {0, 1}, {1, 1}, {0.5f, 1});
     GameObject& info = element("info", canvas, {50, 50}, {-240, -35}, {1, 1}, {1, 1}, {1, 0.5f});
     GameObject& hint = element("hint", canvas, {58, 58}, {-157, -35}, {1, 1}, {1, 1}, {1, 0.5f});
@@ -133,13 +134,15 @@ TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnAPhoneOnly) {
         r.corners(c);
         return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};  // left, bottom, right, top
     };
-    struct Case { const char* what; Screen screen; bool grows; };
-    for (const Case& c : {Case{"the desktop's window", Screen{1334, 750}, false},
-                          Case{"a small desktop window", Screen{800, 450}, false},
-                          Case{"a small browser window on a desktop", Screen{800, 450, 1, 1080}, false},
-                          Case{"a tablet", Screen{2048, 1536, 2, 768}, false},
-                          Case{"a phone on its side", Screen{2532, 1170, 3, 390}, true},
-                          Case{"a phone at a lower pixel ratio", Screen{1688, 780, 2, 390}, true}}) {
+    struct Case { const char* what; Screen screen; float grownTo; };  // points; 0: it does not grow
+    for (const Case& c : {Case{"the desktop's window", Screen{1334, 750}, 0},
+                          Case{"a large display worked by a mouse", Screen{2048, 1536, 2, 768}, 0},
+                          Case{"a small desktop window", Screen{800, 450}, 32},
+                          Case{"a small browser window on a desktop", Screen{800, 450, 1, 1080}, 32},
+                          Case{"a narrow browser window on a desktop", Screen{500, 700, 1, 1080}, 32},
+                          Case{"a tablet", Screen{2048, 1536, 2, 768, true}, 44},
+                          Case{"a phone on its side", Screen{2532, 1170, 3, 390}, 44},
+                          Case{"a phone at a lower pixel ratio", Screen{1688, 780, 2, 390}, 44}}) {
         UiLayout layout;
         layout.compute(canvas, c.screen);
         const float s = layout.canvas().scale, w = float(c.screen.width), h = float(c.screen.height);
@@ -151,13 +154,13 @@ TEST_F(UiLayoutTest, ElementsMarkedForAFingerGrowOnAPhoneOnly) {
         EXPECT_NEAR(b[2], w, 0.01) << c.what;
         EXPECT_NEAR(b[3], h, 0.01) << c.what;
         EXPECT_NEAR(o[2] - o[0], 50 * s, 0.01) << c.what;
-        if (!c.grows) {
+        if (c.grownTo == 0) {
             EXPECT_NEAR(i[2] - i[0], 50 * s, 0.01) << c.what;
             EXPECT_NEAR(b[3] - b[1], 70 * s, 0.01) << c.what;
             EXPECT_NEAR(k[2], w - 157 * s, 0.01) << c.what;
             continue;
         }
-        EXPECT_NEAR(points, 44, 0.01) << c.what;
+        EXPECT_NEAR(points, c.grownTo, 0.01) << c.what;
         const float grown = (i[2] - i[0]) / (50 * s);
         EXPECT_NEAR(b[3] - b[1], 70 * s * grown, 0.01) << c.what << ": the bar grows with its buttons";
         EXPECT_NEAR(k[2], w - 157 * s * grown, 0.01) << c.what << ": offsets from the edge grow alike";

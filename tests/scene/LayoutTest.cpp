@@ -23,7 +23,8 @@ using platform::UiRect;
 using platform::Vec3;
 
 // The desktop's window, a squarer one, a very wide one, and a phone on its side (44-point buttons).
-const platform::Screen kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}, {2532, 1170, 3, 390}};
+// A desktop window, a 4:3 display worked by a mouse, a very wide window, a phone and a 4:3 tablet.
+const platform::Screen kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}, {2532, 1170, 3, 390}, {2048, 1536, 2, 768, true}};
 
 // Texts the game writes at run time, at their longest.
 const std::map<std::string, std::string> kLongest = {
@@ -258,8 +259,8 @@ TEST_F(Layout, ThePlayBarButtonsSitInTheTopBand) {
             float x0, y0, x1, y1;
             bounds(*layout.rectOf(object(name)), x0, y0, x1, y1);
             EXPECT_GE(y0, band - 0.5f) << name << " at " << describe({"gameUI"}, screen);
-            if (screen.displayShortSide > 0)
-                EXPECT_GE(std::min(x1 - x0, y1 - y0) / screen.pixelsPerPoint, 44 - 0.01f) << name << " on a phone";
+            if (screen.touchScreen || screen.displayShortSide > 0)
+                EXPECT_GE(std::min(x1 - x0, y1 - y0) / screen.pixelsPerPoint, 44 - 0.01f) << name << " for a finger";
         }
         // The found-object image flies into the slots of the find list at x = -500 + 50 i, y = -30
         // from the screen's top centre.
@@ -274,18 +275,48 @@ TEST_F(Layout, ThePlayBarButtonsSitInTheTopBand) {
 
 // No two items of the play bar cover each other at any window shape, with the longest find list and
 // every pencil shown: the settings, what to find and its list, the counts, the pencils, the find-info
-// and hint buttons with the hint count, and the coin counter over the bar's right end.
+// and hint buttons with the hint count, and the coin counter over the bar's right end. On a touch
+// screen the buttons grow for a finger (44 points), in a small window for the pointer (32 points),
+// and the bar's middle draws in to keep clear of them, as the game fits it each frame; in a narrow
+// window it takes a row of its own, where its words stay readable (12 pixels or more in a window). Everything
+// stays inside the bar's back, the band where a tap is not a tap on the picture.
 TEST_F(Layout, ThePlayBarsItemsStandApartAtEveryShape) {
     std::vector<std::string> items = {"settingsButton", "spriteObjectToFind", "findText", "foundText",
                                       "findInfoButton", "hintButton", "hintsBadge", "coinsBack"};
     for (int i = 0; i < 10; ++i) items.push_back("finds[" + std::to_string(i) + "]");
     for (int i = 0; i < 7; ++i) items.push_back("tries[" + std::to_string(i) + "]");
-    const platform::Screen screens[] = {{1334, 750}, {1024, 768}, {2560, 1080}, {800, 450}};
+    const platform::Screen screens[] = {{1334, 750}, {1024, 768},          {2560, 1080},
+                                        {800, 450},  {2532, 1170, 3, 390}, {2048, 1536, 2, 768, true},
+                                        {500, 700, 1, 1080}};
     for (const auto& screen : screens) {
         show({"gameUI", {}, {}, {}});
         object("coinsBack").setActive(true);  // the coin counter's back, shown over every screen in play
+        engine().screen = screen;
+        app.frame();
         platform::UiLayout layout;
         layout.compute(*canvas, screen);
+        const std::string at = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        float bx0, band, bx1, by1;
+        bounds(*layout.rectOf(object("playBarBack")), bx0, band, bx1, by1);
+        const bool finger = screen.touchScreen ||
+                            (screen.displayShortSide > 0 && screen.displayShortSide < platform::CanvasScale::handheldShortSide);
+        for (const char* name : {"settingsButton", "hintButton", "findInfoButton"}) {
+            float x0, y0, x1, y1;
+            bounds(*layout.rectOf(object(name)), x0, y0, x1, y1);
+            EXPECT_GE(std::min(x1 - x0, y1 - y0) / screen.pixelsPerPoint, (finger ? 44 : 32) - 0.01f) << name << " at " << at;
+        }
+        for (const std::string& name : items) {
+            if (name == "coinsBack" || name == "hintsBadge") continue;  // over the bar's end and its button
+            float x0, y0, x1, y1;
+            bounds(*layout.rectOf(object(name)), x0, y0, x1, y1);
+            EXPECT_GE(y0, band - 0.5f) << name << " reaches below the play bar at " << at;
+        }
+        for (const char* name : {"findText", "foundText"}) {
+            if (finger) continue;  // a phone's words are smaller, sharp at its pixel ratio
+            const platform::UiRect& r = *layout.rectOf(object(name));
+            const float pixels = object(name).get<platform::Text>()->fontSize * layout.canvas().scale * r.toScreen.scaleX();
+            EXPECT_GE(pixels / screen.pixelsPerPoint, 12) << name << " at " << at;
+        }
         for (size_t i = 0; i < items.size(); ++i)
             for (size_t j = i + 1; j < items.size(); ++j) {
                 const GameObject &a = object(items[i]), &b = object(items[j]);

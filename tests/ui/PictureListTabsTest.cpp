@@ -74,3 +74,38 @@ TEST_F(PackTabs, TheTitleScreensPackButtonsOpenTheListOnTheirPack) {
         EXPECT_TRUE(inView(c.firstPosition));
     }
 }
+
+// A pack tab's "NEW" badge goes once the tab is shown, by the player or by the game, and stays gone
+// when the list is checked again and after a restart; the badges of tabs not yet shown stay.
+TEST_F(PackTabs, ANewBadgeGoesForGoodOnceItsTabIsShown) {
+    struct Case {
+        const char* tab;
+        int badge;
+        bool byPlayer;  // else the game picks the tab (a pack's way in from the title screen)
+    };
+    for (const Case c : {Case{"toggle3", 0, true}, Case{"toggle4", 1, true}, Case{"toggle5", 2, false}}) {
+        SCOPED_TRACE(c.tab);
+        app.restart();
+        enterMainMenu();
+        openPictureList();
+        app.wait(0.6f);
+        setShown(&object("toggle4"), true);  // the football pack's tab, as its saved purchase shows it
+        game().checkNewTabs();
+        const std::string badge = "newTabs[" + std::to_string(c.badge) + "]";
+        ASSERT_TRUE(shown(badge));
+        if (c.byPlayer)
+            flip(c.tab, true);
+        else
+            game().selectTab(object(c.tab).get<platform::Toggle>());
+        app.frame();
+        EXPECT_FALSE(shown(badge));
+        flip("toggle1", true);
+        game().checkNewTabs();
+        EXPECT_FALSE(shown(badge)) << "it came back once the tab was left";
+        for (int k = c.badge + 1; k < 3; ++k)  // the tabs of the cases still to come
+            EXPECT_TRUE(shown("newTabs[" + std::to_string(k) + "]")) << "badge " << k;
+        app.restart();
+        game().checkNewTabs();
+        EXPECT_FALSE(shown(badge)) << "it came back after a restart";
+    }
+}

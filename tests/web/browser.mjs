@@ -14,11 +14,12 @@ export function fail(message) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// scripts/web's own server, on a free port of 127.0.0.1.
-export function startServer(root) {
-  const server = spawn(path.join(root, "scripts/web"), ["--no-build", "--port", "0"], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
+// scripts/web's own server, on a free port of 127.0.0.1, serving the built site or another folder.
+export function startServer(root, site = null) {
+  const [command, args] = site
+    ? ["python3", [path.join(root, "scripts/web-serve.py"), "--bind", "127.0.0.1", "--port", "0", site]]
+    : [path.join(root, "scripts/web"), ["--no-build", "--port", "0"]];
+  const server = spawn(command, args, { stdio: ["ignore", "pipe", "inherit"] });
   const address = new Promise((resolve, reject) => {
     let out = "";
     server.stdout.on("data", (chunk) => {
@@ -124,10 +125,11 @@ export function launchChromium(profile, options = {}) {
   });
 }
 
-// The test's server (startSite) and Chromium on a fresh profile, given to `body` as { context, page,
-// url }; both are closed and the profile removed however `body` ends.
-export async function withBrowser(root, options, body) {
-  const { server, address } = startSite(root);
+// The test's server (startSite: scripts/web's or nginx, of the built site; or scripts/web's of the
+// folder `site`) and Chromium on a fresh profile, given to `body` as { context, page, url }; both are
+// closed and the profile removed however `body` ends.
+export async function withBrowser(root, options, body, { site = null } = {}) {
+  const { server, address } = site ? startServer(root, site) : startSite(root);
   const profile = mkdtempSync(path.join(tmpdir(), "quillory-chromium-"));
   let context;
   try {
@@ -142,11 +144,18 @@ export async function withBrowser(root, options, body) {
   }
 }
 
+// Asks the page every tenth of a second until `predicate` (which may be async: its promise is
+// awaited) holds. A page navigating meanwhile is asked again once it is there.
 export async function until(page, what, predicate, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
-  } catch (e) {
-    fail(`timed out waiting for ${what}`);
+  const end = Date.now() + timeout;
+  for (;;) {
+    try {
+      if (await page.evaluate(predicate, arg)) return;
+    } catch (e) {
+      if (!/context was destroyed|navigat|Target closed/i.test(String(e && e.message))) throw e;
+    }
+    if (Date.now() > end) fail(`timed out waiting for ${what}`);
+    await sleep(100);
   }
 }
 

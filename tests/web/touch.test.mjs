@@ -1,7 +1,9 @@
 // The browser game on a phone: headless Chromium emulating a touch screen of 844x390 CSS pixels at
 // device scale 3, played with touches only. The first picture is played through to its completion
 // popup by touch taps where the page shows each object, and one two-finger pinch spreads the
-// fingers and zooms in. The page must see no mouse event at all: every tap is a touch.
+// fingers and zooms in. The page must see no mouse event at all: every tap is a touch. Touches the
+// browser lets no page cancel (as right after the phone turned) are left alone: an attempt to
+// cancel one logs an error in a real phone's browser.
 //
 //   node tests/web/touch.test.mjs [--screenshots FOLDER]
 //
@@ -67,6 +69,12 @@ async function main() {
       window.quilloryMouseEvents = 0;
       for (const type of ["mousedown", "mouseup", "click"])
         window.addEventListener(type, () => { window.quilloryMouseEvents += 1; }, true);
+      window.quilloryUncancellable = [];
+      const cancel = Event.prototype.preventDefault;
+      Event.prototype.preventDefault = function () {
+        if (!this.cancelable && this.type.startsWith("touch")) window.quilloryUncancellable.push(this.type);
+        return cancel.call(this);
+      };
     });
 
     await page.goto(url);
@@ -98,6 +106,16 @@ async function main() {
     if (!zoom) fail("the picture never came to free play, so no pinch was made");
     if (!(zoom.after < zoom.before - 0.1))
       fail(`a two-finger pinch did not zoom in (camera size ${zoom.before} before, ${zoom.after} after)`);
+    // A finger's touches that cannot be cancelled, as a phone sends them while it turns.
+    await page.evaluate(() => {
+      const canvas = document.getElementById("canvas");
+      const t = new Touch({ identifier: 70, target: canvas, clientX: 420, clientY: 300 });
+      for (const [type, down] of [["touchstart", [t]], ["touchmove", [t]], ["touchend", []]])
+        canvas.dispatchEvent(new TouchEvent(type, { cancelable: false, bubbles: true, touches: down,
+                                                    targetTouches: down, changedTouches: [t] }));
+    });
+    const uncancellable = await page.evaluate(() => window.quilloryUncancellable);
+    if (uncancellable.length) fail(`the page tried to cancel touches that cannot be: ${uncancellable.join(", ")}`);
     const mice = await page.evaluate(() => window.quilloryMouseEvents);
     if (mice !== 0) fail(`the page saw ${mice} mouse events; a phone's taps are touches`);
     if (errors.length) fail(`the page reported errors:\n  ${errors.join("\n  ")}`);

@@ -8,7 +8,7 @@
 //   props/<icon>     every icon a picture places (all kept icons when there are no pictures yet),
 //                    256 pixels per world unit, trimmed to its opaque pixels, pivot at the icon's centre
 //   objects/<object> the same pixels as the icon of each picture's hidden objects ("object" field)
-//   thumbs/thumb<N>  picture index N-1 drawn 256 x 144
+//   thumbs/thumb<N>  picture index N-1 drawn 504 x 284
 //   anything named in assets/ui/sprites.json (optional; absent means no interface art yet):
 //     { "<sprite name>": { "svg": "<file in assets/ui>", "size": [w, h], "border": [l, b, r, t] },
 //       "<sprite name>": { "icon": "<Fluent Emoji Flat name>", "size": [w, h] }, ... }
@@ -37,7 +37,9 @@ using tools::PackItem;
 
 constexpr int kPageSize = 2048;
 constexpr int kPropPixelsPerUnit = 256;
-constexpr int kThumbWidth = 256, kThumbHeight = 144;
+// The picture list draws a thumbnail 372 reference pixels wide: about 580 pixels on a phone of pixel
+// ratio 3 or a tablet, which this is close to (at half of it the list looked soft there).
+constexpr int kThumbWidth = 504, kThumbHeight = 284;  // 28 to a page
 
 struct Options {
     std::string icons, ui, pictures, out;

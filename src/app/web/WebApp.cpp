@@ -40,6 +40,11 @@ EM_JS(double, quillory_display_short_side, (), {
     return Math.min(screen.width, screen.height) || 0;
 });
 
+// Whether the page is worked mainly by fingers: a phone's or a tablet's touch screen.
+EM_JS(int, quillory_touch_screen, (), {
+    return matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+
 EM_JS(void, quillory_page_failed, (const char* reason), {
     if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
 });
@@ -238,7 +243,7 @@ int WebApp::nextPicture(int later) const {
 }
 
 Screen WebApp::pageScreen() const {
-    return {width_, height_, float(ratio_), float(quillory_display_short_side())};
+    return {width_, height_, float(ratio_), float(quillory_display_short_side()), quillory_touch_screen() != 0};
 }
 
 double WebApp::pageX(float screenX) const { return double(screenX) / ratio_; }

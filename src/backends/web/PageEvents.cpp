@@ -81,8 +81,10 @@ struct PageEventHandlers {
                 default: p.events_.push_back(PointerEvent::cancel(id, at, t)); break;
             }
         }
-        // Handled here: no page scroll or zoom, and no mouse events made up from the touches.
-        return EM_TRUE;
+        // Not cancelled here: the page's own listener cancels the touches that can be cancelled (no
+        // page scroll or zoom, no mouse events made up from them). One that cannot (a phone turning,
+        // a scroll under way) would log an error for each attempt.
+        return EM_FALSE;
     }
 
     static EM_BOOL wheel(int, const EmscriptenWheelEvent* e, void* data) {
