@@ -1,12 +1,15 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "platform/desktop/DataFolderLock.h"
 #include "runtime/ScriptDriver.h"
 #ifdef QUILLORY_DESKTOP
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/LargeBuffers.h"
+#include "app/desktop/StartFailureNotice.h"
 #include "app/desktop/WindowGame.h"
 #endif
 
@@ -47,6 +50,42 @@ bool parseScreen(const std::string& text, int& w, int& h) {
         return false;
     }
     return w > 0 && h > 0;
+}
+
+// The data folder the run plays on, when another copy of the game could know it too: the one given,
+// or the window's default. A script without one plays on a fresh folder no other copy can find.
+std::string sharedDataFolder(const std::string& given, bool scripted) {
+    if (!given.empty() || scripted) return given;
+#ifdef QUILLORY_DESKTOP
+    return DesktopGame::defaultDataDir();
+#else
+    return {};
+#endif
+}
+
+// A second copy on a folder in use says so and leaves before it writes anything. A folder that
+// cannot be locked (read-only, or on a filesystem without locks) is played as before, with a warning.
+bool mayPlayOn(std::optional<platform::DataFolderLock>& lock, const std::string& folder, bool window) {
+    if (folder.empty()) return true;
+    lock.emplace(folder);
+    switch (lock->state()) {
+        case platform::DataFolderLock::State::Held: return true;
+        case platform::DataFolderLock::State::Unavailable:
+            std::cerr << "quillory: the data folder cannot be locked (" << lock->problem()
+                      << "); another copy of the game on it could write over this one's saves\n";
+            return true;
+        case platform::DataFolderLock::State::HeldByAnother: break;
+    }
+#ifdef QUILLORY_DESKTOP
+    if (window) {
+        showStartFailure(platform::DataFolderLock::kAlreadyRunning);
+        return false;
+    }
+#else
+    (void)window;
+#endif
+    std::cerr << platform::DataFolderLock::kAlreadyRunning << "\n";
+    return false;
 }
 
 }  // namespace
@@ -105,6 +144,9 @@ int main(int argc, char** argv) {
         std::cerr << "quillory: --headless needs --script FILE\n" << kUsage;
         return 2;
     }
+    // Held until the process ends, through every restart a script makes.
+    std::optional<platform::DataFolderLock> lock;
+    if (!mayPlayOn(lock, sharedDataFolder(options.dataDir, !script.empty()), script.empty())) return 1;
     try {
         if (headless) {
             runtime::ScriptDriver driver(options);
