@@ -28,7 +28,8 @@ const char* kUsage =
     "                     a fresh temporary folder for a script)\n"
     "  --screen WxH       window or screen size in pixels (default 1334x750)\n"
     "  --seed N           seed of the game's random numbers (default 1 for a script)\n"
-    "  --content-dir DIR  the built pictures, sounds and fonts (default: the build's)\n";
+    "  --content-dir DIR  the built content: scene and pictures' data, atlas, sounds and fonts\n"
+    "                     (default: the build's)\n";
 
 int runScript(runtime::ScriptDriver& driver, const std::string& script) {
     if (script == "-") return driver.run(std::cin, std::cout, std::cerr);
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
             script = value("--script");
         } else if (arg == "--content-dir") {
             contentDir = value("--content-dir");
+            // All of the content comes from there, the scene and the pictures' data with the rest.
+            options.assetsDir = contentDir + "/data";
         } else {
             std::cerr << "quillory: unknown option '" << arg << "'\n" << kUsage;
             return 2;
@@ -161,7 +164,7 @@ int main(int argc, char** argv) {
         }
         DesktopGame::Options desktop;
         desktop.dataDir = options.dataDir;
-        desktop.assetsDir = QUILLORY_DATA_DIR;
+        desktop.assetsDir = options.assetsDir.empty() ? QUILLORY_DATA_DIR : options.assetsDir;
         desktop.contentDir = contentDir;
         desktop.width = options.width;
         desktop.height = options.height;
