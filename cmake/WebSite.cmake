@@ -7,6 +7,7 @@
 file(MAKE_DIRECTORY "${SITE}/assets" "${SITE}/content")
 file(GLOB page "${SOURCE}/web/*")
 list(FILTER page EXCLUDE REGEX "/sw\\.js$")  # written below, with the site's files in it
+list(FILTER page EXCLUDE REGEX "/headers\\.txt$")  # the servers' security headers, not a page file
 file(COPY ${page} DESTINATION "${SITE}")
 if(NOT EXISTS "${CONTENT}/data/scene.json")
   message(FATAL_ERROR "no built content in ${CONTENT}: the native build makes it (scripts/web does first)")

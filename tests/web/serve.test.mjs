@@ -1,10 +1,12 @@
 // scripts/web's server on the built site: only the site's files, sent compressed where the browser
 // accepts it and the copy is smaller, with the right types, no listings, nothing outside the site,
-// no version banner, and answers that revalidate by content (304 for a copy the browser holds).
+// no version banner, and answers that revalidate by content (304 for a copy the browser holds); the
+// security headers of web/headers.txt on every answer; slow and idle clients let go in bounded time.
 //
 //   node tests/web/serve.test.mjs      (needs build-web/site, see scripts/web)
 import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
+import net from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
@@ -25,6 +27,33 @@ function get(port, rawPath, headers = {}, method = "GET") {
     });
     req.on("error", reject);
     req.end();
+  });
+}
+
+// The headers every answer carries, as the one file that holds them gives them.
+const security = readFileSync(path.join(root, "web/headers.txt"), "utf8").split("\n").filter((l) => l.trim())
+  .map((l) => { const at = l.indexOf(":"); return [l.slice(0, at).trim().toLowerCase(), l.slice(at + 1).trim()]; });
+const secured = (r, what) => {
+  for (const [name, value] of security)
+    check(r.headers[name] === value, `${what}: ${name} is ${r.headers[name]}, not ${value}`);
+};
+
+// A raw connection that sends `parts` in turn (texts, the first at once, then one every `gap` ms) and
+// reports how many ms after opening the server closed it; gives up after `ceiling` ms.
+function closedAfter(port, parts, gap, ceiling) {
+  return new Promise((resolve) => {
+    const opened = Date.now();
+    const socket = net.connect(port, "127.0.0.1");
+    let timer;
+    const done = (ms) => { clearInterval(timer); socket.destroy(); resolve(ms); };
+    socket.on("data", () => {});
+    socket.on("close", () => done(Date.now() - opened));
+    socket.on("error", () => {});
+    setTimeout(() => done(Infinity), ceiling);
+    let i = 0;
+    const send = () => { if (!socket.destroyed && parts[i % parts.length]) socket.write(parts[i % parts.length]); i++; };
+    socket.on("connect", send);
+    timer = setInterval(send, gap);
   });
 }
 
@@ -65,8 +94,11 @@ try {
       check(r.headers["cache-control"] === "no-cache" && /^"[0-9a-f-a-z]+"$/.test(r.headers.etag || ""),
             `${what}: caching headers ${r.headers["cache-control"]} ${r.headers.etag}`);
       check(!("server" in r.headers), `${what}: a Server header (${r.headers.server})`);
+      secured(r, what);
     }
   }
+  const csp = security.find(([name]) => name === "content-security-policy");
+  check(csp && /frame-ancestors 'none'/.test(csp[1]), "the policy lets other sites frame the page");
 
   // A file compressed already (PNG) goes as it is when its copy would be larger.
   const png = "content/atlas/ui-0.png";
@@ -78,6 +110,7 @@ try {
   const first = await get(port, "/quillory.wasm", { "Accept-Encoding": "br" });
   const again = await get(port, "/quillory.wasm", { "Accept-Encoding": "br", "If-None-Match": first.headers.etag || "\"none\"" });
   check(again.status === 304 && again.body.length === 0, `a held copy is answered ${again.status} with ${again.body.length} bytes`);
+  secured(again, "a 304");
   const otherCoding = await get(port, "/quillory.wasm", { "Accept-Encoding": "gzip", "If-None-Match": first.headers.etag || "\"none\"" });
   check(otherCoding.status === 200, `the brotli copy's tag matched a gzip request (${otherCoding.status})`);
   const stale = await get(port, "/quillory.wasm", { "If-None-Match": '"0000"' });
@@ -91,10 +124,30 @@ try {
     const r = await get(port, url);
     check(r.status === 404, `${url}: status ${r.status}`);
     check(!/<a href|Directory listing|Python|SimpleHTTP/i.test(r.body.toString()), `${url}: the answer names a listing or the server`);
+    secured(r, url);
   }
   const post = await get(port, "/index.html", {}, "POST");
   check(post.status >= 400 && !("server" in post.headers) && !/Python/.test(post.body.toString()),
         `POST: status ${post.status}, server ${post.headers.server}`);
+  secured(post, "POST");
+
+  // Slow clients are let go: one that sends nothing, one that sends its head a header a second, an idle
+  // one after its answer (the server's limits: 5 s for a head, 15 s idle); all at once, with a crowd of
+  // 300 half-sent heads that neither holds the rest up nor keeps a well-behaved client out.
+  const head = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const crowd = Array.from({ length: 300 }, () => closedAfter(port, ["GET / HTTP/1.1\r\n", "X: y\r\n"], 1000, 12000));
+  const [silent, trickling, idle] = await Promise.all([
+    closedAfter(port, [""], 1000, 12000),
+    closedAfter(port, ["GET / HTTP/1.1\r\n", "X-Slow: 1\r\n"], 1000, 12000),
+    closedAfter(port, [head, ""], 60000, 25000),
+  ]);
+  const during = await get(port, "/index.html");
+  check(during.status === 200, `a request amid 300 slow clients got ${during.status}`);
+  const crowdClosed = await Promise.all(crowd);
+  check(silent >= 4000 && silent <= 8000, `a client that sends nothing was let go after ${silent} ms`);
+  check(trickling >= 4000 && trickling <= 8000, `a client that trickles its head was let go after ${trickling} ms`);
+  check(idle >= 14000 && idle <= 19000, `an idle connection was closed after ${idle} ms`);
+  check(crowdClosed.every((ms) => ms <= 9000), `of 300 slow clients, ${crowdClosed.filter((ms) => ms > 9000).length} held on past 9 s`);
 } finally {
   server.kill();
 }
@@ -102,4 +155,4 @@ if (failures.length) {
   console.error(`server test failed:\n  ${failures.join("\n  ")}`);
   process.exit(1);
 }
-console.log("ok: the server sends the site's files compressed, with their types, and nothing else");
+console.log("ok: the server sends the site's files compressed, with their types, and nothing else, with its security headers, and lets slow clients go");
