@@ -63,7 +63,10 @@ std::string pngProblem(const std::string& path, PngDepth depth) {
     if (depth == PngDepth::Chunks) return {};
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
-    if (!pixels) return std::string("damaged (its pixels do not decode: ") + stbi_failure_reason() + ")";
+    if (!pixels) {
+        const char* why = stbi_failure_reason();  // none for some failures
+        return std::string("damaged (its pixels do not decode: ") + (why ? why : "no reason given") + ")";
+    }
     stbi_image_free(pixels);
     return {};
 }
