@@ -3,6 +3,8 @@
 #include <stb_image.h>
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -33,7 +35,7 @@ uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
 uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 // Walks the chunks from the signature to the end chunk, each within the file and with its checksum.
-std::string chunkProblem(const std::vector<uint8_t>& bytes) {
+std::string chunkProblem(std::span<const uint8_t> bytes) {
     if (bytes.size() < kSignature.size() || std::string_view(reinterpret_cast<const char*>(bytes.data()), 8) != kSignature)
         return "not a PNG image";
     size_t at = kSignature.size();
@@ -59,9 +61,14 @@ std::string pngProblem(const std::string& path, PngDepth depth) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "missing";
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return pngProblem(bytes, depth);
+}
+
+std::string pngProblem(std::span<const uint8_t> bytes, PngDepth depth) {
     if (std::string problem = chunkProblem(bytes); !problem.empty()) return problem;
     if (depth == PngDepth::Chunks) return {};
     int w = 0, h = 0, channels = 0;
+    if (bytes.size() > size_t(INT_MAX)) return "too large to decode";
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) {
         const char* why = stbi_failure_reason();  // none for some failures

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace content {
@@ -10,5 +12,7 @@ enum class PngDepth { Chunks, Pixels };
 
 // What is wrong with the PNG file at the path, as words to follow its name; empty when nothing is.
 std::string pngProblem(const std::string& path, PngDepth depth);
+// The same of a PNG file's bytes in memory.
+std::string pngProblem(std::span<const uint8_t> bytes, PngDepth depth);
 
 }  // namespace content
