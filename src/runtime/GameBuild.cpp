@@ -20,11 +20,14 @@ GAME& buildGame(platform::Engine& engine, platform::NamedResources& resources, Z
     if (editScene) editScene(sceneData, picturesData);
     GAME& game = builder.build(sceneData, picturesData);
     for (const auto& name : builder.onDemandResources()) resources.available.insert(name);
-    // The scene's check of the content has read the atlas index; each picture is checked when asked for.
-    if (auto atlas = std::make_shared<content::Atlas>(); !contentDir.empty()) {
+    // Each picture's data and pages are checked when the game asks for it; the scene's check of the
+    // content has found the atlas index sound.
+    if (!contentDir.empty()) {
+        auto atlas = std::make_shared<content::Atlas>();
         std::string ignored;
         if (atlas->load(contentDir + "/atlas/atlas.json", ignored))
-            engine.picture.setCheck([atlas, contentDir](int picture) { return content::pictureProblem(contentDir, *atlas, picture); });
+            engine.picture.setCheck(
+                [atlas, contentDir](int picture) { return content::pictureProblem(contentDir, *atlas, picture); });
     }
     game.prefs = &prefs;
     return game;
