@@ -39,14 +39,18 @@ const secured = (r, what) => {
 };
 
 // A raw connection that sends `parts` in turn (texts, the first at once, then one every `gap` ms) and
-// reports how many ms after opening the server closed it; gives up after `ceiling` ms.
-function closedAfter(port, parts, gap, ceiling) {
+// reports how many ms after opening the server closed it (after its first answer, when `sinceAnswer`);
+// gives up after `ceiling` ms.
+function closedAfter(port, parts, gap, ceiling, sinceAnswer = false) {
   return new Promise((resolve) => {
-    const opened = Date.now();
+    let opened = Date.now();
     const socket = net.connect(port, "127.0.0.1");
-    let timer;
+    let timer, answered = false;
     const done = (ms) => { clearInterval(timer); socket.destroy(); resolve(ms); };
-    socket.on("data", () => {});
+    socket.on("data", () => {
+      if (sinceAnswer && !answered) opened = Date.now();
+      answered = true;
+    });
     socket.on("close", () => done(Date.now() - opened));
     socket.on("error", () => {});
     setTimeout(() => done(Infinity), ceiling);
@@ -139,14 +143,14 @@ try {
   const [silent, trickling, idle] = await Promise.all([
     closedAfter(port, [""], 1000, 12000),
     closedAfter(port, ["GET / HTTP/1.1\r\n", "X-Slow: 1\r\n"], 1000, 12000),
-    closedAfter(port, [head, ""], 60000, 25000),
+    closedAfter(port, [head, ""], 60000, 30000, true),
   ]);
   const during = await get(port, "/index.html");
   check(during.status === 200, `a request amid 300 slow clients got ${during.status}`);
   const crowdClosed = await Promise.all(crowd);
   check(silent >= 4000 && silent <= 8000, `a client that sends nothing was let go after ${silent} ms`);
   check(trickling >= 4000 && trickling <= 8000, `a client that trickles its head was let go after ${trickling} ms`);
-  check(idle >= 14000 && idle <= 19000, `an idle connection was closed after ${idle} ms`);
+  check(idle >= 14000 && idle <= 19000, `an idle connection was closed ${idle} ms after its answer`);
   check(crowdClosed.every((ms) => ms <= 9000), `of 300 slow clients, ${crowdClosed.filter((ms) => ms > 9000).length} held on past 9 s`);
 } finally {
   server.kill();
