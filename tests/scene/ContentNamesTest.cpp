@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/text/FontSet.h"
@@ -47,12 +49,18 @@ void writePngHeader(const fs::path& file, uint32_t width, uint32_t height) {
 }
 
 // A content folder holding every name of the scene but the ones left out.
+// A folder of its own, so that runs side by side (other checkouts' too) never share one.
+fs::path freshFolder(const std::string& name) {
+    std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
+    return pattern;
+}
+
 struct FakeContent {
     fs::path dir;
     FakeContent(const std::string& folder, const scene::ContentNames& names, const std::string& noSprite,
                 const std::string& noClip, const std::string& noFont)
-        : dir(fs::temp_directory_path() / folder) {
-        fs::remove_all(dir);
+        : dir(freshFolder(folder)) {
         fs::create_directories(dir / "atlas");
         json sprites = json::object();
         for (const auto& s : names.sprites)
