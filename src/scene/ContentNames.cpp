@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "content/Atlas.h"
-#include "content/PngCheck.h"
 #include "platform/text/Font.h"
 #include "core/GAME.h"
 #include "platform/Audio.h"
@@ -14,12 +13,6 @@
 namespace scene {
 
 namespace {
-
-// The pages of the interface's art and its themes' (the atlas tool names them so); the props' and the
-// thumbnails' pages are checked when a picture or the list needs them.
-bool isInterfacePage(const content::AtlasPage& page) {
-    return page.file.starts_with("ui-") || page.file.starts_with("themes-");
-}
 
 // Full pictures are drawn from the pictures' own data, not from the atlas.
 bool isPictureTexture(const std::string& name) { return name.rfind("images/", 0) == 0; }
@@ -68,17 +61,7 @@ std::vector<std::string> ContentNames::missingIn(const std::string& contentDir) 
     if (!atlas.load(contentDir + "/atlas/atlas.json", error)) {
         problems.push_back("content: " + error);
     } else {
-        const auto pageProblems = atlas.pageProblems(contentDir + "/atlas");
-        for (const std::string& problem : pageProblems) problems.push_back("content: " + problem);
-        // The interface draws from its pages from the first frame on: each is decoded whole now, so
-        // a damaged one stops the start rather than leaving the menus without their art.
-        if (pageProblems.empty())
-            for (const content::AtlasPage& page : atlas.pages()) {
-                if (!isInterfacePage(page)) continue;
-                const std::string path = contentDir + "/atlas/" + page.file;
-                if (const std::string problem = content::pngProblem(path, content::PngDepth::Pixels); !problem.empty())
-                    problems.push_back("content: " + path + ": " + problem);
-            }
+        for (const std::string& problem : atlas.pageProblems(contentDir + "/atlas")) problems.push_back("content: " + problem);
         for (const auto& name : sprites)
             if (!atlas.find(name)) problems.push_back("content: no sprite '" + name + "' in the atlas");
     }
