@@ -39,7 +39,7 @@ if(QUILLORY_DESKTOP_TEST_SOURCES)
   set_target_properties(quillory_desktop_tests PROPERTIES
     CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/desktop/under-xvfb)
   gtest_discover_tests(quillory_desktop_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX desktop_window.
-    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 COST 30)
+    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 COST 30 ENVIRONMENT "${QUILLORY_TEST_ENVIRONMENT}")
 endif()
 
 # Start-up time and memory of the game in its window (scripts/bench runs them on a virtual display).

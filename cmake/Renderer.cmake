@@ -6,6 +6,8 @@
 # headers.
 target_include_directories(quillory_game SYSTEM PRIVATE ${QUILLORY_STB_DIR})
 set_source_files_properties(src/render/text/StbTruetype.cpp PROPERTIES COMPILE_OPTIONS -w)
+# Alone in its unit: batched with a file that includes stb_image.h first, it would define nothing.
+set_source_files_properties(src/content/StbImage.cpp PROPERTIES COMPILE_OPTIONS -w SKIP_UNITY_BUILD_INCLUSION ON)
 
 file(GLOB QUILLORY_GL_SOURCES CONFIGURE_DEPENDS src/render/gl/*.cpp)
 add_library(quillory_gl STATIC ${QUILLORY_GL_SOURCES})

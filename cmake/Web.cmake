@@ -32,7 +32,7 @@ target_link_options(quillory_web PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js -lopenal
-  -sEXPORTED_FUNCTIONS=_main,_quillory_hook,_quillory_turned,_quillory_leaving,_quillory_back,_free
+  -sEXPORTED_FUNCTIONS=_main,_quillory_hook,_quillory_turned,_quillory_leaving,_quillory_back,_quillory_stop,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS)
 
 # The site: our page and its loader, the game's scene data and the built content with the list of

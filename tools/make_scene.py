@@ -427,6 +427,7 @@ def coin_popups():
                           "AdsController.showAdCheckReady true", size=32),
                 h=440, holds=False),
         message("noAdsAvailable", "No videos right now", "Please try again in a little while."),
+        message("pictureNotLoaded", "Sorry", "This picture could not be loaded"),
         message("boughtCongrats", "Thank you!", None,
                 words("boughtAnyText", "", rect(0, 10, 580, 200), 34)),
         message("welcomeBack", "Welcome back!", "Your pictures are waiting. Happy hunting!"),

@@ -1,13 +1,16 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/ContentLocation.h"
+#include "backends/desktop/DataFolderLock.h"
 #include "runtime/ScriptDriver.h"
 #ifdef QUILLORY_DESKTOP
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/LargeBuffers.h"
+#include "app/desktop/StartFailureNotice.h"
 #include "app/desktop/WindowGame.h"
 #endif
 
@@ -26,8 +29,8 @@ const char* kUsage =
     "                     a fresh temporary folder for a script)\n"
     "  --screen WxH       window or screen size in pixels (default 1334x750)\n"
     "  --seed N           seed of the game's random numbers (default 1 for a script)\n"
-    "  --content-dir DIR  the built pictures, sounds and fonts (default: the installed\n"
-    "                     share/quillory beside the program, else the build's)\n";
+    "  --content-dir DIR  the built content: scene and pictures' data, atlas, sounds and fonts\n"
+    "                     (default: the installed share/quillory beside the program, else the build's)\n";
 
 int runScript(runtime::ScriptDriver& driver, const std::string& script) {
     if (script == "-") return driver.run(std::cin, std::cout, std::cerr);
@@ -49,6 +52,42 @@ bool parseScreen(const std::string& text, int& w, int& h) {
         return false;
     }
     return w > 0 && h > 0;
+}
+
+// The data folder the run plays on, when another copy of the game could know it too: the one given,
+// or the window's default. A script without one plays on a fresh folder no other copy can find.
+std::string sharedDataFolder(const std::string& given, bool scripted) {
+    if (!given.empty() || scripted) return given;
+#ifdef QUILLORY_DESKTOP
+    return DesktopGame::defaultDataDir();
+#else
+    return {};
+#endif
+}
+
+// A second copy on a folder in use says so and leaves before it writes anything. A folder that
+// cannot be locked (read-only, or on a filesystem without locks) is played as before, with a warning.
+bool mayPlayOn(std::optional<platform::DataFolderLock>& lock, const std::string& folder, bool window) {
+    if (folder.empty()) return true;
+    lock.emplace(folder);
+    switch (lock->state()) {
+        case platform::DataFolderLock::State::Held: return true;
+        case platform::DataFolderLock::State::Unavailable:
+            std::cerr << "quillory: the data folder cannot be locked (" << lock->problem()
+                      << "); another copy of the game on it could write over this one's saves\n";
+            return true;
+        case platform::DataFolderLock::State::HeldByAnother: break;
+    }
+#ifdef QUILLORY_DESKTOP
+    if (window) {
+        showStartFailure(platform::DataFolderLock::kAlreadyRunning);
+        return false;
+    }
+#else
+    (void)window;
+#endif
+    std::cerr << platform::DataFolderLock::kAlreadyRunning << "\n";
+    return false;
 }
 
 }  // namespace
@@ -95,6 +134,8 @@ int main(int argc, char** argv) {
             script = value("--script");
         } else if (arg == "--content-dir") {
             contentDir = value("--content-dir");
+            // All of the content comes from there, the scene and the pictures' data with the rest.
+            options.assetsDir = contentDir + "/data";
         } else {
             std::cerr << "quillory: unknown option '" << arg << "'\n" << kUsage;
             return 2;
@@ -104,6 +145,9 @@ int main(int argc, char** argv) {
         std::cerr << "quillory: --headless needs --script FILE\n" << kUsage;
         return 2;
     }
+    // Held until the process ends, through every restart a script makes.
+    std::optional<platform::DataFolderLock> lock;
+    if (!mayPlayOn(lock, sharedDataFolder(options.dataDir, !script.empty()), script.empty())) return 1;
     try {
         if (headless) {
             runtime::ScriptDriver driver(options);

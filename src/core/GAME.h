@@ -244,6 +244,7 @@ public:
     platform::GameObject *pp = nullptr, *info = nullptr;
     // Says that progress cannot be saved, from a failed save until one succeeds.
     platform::GameObject* saveFailedNotice = nullptr;
+    platform::GameObject* pictureNotLoaded = nullptr;  // says a picture's content is damaged
 
     // --- Social network ---
     platform::Image *fbPhoto = nullptr, *fbFriendPhoto = nullptr;
@@ -271,6 +272,7 @@ public:
     void playImage(int v);
     // Asks for image v's picture, so what draws it loads before its first frame.
     void askForPicture(int v);
+    bool pictureCanBeDrawn(int v);
     void gotoImage();
     void reset(int n, int tr, bool fromLoad);
     void resetWithTries(int n, int tr);

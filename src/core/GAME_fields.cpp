@@ -253,6 +253,7 @@ void GAME::describe(scene::Fields& f) {
     f.add("ptoggle", ptoggle);
     f.add("pp", pp);
     f.add("saveFailedNotice", saveFailedNotice);
+    f.add("pictureNotLoaded", pictureNotLoaded);
     f.add("info", info);
     f.add("fbPhoto", fbPhoto);
     f.add("fbFriendPhoto", fbFriendPhoto);

@@ -28,6 +28,7 @@ void GAME::playImage(int v) {
         setShown(noTriesLeft, true);
         return;
     }
+    if (!pictureCanBeDrawn(v)) return;
     setHaptics(0);
     zoomOutMin = 1.5f;
     imageToPlay = v;
@@ -51,6 +52,18 @@ void GAME::playImage(int v) {
     }
     fade->fadeDown(FadeControl::kIntoPicture);
     if (!initialTutorialActive && soundOn) buttonClick->play();
+}
+
+// A picture whose data or pages are damaged is not played: the player is told and stays where they
+// are, with nothing spent.
+bool GAME::pictureCanBeDrawn(int v) {
+    const auto* mesh = images[size_t(v)]->get<platform::MeshRenderer>();
+    if (!mesh) return true;
+    const std::string problem = engine().picture.problemWith(mesh->picture);
+    if (problem.empty()) return true;
+    engine().log().error("Play Image " + std::to_string(v) + ": the picture cannot be loaded: " + problem);
+    setShown(pictureNotLoaded, true);
+    return false;
 }
 
 void GAME::askForPicture(int v) {

@@ -45,8 +45,14 @@ public:
     // which costs the disk no new file and no freed one. Elsewhere the old file is renamed to the
     // backup before the new one is renamed into place; a crash between the two renames leaves only
     // the backup and the finished temporary file.
-    // False leaves the old file (or its backup) in place.
-    bool replaceDurably(const std::string& path, std::string_view text, const std::string& backupPath = {});
+    // A failure leaves the old file (or its backup) in place and names the file it failed on.
+    struct Replaced {
+        enum class Failure { None, Write, Move, Sync };
+        Failure failure = Failure::None;
+        std::string file;  // the file (or folder) the failing call was about; empty on success
+        explicit operator bool() const { return failure == Failure::None; }
+    };
+    Replaced replaceDurably(const std::string& path, std::string_view text, const std::string& backupPath = {});
 
     static std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
     static std::string parentDirectory(const std::string& path);

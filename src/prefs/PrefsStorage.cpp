@@ -4,6 +4,19 @@
 #include "prefs/PrefsText.h"
 
 namespace Zenthrop {
+namespace {
+
+// Names the file the failing step was about: the new file being written, or a file being moved.
+std::string describeFailedSave(const platform::Files::Replaced& replaced) {
+    using Failure = platform::Files::Replaced::Failure;
+    switch (replaced.failure) {
+        case Failure::Write: return "PlayerPrefs::Flush() opening file for writing failed: " + replaced.file;
+        case Failure::Move: return "PlayerPrefs::Flush() moving the saved file into place failed: " + replaced.file;
+        default: return "PlayerPrefs::Flush() flushing the folder to the disk failed: " + replaced.file;
+    }
+}
+
+}  // namespace
 
 PrefsStorage::PrefsStorage(platform::Files& files, const platform::Culture& culture, platform::Log& log,
                            std::string_view key)
@@ -104,8 +117,9 @@ bool PrefsStorage::save(const PrefsTable& table, bool enciphered, bool logged) {
     if (logged) log_.info("Save game on device 2");
     const std::string& target = enciphered ? secureFileName_ : fileName_;
     const std::string& other = enciphered ? fileName_ : secureFileName_;
-    if (!files_.replaceDurably(target, enciphered ? cipher_.Encrypt(text) : text, backupPathFor(target))) {
-        const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + target;
+    if (const auto replaced = files_.replaceDurably(target, enciphered ? cipher_.Encrypt(text) : text, backupPathFor(target));
+        !replaced) {
+        const std::string failure = describeFailedSave(replaced);
         logged ? log_.error(failure) : log_.warning(failure);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "prefs/PlayerPrefs.h"
 #include "progress/ExtraPacks.h"
 #include "progress/SavedGameKeys.h"
+#include "progress/SavedRanges.h"
 
 namespace {
 
@@ -64,11 +65,15 @@ void GAME::loadGame() {
         startFirstRun(*this);
         return;
     }
-    // A file that only other writers touched holds no game to apply.
-    if (prefs->GetInt("SG") != saved_game::kSaveMarker) return;
+    // A file that only other writers touched, before any save, holds no game: a new player.
+    if (prefs->GetInt("SG") != saved_game::kSaveMarker) {
+        startFirstRun(*this);
+        return;
+    }
 
     // Every saved field first, so that an operation below that saves never writes a half-loaded game.
     saved_game::takeFields(*this, *prefs);
+    saved_game::keepInRange(*this, log);
     adjustLoadedFields(*this);
     creditUnpaidSectionReward();
 

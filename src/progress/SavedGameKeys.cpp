@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/GAME.h"
@@ -55,6 +56,15 @@ Overloaded(F...) -> Overloaded<F...>;
 
 std::string indexed(const char* prefix, size_t index) { return prefix + std::to_string(index); }
 
+// The indexed keys a save writes: picture coin locks, completion slots, section locks and readiness.
+constexpr const char* kIndexedPrefixes[] = {"ul", "dn", "sul", "ser"};
+
+// Whether the key is the prefix followed by an index in decimal, as a save writes it.
+bool isIndexed(const std::string& key, std::string_view prefix) {
+    if (key.size() <= prefix.size() || !key.starts_with(prefix)) return false;
+    return std::all_of(key.begin() + std::ptrdiff_t(prefix.size()), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Kind and value both count: a key of another kind (an edited or older file) is replaced, or every
 // later load would read it as 0 with a type error.
 bool holds(const Zenthrop::PlayerPrefs& prefs, const std::string& key, const Zenthrop::PrefValue& value) {
@@ -72,9 +82,19 @@ void put(Zenthrop::PlayerPrefs& prefs, const std::string& key, int64_t value) {
 
 }  // namespace
 
+bool holdsProgress(const Zenthrop::PrefsTable& table) {
+    for (const SavedField& saved : kFields)
+        if (table.contains(saved.key)) return true;
+    for (const auto& [key, value] : table)
+        for (const char* prefix : kIndexedPrefixes)
+            if (isIndexed(key, prefix)) return true;
+    return false;
+}
+
 std::string markerProblem(const Zenthrop::PrefsTable& table) {
     const auto marker = table.find("SG");
-    if (marker == table.end()) return {};
+    if (marker == table.end())
+        return holdsProgress(table) ? "it holds a saved game's keys but no save marker SG" : std::string();
     const int32_t* value = std::get_if<int32_t>(&marker->second);
     if (!value) return "its save marker SG holds " + std::string(Zenthrop::typeTag(marker->second)) + ", not System.Int32";
     if (*value != kSaveMarker) return "its save marker SG is " + std::to_string(*value) + ", not " + std::to_string(kSaveMarker);

@@ -16,9 +16,13 @@ namespace saved_game {
 // Written by every save; a file without it holds no saved game.
 constexpr int kSaveMarker = 256791;
 
+// Whether the table holds any key that only a save writes (the game's fields and indexed keys).
+bool holdsProgress(const Zenthrop::PrefsTable& table);
+
 // Why a loaded table is no save the game can take: its marker is there but is not the game's (another
-// kind or value, which only an edit makes). Empty for a save, and for a file without the marker, which
-// other writers of the store leave before the first save.
+// kind or value, which only an edit makes), or it is missing from a table that holds a save's keys.
+// Empty for a save, and for a file of only the keys other writers of the store leave before the
+// first save.
 std::string markerProblem(const Zenthrop::PrefsTable& table);
 
 // Puts every saved field into the store. A key whose stored value is already the field's is left

@@ -51,6 +51,12 @@ std::string refillCountdownText(float left) {
 void GAME::updateTriesTimer() {
     const platform::WallClock& clock = engine().services.clock;
     const int64_t nowSeconds = clock.seconds();
+    // A refill hour that starts after now (the clock was set back past it) starts again from now, so
+    // the wait never grows beyond an hour.
+    if (startGameTime > nowSeconds) {
+        engine().log().warning("Tries refill clock is ahead of the wall clock; the hour starts again from now");
+        startGameTime = nowSeconds;
+    }
 
     const std::string counter = std::to_string(totalAttempts) + "/" + std::to_string(kTryCapacity);
     for (platform::Text* label : {triesText, triesText2, triesText3, triesText4})

@@ -1,5 +1,9 @@
 #include "runtime/GameBuild.h"
 
+#include <memory>
+
+#include "content/Atlas.h"
+#include "content/PictureCheck.h"
 #include "core/GAME.h"
 #include "engine/Resources.h"
 #include "scene/SceneBuilder.h"
@@ -16,6 +20,15 @@ GAME& buildGame(platform::Engine& engine, platform::NamedResources& resources, Z
     if (editScene) editScene(sceneData, picturesData);
     GAME& game = builder.build(sceneData, picturesData);
     for (const auto& name : builder.onDemandResources()) resources.available.insert(name);
+    // Each picture's data and pages are checked when the game asks for it; the scene's check of the
+    // content has found the atlas index sound.
+    if (!contentDir.empty()) {
+        auto atlas = std::make_shared<content::Atlas>();
+        std::string ignored;
+        if (atlas->load(contentDir + "/atlas/atlas.json", ignored))
+            engine.picture.setCheck(
+                [atlas, contentDir](int picture) { return content::pictureProblem(contentDir, *atlas, picture); });
+    }
     game.prefs = &prefs;
     return game;
 }

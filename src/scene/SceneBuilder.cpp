@@ -1,6 +1,7 @@
 #include "scene/SceneBuilder.h"
 
 #include <functional>
+#include <future>
 #include <list>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "engine/Ui.h"
 #include "scene/Catalog.h"
 #include "scene/ContentNames.h"
+#include "scene/InterfacePages.h"
 #include "reflect/Fields.h"
 #include "reflect/Operations.h"
 
@@ -194,6 +196,8 @@ GAME& SceneBuilder::buildFromFolder(const std::string& assetsDir) {
 GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
     if (!sceneData.contains("objects") || !sceneData["objects"].is_array())
         throw SceneError({"scene: no 'objects' list"});
+    std::future<std::vector<std::string>> interfacePages;
+    if (!contentDir_.empty()) interfacePages = checkInterfacePagesMeanwhile(contentDir_);
     source_ = "scene.json";
     for (const auto& o : sceneData["objects"]) createObject(o, nullptr, "");
     source_ = "pictures.json";
@@ -212,8 +216,10 @@ GAME& SceneBuilder::build(const json& sceneData, const json& picturesData) {
     for (const auto& o : engine_.scene.objects())
         if (auto* g = o->get<GAME>()) games.push_back(g);
     if (games.size() != 1) problem("the scene needs exactly one GAME, has " + std::to_string(games.size()));
-    if (!contentDir_.empty())
+    if (!contentDir_.empty()) {
         for (auto& p : ContentNames::of(engine_.scene, sceneData).missingIn(contentDir_)) problem(std::move(p));
+        for (auto& p : interfacePages.get()) problem(std::move(p));
+    }
     if (!problems_.empty()) throw SceneError(problems_);
     for (auto& p : games[0]->validate()) problem(p);
     if (!problems_.empty()) throw SceneError(problems_);

@@ -162,6 +162,8 @@ void AdsController::onEarnedReward() {
     };
     if (reward == 1) {
         game.resetWithTries(game.problemNum, 1);
+        // Kept at once, as every other reward is: killed now, the player still has the try.
+        game.saveGame();
     } else if (reward == 3) {
         game.totalHints = platform::saturatingAdd(game.totalHints, 1);
         game.saveGame();

@@ -129,7 +129,8 @@ TEST_F(PrefsDurability, AFailedWriteIsLoggedAndKeepsThePreviousSave) {
     EXPECT_EQ(readBytes(secureFile()), before);
     EXPECT_FALSE(exists("hr2x.txt.tmp"));
     const auto lines = log.take();
-    const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + secureFile();
+    // The file whose open failed: the new copy, written beside the save before it takes its place.
+    const std::string failure = "PlayerPrefs::Flush() opening file for writing failed: " + secureFile() + ".tmp";
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[2].level, platform::LogLevel::Error);
     EXPECT_EQ(lines[2].text, failure);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Culture.h"
 #include "platform/DiskFiles.h"
@@ -36,8 +37,8 @@ protected:
         ASSERT_TRUE(prefs.saveGameOnDevice());
     }
 
-    // Starts the game on the save and runs the script's lines; returns what the last line printed.
-    nlohmann::json play(const std::string& script) {
+    // Starts the game on the save and runs the script's lines; returns every line printed.
+    std::vector<nlohmann::json> playLines(const std::string& script) {
         runtime::HeadlessGame::Options options;
         options.dataDir = dir;
         options.clockSeconds = kNow;
@@ -45,10 +46,15 @@ protected:
         std::istringstream in("start\n" + script);
         std::ostringstream out, err;
         EXPECT_EQ(driver.run(in, out, err), 0) << err.str();
-        std::string last;
+        std::vector<nlohmann::json> printed;
         std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) last = line;
-        return last.empty() ? nlohmann::json() : nlohmann::json::parse(last);
+        for (std::string line; std::getline(lines, line);) printed.push_back(nlohmann::json::parse(line));
+        return printed;
+    }
+    // What the last line printed.
+    nlohmann::json play(const std::string& script) {
+        const auto printed = playLines(script);
+        return printed.empty() ? nlohmann::json() : printed.back();
     }
 
     static std::string makeDataFolder() {

@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "platform/FileNotifications.h"
+#include "core/Companions.h"
 #include "core/GAME.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+#include "engine/Ui.h"
 #include "progress/CraftedSaveFixture.h"
 #include "scene/SceneBuilder.h"
 #include "support/FileBytes.h"
@@ -123,6 +127,27 @@ void cutTo(const fs::path& file, size_t length) {
 }
 
 void cutToHalf(const fs::path& file) { cutTo(file, fs::file_size(file) / 2); }
+void cutToThirtyPercent(const fs::path& file) { cutTo(file, fs::file_size(file) * 3 / 10); }
+
+// Every 997th byte past the first kilobyte (the header and more) set to another value, the length kept.
+void scrambleBody(const fs::path& file) {
+    std::string bytes = fileBytes(file.string());
+    for (size_t i = 1024; i < bytes.size(); i += 997) bytes[i] = char(bytes[i] ^ 0x5A);
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The built content as a folder of links to its files, so a test may damage one of them.
+void mirrorBuiltContent(const fs::path& into) {
+    const fs::path built = fs::absolute(QUILLORY_CONTENT_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(built)) {
+        const fs::path mirrored = into / fs::relative(entry.path(), built);
+        if (entry.is_directory())
+            fs::create_directories(mirrored);
+        else
+            fs::create_symlink(entry.path(), mirrored);
+    }
+}
 
 // The first sprite of the index moved to a corner whose right edge wraps round the int range.
 void overflowFirstSprite(const fs::path& index) {
@@ -140,6 +165,10 @@ const DamagedContent kDamagedContent[] = {
     {"FontCutInHalf", "fonts/Quicksand-Medium.ttf", cutToHalf, ": a damaged font"},
     {"AtlasPageMissing", "atlas/ui-0.png", [](const fs::path& f) { fs::remove(f); }, ": missing"},
     {"AtlasPageCut", "atlas/props-1.png", [](const fs::path& f) { cutTo(f, 20); }, ": not a PNG image"},
+    // The interface's pages are read whole at start, past the header that describes them.
+    {"InterfacePageCutTo30Percent", "atlas/ui-0.png", cutToThirtyPercent, ": cut short"},
+    {"InterfacePageBodyScrambled", "atlas/ui-0.png", scrambleBody, ": damaged"},
+    {"ThemePageCutInHalf", "atlas/themes-0.png", cutToHalf, ": cut short"},
     {"SpriteRectangleOverflowing", "atlas/atlas.json", overflowFirstSprite, "' lies outside its page"},
 };
 
@@ -159,14 +188,7 @@ TEST_P(HostileContent, StopsTheStartNamingTheFileAndKeepsTheSave) {
     writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 66); });
     writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("dt", 77); });
     const std::string save = fileBytes(dir + "/hr2x.txt"), copy = fileBytes(dir + "/hr2x.txt.bak");
-    const fs::path built = fs::absolute(QUILLORY_CONTENT_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(built)) {
-        const fs::path mirrored = content / fs::relative(entry.path(), built);
-        if (entry.is_directory())
-            fs::create_directories(mirrored);
-        else
-            fs::create_symlink(entry.path(), mirrored);
-    }
+    mirrorBuiltContent(content);
     const fs::path damaged = content / c.file;
     c.damage(damaged);
 
@@ -195,5 +217,89 @@ TEST_P(HostileContent, StopsTheStartNamingTheFileAndKeepsTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileContent, ::testing::ValuesIn(kDamagedContent),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+namespace {
+
+// A file a picture draws from damaged: its data, or the prop pages (every one, so whichever it uses).
+struct DamagedPicture {
+    const char* name;
+    std::function<std::vector<fs::path>(const fs::path& content, int picture)> damage;  // the files damaged
+    const char* said;
+    friend void PrintTo(const DamagedPicture& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<fs::path> propPages(const fs::path& content) {
+    std::vector<fs::path> pages;
+    for (const auto& entry : fs::directory_iterator(content / "atlas"))
+        if (entry.path().filename().string().starts_with("props-") && entry.path().extension() == ".png")
+            pages.push_back(entry.path());
+    return pages;
+}
+fs::path pictureData(const fs::path& content, int picture) {
+    return content / "pictures" / (std::to_string(picture) + ".json");
+}
+
+const DamagedPicture kDamagedPictures[] = {
+    {"DataMissing", [](const fs::path& c, int p) { fs::remove(pictureData(c, p)); return std::vector{pictureData(c, p)}; },
+     "cannot"},
+    {"DataCut", [](const fs::path& c, int p) { cutToHalf(pictureData(c, p)); return std::vector{pictureData(c, p)}; },
+     ""},
+    {"PropPagesCutTo30Percent", [](const fs::path& c, int) { auto pages = propPages(c); for (auto& f : pages) cutToThirtyPercent(f); return pages; },
+     ": cut short"},
+    {"PropPagesBodyScrambled", [](const fs::path& c, int) { auto pages = propPages(c); for (auto& f : pages) scrambleBody(f); return pages; },
+     ": damaged"},
+};
+
+class HostilePicture : public CraftedSaveFixture, public ::testing::WithParamInterface<DamagedPicture> {
+protected:
+    ~HostilePicture() override { fs::remove_all(content); }
+    fs::path content = fs::path(dir + "-content");
+};
+
+constexpr int kDamagedPosition = 6;
+
+}  // namespace
+
+// A picture that cannot be drawn is not played: tapped on the list, it says so and the player stays
+// on the list with every try, the log naming the damaged file; the other pictures play.
+TEST_P(HostilePicture, IsNotPlayedAndThePlayerIsToldAndStaysOnTheList) {
+    const DamagedPicture& c = GetParam();
+    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("ta", 7), p.SetBool("tutdone", true); });
+    mirrorBuiltContent(content);
+    runtime::HeadlessGame::Options options;
+    options.dataDir = dir;
+    options.clockSeconds = kNow;
+    options.contentDir = content.string();
+    runtime::HeadlessGame app(options);
+    app.start();
+    GAME& game = app.game();
+    const int pictureIndex = game.imageOrder[kDamagedPosition];
+    const int picture = game.images[size_t(pictureIndex)]->get<platform::MeshRenderer>()->picture;
+    const std::vector<fs::path> damaged = c.damage(content, picture);
+
+    app.engine().scene.find("playButton")->get<platform::Button>()->click();  // to the picture list
+    app.wait(1.0f);
+    ASSERT_TRUE(isShown(game.thumbNails));
+    game.setOrderedImage(kDamagedPosition);
+    game.playImage(pictureIndex);
+    app.wait(1.5f);
+    EXPECT_TRUE(isShown(game.pictureNotLoaded));
+    EXPECT_EQ(app.engine().scene.find("pictureNotLoadedWords")->get<platform::Text>()->text,
+              "This picture could not be loaded");
+    EXPECT_TRUE(isShown(game.thumbNails));
+    EXPECT_FALSE(isShown(game.gameUI));
+    EXPECT_FALSE(isShown(game.findWhatPopup));
+    EXPECT_EQ(game.totalAttempts, 7);
+    EXPECT_EQ(app.engine().picture.wanted(), -1) << "nothing is loaded for it";
+    bool named = false;
+    for (const auto& line : app.log().lines())
+        if (line.level == platform::LogLevel::Error)
+            for (const fs::path& file : damaged)
+                named |= line.text.find(file.string()) != std::string::npos && line.text.find(c.said) != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostilePicture, ::testing::ValuesIn(kDamagedPictures),
                          [](const auto& test) { return std::string(test.param.name); });
 #endif

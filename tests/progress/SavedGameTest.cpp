@@ -114,15 +114,16 @@ TEST_F(SavedGameTest, FirstRunShowsThePrivacyNoticeWithFullStockAndWritesNothing
     EXPECT_EQ(game().totalAttempts, 7);
 }
 
-// A file that only other writers touched (no save marker) is neither applied nor a first run.
-TEST_F(SavedGameTest, FileWithoutTheMarkerLeavesTheSceneState) {
-    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("fidop", 1), p.SetInt("dt", 99); }, false);
+// A file that only other writers touched before any save (no save marker, none of a save's keys)
+// holds no game: the player starts as a new one, and the file is not taken for a damaged save.
+TEST_F(SavedGameTest, FileOfOtherWritersAloneIsANewGame) {
+    writeSave([](Zenthrop::PlayerPrefs& p) { p.SetInt("fidop", 1), p.SetBool("tuttriesdone", true); }, false);
     app.start();
-    EXPECT_EQ(game().coins, 30);
-    EXPECT_EQ(game().totalAttempts, 5);
-    EXPECT_FALSE(shown("pp"));
-    EXPECT_FALSE(shown("dogSection"));
-    EXPECT_FALSE(app.prefs().HasKey("wn"));
+    expectFirstRunState();
+    EXPECT_TRUE(shown("dogSection"));
+    EXPECT_TRUE(app.prefs().GetBool("wn"));
+    EXPECT_EQ(app.prefs().GetInt("fidop"), 1) << "the other writers' keys stay";
+    EXPECT_FALSE(exists("hr2x.txt.damaged-1"));
 }
 
 struct LoadCase {
@@ -257,6 +258,9 @@ const DamagedCase kDamaged[] = {
     {"MarkerAsText", [] { return encipherSave("SG : 256791 : System.String ; dt : 9 : System.Int32"); }},
     {"MarkerAsBool", [] { return encipherSave("SG : True : System.Boolean ; dt : 9 : System.Int32"); }},
     {"MarkerOfAnotherValue", [] { return encipherSave("SG : 256790 : System.Int32 ; dt : 9 : System.Int32"); }},
+    // A save's keys without its marker: progress that must not be taken for a new game.
+    {"MarkerMissingFromProgress", [] { return encipherSave("dt : 9 : System.Int32 ; dn0 : 1 : System.Int32"); }},
+    {"MarkerMissingFromIndexedKeys", [] { return encipherSave("fidop : 1 : System.Int32 ; ser2 : 1 : System.Int32"); }},
 };
 
 class DamagedSaveTest : public SavedGameTest, public ::testing::WithParamInterface<std::tuple<DamagedCase, bool>> {};
@@ -519,7 +523,7 @@ TEST_F(SavedGameTest, AFailedSaveShowsANoticeUntilASaveSucceeds) {
     EXPECT_TRUE(notice->activeInHierarchy());
     EXPECT_EQ(app.engine().scene.find("saveFailedWords")->get<platform::Text>()->text,
               "Progress cannot be saved: the disk is full or read-only");
-    EXPECT_TRUE(app.log().contains("PlayerPrefs::Flush() opening file for writing failed: " + saveFile()));
+    EXPECT_TRUE(app.log().contains("PlayerPrefs::Flush() opening file for writing failed: " + saveFile() + ".tmp"));
     game().vibrationToggle->set(false);  // still failing
     app.frame(30);
     EXPECT_TRUE(notice->activeInHierarchy());

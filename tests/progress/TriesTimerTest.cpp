@@ -42,9 +42,8 @@ TEST_F(TriesRefill, TheCountdownReadsHoursMinutesAndSecondsWithLeadingZeros) {
         {0, "+1 free in 01:00:00"},      {1, "+1 free in 00:59:59"},  {55, "+1 free in 00:59:05"},
         {3600 - 600, "+1 free in 00:10:00"}, {3600 - 599, "+1 free in 00:09:59"}, {3600 - 60, "+1 free in 00:01:00"},
         {3600 - 10, "+1 free in 00:00:10"}, {3600 - 9, "+1 free in 00:00:09"}, {3600 - 1, "+1 free in 00:00:01"},
-        // A clock set back makes the wait longer than an hour: two digits of hours, more when needed.
-        {-9 * 3600 + 1, "+1 free in 09:59:59"}, {-9 * 3600, "+1 free in 10:00:00"},
-        {-200 * 3600, "+1 free in 201:00:00"},
+        // A clock set back past the start starts the hour again: the wait is never longer than an hour.
+        {-1, "+1 free in 01:00:00"}, {-9 * 3600, "+1 free in 01:00:00"},
     };
     for (const Case& c : cases) {
         setClock(refillStart + c.sinceStart);
@@ -101,17 +100,38 @@ INSTANTIATE_TEST_SUITE_P(Stocks, TimeAway,
                          ::testing::Values(TimeAwayCase{6, 10 * 3600, 7, ""},
                                            TimeAwayCase{2, 2 * 3600 + 1800, 4, "+1 free in 01:00:00"}));
 
-TEST_F(TriesRefill, AClockSetForwardGrantsAtOnceAndOneSetBackDelays) {
+TEST_F(TriesRefill, AClockSetForwardGrantsAtOnceAndOneSetBackStartsTheHourAgain) {
     leaveWith(3);
-    // Back two hours: an hour of the device's time later nothing has come back.
-    setClock(refillStart - 2 * 3600);
+    // Back two hours: the hour starts again from the clock's new time, and a try comes an hour later.
+    const int64_t setBack = refillStart - 2 * 3600;
+    setClock(setBack);
     app.frame();
-    EXPECT_EQ(text("timerText"), "+1 free in 03:00:00");
-    setClock(refillStart - 3600);
+    EXPECT_EQ(text("timerText"), "+1 free in 01:00:00");
+    EXPECT_EQ(game().startGameTime, setBack);
+    setClock(setBack + 3599);
     app.frame();
     EXPECT_EQ(game().totalAttempts, 3);
-    // Forward five hours from the start: four tries are due, and the stock stops at 7.
-    setClock(refillStart + 5 * 3600);
+    setClock(setBack + 3600);
+    app.frame();
+    EXPECT_EQ(game().totalAttempts, 4);
+    // Forward five hours from there: the stock stops at 7.
+    setClock(setBack + 3600 + 5 * 3600);
+    app.frame();
+    EXPECT_EQ(game().totalAttempts, 7);
+}
+
+// A save from a clock far ahead (or a clock since set far back): the countdown reads one hour, never
+// a garbled or endless one, and the try comes an hour later.
+TEST_F(TriesRefill, ARefillClockFarInTheFutureStartsAgainFromNow) {
+    const int64_t now = clockSeconds();
+    setClock(300'000'000'000);  // the year 9507
+    leaveWith(6);
+    app.restart();
+    setClock(now);
+    app.frame();
+    EXPECT_EQ(text("timerText"), "+1 free in 01:00:00");
+    EXPECT_EQ(game().startGameTime, now);
+    setClock(now + 3600);
     app.frame();
     EXPECT_EQ(game().totalAttempts, 7);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -158,3 +161,35 @@ get coins shown:welcomeBack
     EXPECT_EQ(r.lines[2]["coins"], r.lines[0]["coins"].get<int>() + 20);
     EXPECT_EQ(r.lines[2]["shown:welcomeBack"], true);
 }
+
+#ifdef QUILLORY_CONTENT_DIR
+// --content-dir is where every content file comes from: the scene's and the pictures' data too. Each
+// of them damaged in a copy of the built content stops the start naming the copy's file.
+TEST(QuilloryBinary, TheContentFolderGivenHoldsTheSceneAndThePicturesData) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "quillory-content-XXXXXX").string();
+    const fs::path content = mkdtemp(pattern.data());
+    const fs::path built = fs::absolute(QUILLORY_CONTENT_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(built)) {
+        const fs::path mirrored = content / fs::relative(entry.path(), built);
+        entry.is_directory() ? (void)fs::create_directories(mirrored) : fs::create_symlink(entry.path(), mirrored);
+    }
+    const fs::path script = content.string() + ".txt";
+    std::ofstream(script) << "start\n";
+    int code = 0;
+    const std::string play = "--headless --content-dir " + content.string() + " --script " + script.string();
+    EXPECT_EQ(runBinary(play, code), "");
+    EXPECT_EQ(code, 0);
+    for (const char* file : {"data/scene.json", "data/pictures.json"}) {
+        fs::remove(content / file);
+        std::ofstream(content / file) << "{\"cut\": ";
+        const std::string said = runBinary(play, code);
+        EXPECT_EQ(code, 2) << file;
+        EXPECT_NE(said.find((content / file).string() + ": [json.exception.parse_error"), std::string::npos) << said;
+        fs::remove(content / file);
+        fs::create_symlink(built / file, content / file);
+    }
+    fs::remove_all(content);
+    fs::remove(script);
+}
+#endif

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "render/text/FontSet.h"
@@ -26,8 +28,17 @@ scene::ContentNames sceneNames() {
     return scene::ContentNames::of(bare.engine.scene, sceneData);
 }
 
+// An interface page as the atlas tool writes one, 8 x 8 white pixels: the content check decodes it whole.
+void writeWhitePage(const fs::path& file) {
+    static const char kPng[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x08"
+        "\x08\x06\x00\x00\x00\xc4\x0f\xbe\x8b\x00\x00\x00\x0f\x49\x44\x41\x54\x78\xda\x63\xf8\x4f\x00\x30"
+        "\x8c\x0c\x05\x00\x84\xb5\xff\x01\xcd\x39\x65\xc7\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(kPng, sizeof kPng - 1);
+}
+
 // The start of a PNG file: its signature and the header chunk with its size, all that the content
-// check reads of a page.
+// check reads of a page before it reads the rest.
 void writePngHeader(const fs::path& file, uint32_t width, uint32_t height) {
     std::string bytes = "\x89PNG\r\n\x1a\n";
     bytes += std::string("\0\0\0\x0dIHDR", 8);
@@ -38,19 +49,25 @@ void writePngHeader(const fs::path& file, uint32_t width, uint32_t height) {
 }
 
 // A content folder holding every name of the scene but the ones left out.
+// A folder of its own, so that runs side by side (other checkouts' too) never share one.
+fs::path freshFolder(const std::string& name) {
+    std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
+    return pattern;
+}
+
 struct FakeContent {
     fs::path dir;
     FakeContent(const std::string& folder, const scene::ContentNames& names, const std::string& noSprite,
                 const std::string& noClip, const std::string& noFont)
-        : dir(fs::temp_directory_path() / folder) {
-        fs::remove_all(dir);
+        : dir(freshFolder(folder)) {
         fs::create_directories(dir / "atlas");
         json sprites = json::object();
         for (const auto& s : names.sprites)
             if (s != noSprite) sprites[s] = {{"page", 0}, {"x", 0}, {"y", 0}, {"w", 4}, {"h", 4}};
         std::ofstream(dir / "atlas/atlas.json")
             << json{{"pages", {{{"file", "ui-0.png"}, {"width", 8}, {"height", 8}}}}, {"sprites", sprites}}.dump();
-        writePngHeader(dir / "atlas/ui-0.png", 8, 8);
+        writeWhitePage(dir / "atlas/ui-0.png");
         for (const auto& c : names.clips)
             if (c != noClip) {
                 fs::create_directories((dir / "sounds" / c).parent_path());
@@ -124,8 +141,9 @@ TEST(ContentNames, ADamagedFontFailsTheLoadNamingTheFile) {
     }
 }
 
-// A page of the atlas missing, no PNG, or of another size than the index says stops the load naming
-// the page; without the check every sprite drew blank and play went on.
+// A page of the atlas missing, no PNG, of another size than the index says, or an interface page
+// whose body is damaged stops the load naming the page; without the check every sprite drew blank
+// and play went on.
 TEST(ContentNames, ABadAtlasPageFailsTheLoadNamingThePage) {
     const auto names = sceneNames();
     const struct {
@@ -137,6 +155,27 @@ TEST(ContentNames, ABadAtlasPageFailsTheLoadNamingThePage) {
         {"NoPng", [](const fs::path& page) { std::ofstream(page, std::ios::trunc) << "GIF89a and more"; }, ": not a PNG image"},
         {"Empty", [](const fs::path& page) { std::ofstream(page, std::ios::trunc); }, ": not a PNG image"},
         {"OtherSize", [](const fs::path& page) { writePngHeader(page, 8, 4); }, ": 8x4, not the 8x8 of atlas.json"},
+        // An interface page is read whole: its body cut, changed, or not an image that decodes.
+        {"HeaderOnly", [](const fs::path& page) { fs::resize_file(page, 33); }, ": cut short (no end chunk)"},
+        {"CutInItsData", [](const fs::path& page) { fs::resize_file(page, 50); },
+         ": cut short (a chunk runs past the end of the file)"},
+        {"DataChanged",
+         [](const fs::path& page) {
+             std::fstream f(page, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(45);
+             f.put('\x55');
+         },
+         ": damaged (the checksum of its IDAT chunk does not match)"},
+        {"DataThatDoesNotDecode",
+         [](const fs::path& page) {
+             static const char kPng[] =
+                 "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00"
+                 "\x08\x08\x06\x00\x00\x00\xc4\x0f\xbe\x8b\x00\x00\x00\x0f\x49\x44\x41\x54\x78\xda\xff\xff\xff"
+                 "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x7c\xd6\x68\x24\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+                 "\x60\x82";
+             std::ofstream(page, std::ios::binary | std::ios::trunc) << std::string(kPng, sizeof kPng - 1);
+         },
+         ": damaged (its pixels do not decode: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +190,7 @@ TEST(ContentNames, ABadAtlasPageFailsTheLoadNamingThePage) {
             ADD_FAILURE() << "a bad page was accepted";
         } catch (const scene::SceneError& e) {
             ASSERT_EQ(e.problems.size(), 1u) << e.what();
-            EXPECT_EQ(e.problems[0], "content: " + page.string() + c.why);
+            EXPECT_EQ(e.problems[0].rfind("content: " + page.string() + c.why, 0), 0u) << e.problems[0];
         }
     }
 }

@@ -127,6 +127,22 @@ TEST_F(Adverts, ATriesAdvertResumesThePictureWithOneTryAndNoPopup) {
     EXPECT_EQ(game().totalAttempts, 0);
 }
 
+// The try is kept the moment it is granted, as every reward is: the app killed right after the
+// advert starts again with it.
+TEST_F(Adverts, TheTryATriesAdvertGrantsOutlivesTheAppKilledAtOnce) {
+    loadFirstAdvert();
+    spendEveryTry();
+    ASSERT_TRUE(shown("outOfAttempts"));
+    game().showRewardedVideo();
+    watch();
+    ASSERT_EQ(game().totalAttempts, 1);
+
+    app.restart();
+    EXPECT_EQ(game().totalAttempts, 1);
+    app.frame();
+    EXPECT_EQ(game().totalAttempts, 1);
+}
+
 TEST_F(Adverts, TheTriesAdvertRaisesTheCoinPriceEvenWithoutAnAdvert) {
     sdk().nextLoad = HeadlessAdverts::LoadOutcome::NoFill;
     loadFirstAdvert();

@@ -73,7 +73,14 @@ async function main() {
       const unusedPreloads = [];
       page.on("console", (m) => { if (/preloaded using link preload but not used/.test(m.text())) unusedPreloads.push(m.text()); });
 
-      await page.goto(url);
+      // The page runs under the server's Content-Security-Policy: a violation would show in the errors.
+      const violations = [];
+      await page.exposeFunction("reportViolation", (v) => violations.push(v));
+      await page.addInitScript(() => document.addEventListener("securitypolicyviolation",
+        (e) => window.reportViolation(`${e.violatedDirective} refused ${e.blockedURI || "inline code"}`)));
+      const answer = await page.goto(url);
+      if (!/frame-ancestors 'none'/.test(answer.headers()["content-security-policy"] || ""))
+        fail("the page is not served with its Content-Security-Policy");
       await until(page, "the first frame", () => window.quillory && window.quillory.firstFrameAt);
       const firstFrame = await page.evaluate(() => window.quillory.firstFrameAt);
       if (!(await shown(page, "pp"))) fail("a new player's first screen is not the privacy notice");
@@ -121,6 +128,7 @@ async function main() {
       if (unusedPreloads.length) fail(`the page preloads what the game does not use:\n  ${unusedPreloads.join("\n  ")}`);
       const unexpected = errors.filter((e) => !/hr2x\.txt does not load|Saved game damaged, kept as/.test(e));
       if (unexpected.length) fail(`the page reported errors:\n  ${unexpected.join("\n  ")}`);
+      if (violations.length) fail(`the page broke its Content-Security-Policy:\n  ${violations.join("\n  ")}`);
       console.log(`ok: first picture played and kept over a reload, a damaged save put aside (first frame ` +
                   `${firstFrame.toFixed(0)} ms${inFile === null ? "" : ", stored file deciphered"})`);
     });

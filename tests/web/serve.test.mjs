@@ -1,13 +1,15 @@
 // scripts/web's server on the built site (or, with --nginx, Debian's nginx with the site's
 // configuration): only the site's files, sent compressed where the browser accepts it and the copy
 // is smaller, with the right types, no listings, nothing outside the site, no version banner, and
-// answers that revalidate by content (304 for a copy the browser holds); nginx with every header of
-// web/headers.txt on every answer, whose Content-Security-Policy allows the page's inline handlers.
+// answers that revalidate by content (304 for a copy the browser holds); the security headers of
+// web/headers.txt on every answer, whose Content-Security-Policy allows the page's inline handlers;
+// and, from scripts/web's server, slow and idle clients let go in bounded time.
 //
 //   node tests/web/serve.test.mjs [--nginx]     (needs build-web/site, see scripts/web)
 import { createHash } from "node:crypto";
 import { readFileSync, statSync } from "node:fs";
 import http from "node:http";
+import net from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
@@ -31,6 +33,37 @@ function get(port, rawPath, headers = {}, method = "GET") {
   });
 }
 
+// The headers every answer carries, as the one file that holds them gives them.
+const security = readFileSync(path.join(root, "web/headers.txt"), "utf8").split("\n").filter((l) => l.trim())
+  .map((l) => { const at = l.indexOf(":"); return [l.slice(0, at).trim().toLowerCase(), l.slice(at + 1).trim()]; });
+const secured = (r, what) => {
+  for (const [name, value] of security)
+    check(r.headers[name] === value, `${what}: ${name} is ${r.headers[name]}, not ${value}`);
+};
+
+// A raw connection that sends `parts` in turn (texts, the first at once, then one every `gap` ms) and
+// reports how many ms after opening the server closed it (after its first answer, when `sinceAnswer`);
+// gives up after `ceiling` ms.
+function closedAfter(port, parts, gap, ceiling, sinceAnswer = false) {
+  return new Promise((resolve) => {
+    let opened = Date.now();
+    const socket = net.connect(port, "127.0.0.1");
+    let timer, answered = false;
+    const done = (ms) => { clearInterval(timer); socket.destroy(); resolve(ms); };
+    socket.on("data", () => {
+      if (sinceAnswer && !answered) opened = Date.now();
+      answered = true;
+    });
+    socket.on("close", () => done(Date.now() - opened));
+    socket.on("error", () => {});
+    setTimeout(() => done(Infinity), ceiling);
+    let i = 0;
+    const send = () => { if (!socket.destroyed && parts[i % parts.length]) socket.write(parts[i % parts.length]); i++; };
+    socket.on("connect", send);
+    timer = setInterval(send, gap);
+  });
+}
+
 const decode = (r) => r.headers["content-encoding"] === "br" ? brotliDecompressSync(r.body)
   : r.headers["content-encoding"] === "gzip" ? gunzipSync(r.body) : r.body;
 
@@ -40,17 +73,9 @@ const decode = (r) => r.headers["content-encoding"] === "br" ? brotliDecompressS
 const nginx = serverName() === "nginx";
 const noBanner = (r) => (nginx ? r.headers.server === "nginx" : !("server" in r.headers));
 const refusal = nginx ? [400, 404] : [404];
-// The headers every answer carries, from the file both servers read.
-const shared = readFileSync(path.join(root, "web/headers.txt"), "utf8").split("\n").filter((l) => l.trim())
-  .map((l) => { const at = l.indexOf(":"); return [l.slice(0, at).toLowerCase(), l.slice(at + 1).trim()]; });
-const carriesShared = (r, what) => {
-  if (!nginx) return;
-  for (const [name, value] of shared) check(r.headers[name] === value, `${what}: ${name} is ${r.headers[name]}`);
-};
-
 // The page runs under the policy: each inline handler of index.html (onload="...") and inline script
 // is allowed by its hash, or the browser refuses to run it and the game never starts.
-const policy = (shared.find(([name]) => name === "content-security-policy") || [])[1] || "";
+const policy = (security.find(([name]) => name === "content-security-policy") || [])[1] || "";
 const page = readFileSync(path.join(root, "web/index.html"), "utf8");
 const inline = [...page.matchAll(/\son[a-z]+="([^"]*)"/g), ...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
 for (const code of inline) {
@@ -94,9 +119,11 @@ try {
             `${what}: caching headers ${r.headers["cache-control"]} ${r.headers.etag}`);
       check(noBanner(r), `${what}: a Server header (${r.headers.server})`);
       check(r.headers.vary === "Accept-Encoding", `${what}: Vary ${r.headers.vary}`);
-      carriesShared(r, what);
+      secured(r, what);
     }
   }
+  const csp = security.find(([name]) => name === "content-security-policy");
+  check(csp && /frame-ancestors 'none'/.test(csp[1]), "the policy lets other sites frame the page");
 
   // A file compressed already (PNG) goes as it is when its copy would be larger.
   const png = "content/atlas/ui-0.png";
@@ -108,6 +135,7 @@ try {
   const first = await get(port, "/quillory.wasm", { "Accept-Encoding": "br" });
   const again = await get(port, "/quillory.wasm", { "Accept-Encoding": "br", "If-None-Match": first.headers.etag || "\"none\"" });
   check(again.status === 304 && again.body.length === 0, `a held copy is answered ${again.status} with ${again.body.length} bytes`);
+  secured(again, "a 304");
   const otherCoding = await get(port, "/quillory.wasm", { "Accept-Encoding": "gzip", "If-None-Match": first.headers.etag || "\"none\"" });
   check(otherCoding.status === 200, `the brotli copy's tag matched a gzip request (${otherCoding.status})`);
   const stale = await get(port, "/quillory.wasm", { "If-None-Match": '"0000"' });
@@ -121,11 +149,33 @@ try {
     const r = await get(port, url);
     check(refusal.includes(r.status), `${url}: status ${r.status}`);
     check(!/<a href|Directory listing|Python|SimpleHTTP|nginx\//i.test(r.body.toString()), `${url}: the answer names a listing or the server`);
-    carriesShared(r, url);
+    secured(r, url);
   }
   const post = await get(port, "/index.html", {}, "POST");
   check(post.status >= 400 && noBanner(post) && !/Python|nginx\//.test(post.body.toString()),
         `POST: status ${post.status}, server ${post.headers.server}`);
+  secured(post, "POST");
+
+  // Slow clients are let go by scripts/web's server (nginx keeps limits of its own): one that sends
+  // nothing, one that sends its head a header a second, an idle one after its answer (the server's
+  // limits: 5 s for a head, 15 s idle); all at once, with a crowd of 300 half-sent heads that neither
+  // holds the rest up nor keeps a well-behaved client out.
+  if (!nginx) {
+    const head = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const crowd = Array.from({ length: 300 }, () => closedAfter(port, ["GET / HTTP/1.1\r\n", "X: y\r\n"], 1000, 12000));
+    const [silent, trickling, idle] = await Promise.all([
+      closedAfter(port, [""], 1000, 12000),
+      closedAfter(port, ["GET / HTTP/1.1\r\n", "X-Slow: 1\r\n"], 1000, 12000),
+      closedAfter(port, [head, ""], 60000, 30000, true),
+    ]);
+    const during = await get(port, "/index.html");
+    check(during.status === 200, `a request amid 300 slow clients got ${during.status}`);
+    const crowdClosed = await Promise.all(crowd);
+    check(silent >= 4000 && silent <= 8000, `a client that sends nothing was let go after ${silent} ms`);
+    check(trickling >= 4000 && trickling <= 8000, `a client that trickles its head was let go after ${trickling} ms`);
+    check(idle >= 14000 && idle <= 19000, `an idle connection was closed ${idle} ms after its answer`);
+    check(crowdClosed.every((ms) => ms <= 9000), `of 300 slow clients, ${crowdClosed.filter((ms) => ms > 9000).length} held on past 9 s`);
+  }
 } finally {
   server.kill();
 }
@@ -133,4 +183,4 @@ if (failures.length) {
   console.error(`server test failed:\n  ${failures.join("\n  ")}`);
   process.exit(1);
 }
-console.log(`ok: ${serverName()} sends the site's files compressed, with their types, and nothing else`);
+console.log(`ok: ${serverName()} sends the site's files compressed, with their types, and nothing else, with its security headers${nginx ? "" : ", and lets slow clients go"}`);

@@ -112,6 +112,7 @@ void WebApp::launch() {
     watchContext();
     running_ = true;
     events_.onVisibility = [this](bool) {
+        if (stopped_) return;
         setPaused(shouldPause());
         WebStorage::flush();
         lastFrame_ = emscripten_get_now();
@@ -147,15 +148,26 @@ void WebApp::watchContext() {
 
 void WebApp::turned(bool upright) {
     upright_ = upright;
-    if (running_) setPaused(shouldPause());
+    if (running_ && !stopped_) setPaused(shouldPause());
 }
 
 void WebApp::leaving(bool away) {
     away_ = away;
-    if (!running_) return;
+    if (!running_ || stopped_) return;
     setPaused(shouldPause());
     WebStorage::flush();
     lastFrame_ = emscripten_get_now();
+}
+
+void WebApp::stop(bool save) {
+    if (stopped_) return;
+    if (running_ && save) {
+        // The pause handler saves, as when the page goes out of sight; a paused game saved then.
+        setPaused(true);
+        WebStorage::flush();
+    }
+    stopped_ = true;
+    log_.info("The game goes on in another tab; this one has stopped");
 }
 
 void WebApp::fail(const char* reason) {
@@ -166,7 +178,7 @@ void WebApp::fail(const char* reason) {
 
 void WebApp::frame() {
     const double now = emscripten_get_now();
-    if (failed_) return;
+    if (failed_ || stopped_) return;
     if (!running_) {
         quillory_page_progress(menuContentIn_ ? 1.0 : content_.progress() * 0.99);
         if (!menuContentIn_ || !WebStorage::ready()) return;
@@ -297,7 +309,7 @@ std::string WebApp::statusJson() const {
     const size_t kept = std::min(size_t(frames_), frameTimes_.size());
     std::vector<double> times(frameTimes_.begin(), frameTimes_.begin() + long(kept));
     std::sort(times.begin(), times.end());
-    return json{{"running", running_},
+    return json{{"running", running_}, {"stopped", stopped_},
                 {"frames", frames_},
                 {"painted", painted_},
                 {"firstFrameAt", firstFrameAt_},

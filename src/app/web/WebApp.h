@@ -44,6 +44,9 @@ public:
     void turned(bool upright);
     // The page goes away (the game saves, as when hidden) or comes back.
     void leaving(bool away);
+    // Another tab takes the game over: this one stops for good, having saved first when `save` (its
+    // files then reach the browser's storage before the page lets the other tab start).
+    void stop(bool save);
 
     // The page's test hook answers, as JSON.
     std::string hook(const std::string& question, const std::string& argument) const;
@@ -79,7 +82,7 @@ private:
     ContentFetch content_;
     std::optional<ContentPlan> plan_;
     std::optional<ContentSchedule> schedule_;
-    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false;
+    bool menuContentIn_ = false, running_ = false, failed_ = false, paused_ = false, stopped_ = false;
     bool upright_ = false, away_ = false, contextLost_ = false;
     bool shouldPause() const { return events_.hidden() || upright_ || away_; }
     int loadingLook_ = 0;  // the picture's loading look shown on the page

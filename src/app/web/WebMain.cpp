@@ -34,6 +34,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillory_back() {
     if (app) app->leaving(false);
 }
 
+// The page: another tab takes the game over; this one stops, saving first when `save` is 1.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillory_stop(int save) {
+    if (app) app->stop(save != 0);
+}
+
 int main() {
     app = std::make_unique<platform::web::WebApp>();
     emscripten_set_main_loop([] { app->frame(); }, 0, false);

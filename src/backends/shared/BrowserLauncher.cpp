@@ -2,12 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ, with the C linkage every C library gives it
 
 #include <thread>
 
 #include "platform/Log.h"
-
-extern char** environ;
 
 namespace platform::desktop {
 

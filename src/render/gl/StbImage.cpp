@@ -1,6 +1,4 @@
-// The one translation unit that holds stb_image's and stb_image_write's implementations.
-#define STB_IMAGE_IMPLEMENTATION
+// The one translation unit that holds stb_image_write's implementation (stb_image's is the game
+// library's, src/content/StbImage.cpp).
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 #include <stb_image_write.h>
