@@ -1,0 +1,17 @@
+#pragma once
+#include "Holders.h"
+
+namespace tools {
+
+// The depths of the floor rows, from the front to the back: the back row at depthScale(0.92) of the
+// front one's scale.
+constexpr float kFloorRows[] = {0.f, 0.23f, 0.46f, 0.69f, 0.92f};
+
+// Paints the set: its back layer (wall, sky or water over a floor that recedes to the horizon), its
+// holders along the back, what hangs over it, and the floor's rows as slots. Returns where it stands.
+Stage paintSet(const SetDesign& set, Backdrop& b, Light::Time time, Random& rng);
+
+// Where on the floor a thing at depth stands: the bottom edge at depth 0, the horizon at depth 1.
+float floorY(const Stage& stage, float bottom, float depth);
+
+}  // namespace tools
