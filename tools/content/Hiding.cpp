@@ -49,7 +49,8 @@ float density(const PictureDraft& d, const content::Prop& p, const HidingPlan& p
 // and smaller along the order, never under the least that stays fair at the closest zoom.
 float hiddenSize(PictureDraft& d, const HidingPlan& plan, const Surface& s) {
     const SizeRange r = sizeRange(sizeClassOf(plan.icon));
-    const float shrink = 1.25f - 0.65f * plan.difficulty;
+    // Smaller along the order: its class's size and more in the first pictures, half of it by the middle.
+    const float shrink = std::max(0.45f, 1.2f - 1.4f * plan.difficulty);
     const float side = std::min(r.usual * shrink, r.most * 1.25f) * s.scale() * d.rng.uniform(0.9f, 1.1f);
     const content::AtlasSprite& sp = d.sprite(plan.icon);
     const float least = kMinimumSide * sp.pixelsPerUnit / float(std::min(sp.width, sp.height));
@@ -99,8 +100,7 @@ void hideObjects(PictureDraft& d, const HidingPlan& plan) {
             const float size = hiddenSize(d, plan, *s);
             const float half = d.widthAt(plan.icon, size) / 2;
             const float x = d.rng.uniform(std::min(s->x0 + half, s->x1), std::max(s->x1 - half, s->x0 + half));
-            const uint32_t tint = mixColour(plan.light, mixColour(plan.light, s->colour | 0xff000000u, 0.5f),
-                                            0.6f * plan.difficulty);
+            const uint32_t tint = mixColour(plan.light, s->colour | 0xff000000u, 0.7f * plan.difficulty);
             content::Prop p = d.inSlot(plan.icon, *s, x, size, tint);
             p.angle = round3(p.angle + d.rng.uniform(-turn, turn));
             p.flip = d.rng.chance(0.4f);
@@ -116,12 +116,15 @@ void hideObjects(PictureDraft& d, const HidingPlan& plan) {
         }
         if (bestScore < 0) continue;
         d.add(best, bestSlot.kind != K::Air && bestSlot.kind != K::Hook, k);
-        // Look-alikes on each side of it in the same slot, drawn behind it.
-        for (int side = -1; side <= 1; side += 2) {
+        // Look-alikes on each side of it in the same slot, drawn behind it, more of them later.
+        const int alike = 2 + int(4 * plan.difficulty);
+        for (int a = 0; a < alike; ++a) {
             if (plan.lookAlikes.empty()) break;
+            const int side = a % 2 ? 1 : -1;
             const std::string& icon = d.rng.pick(plan.lookAlikes);
             const float size = d.classSize(icon, bestSlot.depth);
-            const float gap = (d.widthAt(icon, size) + d.widthAt(best.icon, best.size)) * d.rng.uniform(0.45f, 0.7f);
+            const float gap = (d.widthAt(icon, size) + d.widthAt(best.icon, best.size)) * (0.5f + 0.5f * float(a / 2)) *
+                              d.rng.uniform(0.9f, 1.3f);
             const float x = std::clamp(best.x + float(side) * gap, bestSlot.x0, bestSlot.x1);
             content::Prop p = d.inSlot(icon, bestSlot, x, size, mixColour(plan.light, bestSlot.colour | 0xff000000u, 0.12f));
             if (bestSlot.kind == K::Air) p.y = round3(best.y + d.rng.uniform(-0.3f, 0.3f));
@@ -177,7 +180,7 @@ void coverOnce(PictureDraft& d, size_t i, int attempt, const HidingPlan& plan, c
 }  // namespace
 
 void tuckIn(PictureDraft& d, const HidingPlan& plan) {
-    const float target = visibleTarget(plan.difficulty);
+    const float target = visibleTarget(plan.cover);
     const float low = std::max(kLeastVisible, target - 0.07f), high = target + 0.07f;
     std::vector<std::string> pool;
     for (const auto& p : d.placed)

@@ -7,11 +7,12 @@
 
 namespace tools {
 
-// How a picture hides its objects: how many, how hard (0 the first picture, 1 the last), the kind's
+// How a picture hides its objects: how many, how hard and how covered, the kind's
 // icon, the decoys that share its colour or outline, and the light the scene is painted in.
 struct HidingPlan {
     int count = 5;
-    float difficulty = 0;
+    float difficulty = 0;  // how small, how camouflaged, how many look-alikes: 0 the first picture, 1 the hardest
+    float cover = 0;       // how much is covered: 0 the first picture, 1 the last
     std::string icon;
     std::vector<std::string> lookAlikes;
     uint32_t light = 0xffffffff;

@@ -13,7 +13,7 @@ using C = Backdrop;
 using K = Surface::Kind;
 using T = Light::Time;
 
-constexpr float kWall = 1.f;      // the back wall's depth
+constexpr float kWall = 0.96f;     // against the back wall
 constexpr float kStanding = 0.92f;  // furniture standing on the floor in front of it
 
 // A colour made darker (factor below 1) or lighter, keeping its alpha; colours are 0xAABBGGRR.
@@ -65,26 +65,35 @@ void pegRail(Backdrop& b, float x0, float x1, float y, float depth, uint32_t woo
     b.slot(K::Hook, x0 + 0.1f, x1 - 0.1f, y - 0.05f, depth, wood);
 }
 
+// Shelves up the wall over a low holder, from y to the ceiling, when there is a wall.
+void shelvesAbove(Backdrop& b, const Stage& s, float x0, float x1, float y, Random& rng) {
+    if (!s.indoors) return;
+    for (y += rng.uniform(0.45f, 0.6f); y < s.ceiling - 0.25f; y += rng.uniform(0.45f, 0.6f))
+        board(b, x0 + rng.uniform(0.05f, 0.25f), x1 - rng.uniform(0.05f, 0.25f), y, kWall, C::rgb(s.palette.wood));
+}
+
 void bookcase(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t wood = C::rgb(s.palette.wood);
     const float foot = s.horizon - 0.25f, top = s.ceiling - rng.uniform(0.f, 0.25f);
     b.rect(x0 - 0.06f, foot, x1 + 0.06f, top, shaded(wood, 0.9f));
     b.rect(x0 + 0.05f, foot + 0.1f, x1 - 0.05f, top - 0.08f, shaded(wood, 0.55f), shaded(wood, 0.45f));
-    const float step = rng.uniform(0.5f, 0.62f);
+    const float step = rng.uniform(0.42f, 0.5f);
     for (float y = foot + 0.12f; y < top - 0.3f; y += step) board(b, x0 + 0.05f, x1 - 0.05f, y, kStanding, wood);
 }
 
 void wallShelves(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t wood = C::rgb(s.palette.wood);
     const float room = s.ceiling - s.horizon;
-    const int count = room > 3.f ? 4 : 3;
+    const int count = room > 3.f ? 6 : 5;
     for (int k = 0; k < count; ++k) {
         const float y = s.horizon + 0.7f + (room - 1.f) * (float(k) + rng.uniform(0.1f, 0.4f)) / float(count);
         const float inset = rng.uniform(0.f, 0.3f);
         board(b, x0 + inset, x1 - rng.uniform(0.f, 0.3f), y, kWall, wood);
         for (float bx : {x0 + inset + 0.15f, x1 - 0.3f}) b.polygon({bx, y - 0.08f, bx + 0.05f, y - 0.08f, bx + 0.05f, y - 0.28f}, wood);
     }
-    if (rng.chance(0.5f)) clock(b, (x0 + x1) / 2 + rng.uniform(-0.3f, 0.3f), s.horizon + 0.45f, 0.2f);
+    const float mid = (x0 + x1) / 2 + rng.uniform(-0.3f, 0.3f);
+    if (rng.chance(0.5f)) clock(b, mid, s.horizon + 0.45f, 0.2f);
+    else frame(b, mid - 0.35f, s.horizon + 0.2f, mid + 0.35f, s.horizon + 0.65f, rng);
 }
 
 void cupboard(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -102,12 +111,7 @@ void cupboard(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     // Over it on the wall: a shelf, and a frame or a second shelf above.
     const float shelfY = top + rng.uniform(0.7f, 0.9f);
     board(b, x0 + 0.1f, x1 - 0.1f, shelfY, kWall, wood);
-    if (s.ceiling - shelfY > 1.1f) {
-        if (rng.chance(0.5f))
-            frame(b, x0 + 0.3f, shelfY + 0.35f, std::min(x1 - 0.3f, x0 + 1.3f), std::min(s.ceiling - 0.1f, shelfY + 1.1f), rng);
-        else
-            board(b, x0 + 0.2f, x1 - 0.2f, shelfY + 0.7f, kWall, wood);
-    }
+    shelvesAbove(b, s, x0, x1, shelfY, rng);
 }
 
 void table(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -119,11 +123,10 @@ void table(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect(x0 - 0.05f, top - 0.32f, x1 + 0.05f, top, cloth, shaded(cloth, 0.85f));
     for (float x = x0; x < x1; x += 0.2f) b.polygon({x, top - 0.32f, x + 0.2f, top - 0.32f, x + 0.1f, top - 0.42f}, shaded(cloth, 0.9f));
     b.slot(K::Ledge, x0 + 0.05f, x1 - 0.05f, top, kStanding, cloth);
-    // A frame and a rail of pegs over it.
-    const float railY = std::min(s.ceiling - 0.3f, top + rng.uniform(1.4f, 1.8f));
-    frame(b, (x0 + x1) / 2 - 0.45f, top + 0.4f, (x0 + x1) / 2 + 0.45f, railY - 0.5f, rng);
+    // A rail of pegs over it, and shelves up to the ceiling.
+    const float railY = top + rng.uniform(0.8f, 1.0f);
     pegRail(b, x0 + 0.1f, x1 - 0.1f, railY, kWall, wood);
-    if (s.ceiling - railY > 0.8f) board(b, x0 + 0.2f, x1 - 0.2f, railY + 0.55f, kWall, wood);
+    shelvesAbove(b, s, x0, x1, railY + 0.1f, rng);
 }
 
 void window(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -155,8 +158,9 @@ void window(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
 void hooks(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t wood = C::rgb(s.palette.wood);
     const float room = s.ceiling - s.horizon;
-    pegRail(b, x0, x1, s.horizon + room * rng.uniform(0.3f, 0.4f), kWall, wood);
-    board(b, x0 + 0.1f, x1 - 0.1f, s.horizon + room * rng.uniform(0.62f, 0.7f), kWall, wood);
+    board(b, x0 + 0.1f, x1 - 0.1f, s.horizon + room * rng.uniform(0.2f, 0.25f), kWall, wood);
+    pegRail(b, x0, x1, s.horizon + room * rng.uniform(0.45f, 0.5f), kWall, wood);
+    board(b, x0 + 0.1f, x1 - 0.1f, s.horizon + room * rng.uniform(0.66f, 0.72f), kWall, wood);
     pegRail(b, x0 + 0.2f, x1 - 0.2f, s.ceiling - 0.15f, kWall, wood);
     board(b, x0, x1, s.horizon + 0.05f, kStanding, shaded(wood, 0.8f));
 }
@@ -189,6 +193,8 @@ void tree(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
         b.ellipse(cx + w * rng.uniform(-0.32f, 0.32f), crown + rng.uniform(-0.3f, 0.5f), w * rng.uniform(0.22f, 0.34f),
                   rng.uniform(0.45f, 0.7f), shaded(leaf, rng.uniform(0.85f, 1.15f)));
     b.polygon({cx - 0.16f, s.horizon - 0.2f, cx + 0.16f, s.horizon - 0.2f, cx + 0.09f, crown + 0.3f, cx - 0.09f, crown + 0.3f}, bark);
+    // Among the leaves: birds, fruit and whatever got caught up there.
+    b.slot(K::Air, cx - w * 0.38f, cx + w * 0.38f, crown - 0.35f, kStanding, leaf, std::min(s.ceiling - 0.15f, crown + 0.6f));
     // Branches out to both sides at three heights, each a ledge for what sits in the tree.
     for (int k = 0; k < 3; ++k) {
         const float y = s.horizon + 0.9f + (crown - s.horizon - 0.5f) * float(k) / 2.5f;
@@ -201,7 +207,7 @@ void tree(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
 
 void crates(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t wood = C::rgb(0xb07a3f);
-    float x = x0;
+    float x = x0, highest = s.horizon;
     while (x < x1 - 0.5f) {
         const float w = std::min(x1 - x, rng.uniform(0.7f, 1.1f));
         float y = s.horizon - 0.25f;
@@ -214,8 +220,10 @@ void crates(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
             y += h;
         }
         board(b, x + 0.02f, x + w - 0.02f, y, kStanding, wood);
+        highest = std::max(highest, y);
         x += w + rng.uniform(0.05f, 0.2f);
     }
+    shelvesAbove(b, s, x0, x1, highest + 0.1f, rng);
 }
 
 void mast(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -322,6 +330,14 @@ void stage(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
         b.rect(x - 0.08f, bar - 0.2f, x + 0.08f, bar, C::rgb(0x505050));
     }
     b.slot(K::Hook, x0 + 0.2f, x1 - 0.2f, bar - 0.22f, kStanding, C::rgb(0x303030));
+    // Banners and instruments hung from a lower bar, and speaker stacks at the sides.
+    const float low = deck + (bar - deck) * 0.55f;
+    b.rect(x0, low - 0.03f, x1, low + 0.03f, C::rgb(0x303030));
+    b.slot(K::Hook, x0 + 0.2f, x1 - 0.2f, low - 0.04f, kStanding, C::rgb(0x303030));
+    for (const float sx : {x0 + 0.05f, x1 - 0.75f}) {
+        b.rect(sx, deck, sx + 0.7f, deck + 1.2f, C::rgb(0x202020), C::rgb(0x303030));
+        for (float y = deck + 0.4f; y < deck + 1.2f; y += 0.4f) board(b, sx, sx + 0.7f, y, kStanding, C::rgb(0x404040));
+    }
 }
 
 }  // namespace
@@ -356,6 +372,7 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
             for (float x = b.left + rng.uniform(0.f, 1.f); x < b.right - 1; x += rng.uniform(3.5f, 5.f)) {
                 const float length = rng.uniform(3.f, 4.5f), y = high - rng.uniform(0.f, 0.25f);
                 paint::bunting(b, x, std::min(b.right, x + length), y, flags);
+                b.slot(K::Hook, x + 0.3f, std::min(b.right, x + length) - 0.3f, y - 0.32f, kWall, flags[0]);
             }
             break;
         }
@@ -372,8 +389,10 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
         case Overhead::Rigging: {
             // Lines across the width that things hang from: lights, washing or signal flags.
             const uint32_t line = kind == Overhead::Rigging ? C::rgb(0x5b4630) : C::rgb(0x6b6b6b);
-            for (float x = b.left; x < b.right - 1; x += rng.uniform(4.f, 6.f)) {
-                const float x1 = std::min(b.right, x + rng.uniform(3.5f, 5.5f)), y = high - rng.uniform(0.1f, 0.4f);
+            for (float x = b.left, row = 0; x < b.right - 1; x += rng.uniform(3.f, 4.5f), ++row) {
+                // Lines at two heights, the lower ones across the middle of the wall or the sky.
+                const float drop = int(row) % 2 ? rng.uniform(0.8f, 1.1f) : rng.uniform(0.1f, 0.4f);
+                const float x1 = std::min(b.right, x + rng.uniform(3.5f, 5.5f)), y = high - drop;
                 b.rect(x, y - 0.015f, x1, y + 0.015f, line);
                 if (kind == Overhead::Lights)
                     for (float lx = x + 0.1f, k = 0; lx < x1; lx += 0.3f, ++k)

@@ -10,6 +10,7 @@ struct Stage {
     float horizon = 0, ceiling = 0;
     Palette palette;
     Light::Time time = Light::Day;
+    bool indoors = false;  // a wall behind the holders, which carries shelves over the low ones
 };
 
 // Paints the holder between x0 and x1 against the back and adds its slots to the backdrop.

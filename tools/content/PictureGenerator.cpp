@@ -41,7 +41,8 @@ constexpr Watcher kWatchers[] = {{1, "UnicornTutorial", 3}, {2, "TrophyTutorial"
 constexpr int kFirstPicture = 4;
 constexpr float kLanternX = 2.84f, kLanternY = 2.5f;
 constexpr float kFirstCentreX = -1.5f, kFirstCentreY = 1.f;
-constexpr float kFirstLeftmost = -2.6f;
+constexpr float kFirstLeftmost = -2.6f, kFirstRightmost = 5.6f;
+constexpr float kHardestFrom = 46;  // the play position from which pictures hide by all their means
 
 double json3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
 
@@ -90,6 +91,11 @@ public:
 
     GeneratedPicture run() {
         stage_ = paintSet(*set_, draft_.backdrop, light_.time, rng_);
+        // Whatever flies or swims in the theme fills the air over any set.
+        const auto& slots = draft_.backdrop.surfaces;
+        if (!flyers_.empty() && std::none_of(slots.begin(), slots.end(), [](const Surface& s) { return s.kind == K::Air; }))
+            draft_.backdrop.slot(K::Air, draft_.backdrop.left + 0.4f, draft_.backdrop.right - 0.4f, stage_.horizon + 1.4f,
+                                 1.f, 0xffffffffu, stage_.ceiling - 0.3f);
         if (set_->ground == Ground::Arena) light_.tint = lightTint(Light::Night);
         // Each picture's own shade of its set's palette.
         uint32_t shade = 0;
@@ -112,16 +118,20 @@ private:
         // Five to eight by the index, and more in the later sections.
         const int later = position_ >= 48 ? 2 : position_ >= 32 ? 1 : 0;
         p.count = std::min(10, 5 + index_ % 4 + later);
-        p.difficulty = difficulty_;
+        // Hiding grows harder faster than the covering: the whole of its means by the last third.
+        p.difficulty = std::min(1.f, float(position_) / kHardestFrom);
+        p.cover = difficulty_;
         p.icon = find_.icon;
         p.lookAlikes = similar_;
         p.light = light_.tint;
         p.flies = std::find(theme_.flyers.begin(), theme_.flyers.end(), find_.icon) != theme_.flyers.end();
         // The first picture keeps its lanterns where the tutorial's camera looks, so the player sees
         // several of them at once.
-        const float leftmost = index_ == kFirstPicture ? kFirstLeftmost : -kWidth / 2 + kMargin;
-        p.allowed = [leftmost](const Box& b) {
-            const bool withinEdges = b.x0 >= leftmost && b.x1 <= kWidth / 2 - kMargin &&
+        const bool first = index_ == kFirstPicture;
+        const float leftmost = first ? kFirstLeftmost : -kWidth / 2 + kMargin;
+        const float rightmost = first ? kFirstRightmost : kWidth / 2 - kMargin;
+        p.allowed = [leftmost, rightmost](const Box& b) {
+            const bool withinEdges = b.x0 >= leftmost && b.x1 <= rightmost &&
                                      b.y0 >= -kHeight / 2 + kMargin && b.y1 <= kHeight / 2 - kPlayBar;
             const bool underMascot = b.x1 > kWidth / 2 - kMascot && b.y0 < -kHeight / 2 + kMascot;
             return withinEdges && !underMascot;
@@ -187,49 +197,40 @@ private:
         }
     }
 
-    // Clusters along a floor row: a larger piece ringed by smaller ones at its foot, and now and then a
-    // small thing resting on top of it. Denser in later pictures.
+    // A floor row stands full: larger pieces with smaller ones between and at their feet, some a
+    // little in front or behind, now and then a small thing on top of a piece. Fuller in later pictures.
     void fillFloorRow(const Surface& s) {
-        const float density = 0.6f + 0.7f * difficulty_;
-        const int clusters = std::max(1, int((s.x1 - s.x0) / 2.4f * density));
-        const float step = (s.x1 - s.x0) / float(clusters);
-        for (int c = 0; c < clusters; ++c) {
-            if (s.depth == 0 && rng_.chance(0.3f)) continue;  // the front row leaves the floor showing
-            const float x0 = s.x0 + step * float(c);
-            const std::string& anchorIcon = decoy(0.3f, pool_);
-            const float anchorSize = draft_.classSize(anchorIcon, s.depth);
-            const float half = draft_.widthAt(anchorIcon, anchorSize) / 2;
-            const float ax = rng_.uniform(x0 + half, std::max(x0 + half, x0 + step - half));
-            const Prop anchor = draft_.inSlot(anchorIcon, s, ax, anchorSize, tintOn(s));
-            draft_.add(anchor, true);
-            const int ring = 2 + int(rng_.below(3 + size_t(3 * difficulty_)));
-            for (int k = 0; k < ring; ++k) {
-                const std::string& icon = decoy(0.4f, smallPool_);
-                const float size = draft_.classSize(icon, s.depth);
-                const float side = k % 2 ? 1.f : -1.f;
-                const float x = ax + side * (half + draft_.widthAt(icon, size) * rng_.uniform(0.0f, 0.6f));
-                Prop p = draft_.inSlot(icon, s, std::clamp(x, s.x0, s.x1), size, tintOn(s));
-                // Some in front of the piece, some behind it.
-                p.depth = round3(s.depth + (rng_.chance(0.6f) ? -0.004f : 0.004f));
+        // The nearest rows leave some floor showing.
+        const float fill = s.depth < 0.2f ? 0.25f + 0.35f * difficulty_ : 0.4f + 0.55f * difficulty_;
+        float x = s.x0 + rng_.uniform(0, 0.3f);
+        while (x < s.x1) {
+            const bool piece = rng_.chance(0.25f);
+            const std::string& icon = piece ? decoy(0.3f, pool_) : decoy(0.4f, smallPool_);
+            const float size = draft_.classSize(icon, s.depth);
+            const float w = draft_.widthAt(icon, size);
+            if (x + w > s.x1 + 0.05f) break;
+            if (rng_.chance(fill)) {
+                Prop p = draft_.inSlot(icon, s, x + w / 2, size, tintOn(s));
+                p.depth = round3(s.depth + rng_.uniform(-0.01f, 0.01f));
                 p.flip = rng_.chance(0.4f) && !carriesWriting(icon);
                 draft_.add(p, true);
+                if (piece && rng_.chance(0.35f)) {  // a small thing on top of the piece
+                    Surface lid = s;
+                    lid.kind = K::Ledge;
+                    lid.y = draft_.bounds(p).y1 - 0.04f;
+                    const std::string& small = decoy(0.3f, smallPool_);
+                    Prop top = draft_.inSlot(small, lid, p.x, draft_.classSize(small, s.depth) * 0.8f, tintOn(s));
+                    top.depth = round3(p.depth - 0.002f);
+                    draft_.add(top, true);
+                }
             }
-            if (rng_.chance(0.4f)) {  // a small thing on top of the piece
-                const Box top = draft_.bounds(anchor);
-                Surface lid = s;
-                lid.kind = K::Ledge;
-                lid.y = top.y1 - 0.04f;
-                const std::string& icon = decoy(0.3f, smallPool_);
-                Prop p = draft_.inSlot(icon, lid, ax, draft_.classSize(icon, s.depth) * 0.8f, tintOn(s));
-                p.depth = round3(s.depth - 0.002f);
-                draft_.add(p, true);
-            }
+            x += w * rng_.uniform(0.7f, 1.0f);
         }
     }
 
     // Shelves, table tops, sills and branches stand full: props side by side, a few gaps left.
     void fillLedge(const Surface& s) {
-        const float fill = 0.72f + 0.25f * difficulty_;
+        const float fill = 0.7f + 0.28f * difficulty_;
         float x = s.x0 + rng_.uniform(0, 0.1f);
         while (x < s.x1) {
             const std::string& icon = decoy(0.35f, rng_.chance(0.8f) ? smallPool_ : pool_);
@@ -241,7 +242,7 @@ private:
                 p.flip = rng_.chance(0.4f) && !carriesWriting(icon);
                 draft_.add(p, true);
             }
-            x += w * rng_.uniform(0.75f, 1.05f);
+            x += w * rng_.uniform(0.7f, 0.95f);
         }
     }
 
@@ -253,21 +254,23 @@ private:
             const float size = draft_.classSize(icon, s.depth);
             const float w = draft_.widthAt(icon, size);
             if (x + w > s.x1 + 0.05f) break;
-            if (rng_.chance(0.75f)) draft_.add(draft_.inSlot(icon, s, x + w / 2, size, tintOn(s)), false);
-            x += w * rng_.uniform(1.0f, 1.6f);
+            if (rng_.chance(0.9f)) draft_.add(draft_.inSlot(icon, s, x + w / 2, size, tintOn(s)), false);
+            x += w * rng_.uniform(0.9f, 1.25f);
         }
     }
 
-    // Flyers or swimmers across the whole width.
+    // Flyers or swimmers across the whole width of the air; in a tree's crown, small things of the
+    // scene among the leaves as well.
     void fillAir(const Surface& s) {
-        if (flyers_.empty()) return;
-        const int count = int((s.x1 - s.x0) * (0.5f + 0.6f * difficulty_));
+        const bool crown = s.colour != 0xffffffffu;
+        if (flyers_.empty() && !crown) return;
+        const int count = int((s.x1 - s.x0) * (crown ? 2.f + 2.f * difficulty_ : set_->ground == Ground::Water ? 3.2f : 1.4f + 1.6f * difficulty_));
+        const float step = (s.x1 - s.x0) / float(std::max(1, count));
         for (int k = 0; k < count; ++k) {
-            const std::string& icon = rng_.pick(flyers_);
-            const float step = (s.x1 - s.x0) / float(count);
+            const std::string& icon = crown && (flyers_.empty() || rng_.chance(0.6f)) ? rng_.pick(smallPool_) : rng_.pick(flyers_);
             const float x = s.x0 + step * (float(k) + rng_.uniform(0.1f, 0.9f));
-            const float depth = rng_.uniform(0.3f, 1.f);
-            Prop p = draft_.inSlot(icon, s, x, draft_.classSize(icon, depth), light_.tint);
+            const float depth = crown ? s.depth : rng_.uniform(0.3f, 1.f);
+            Prop p = draft_.inSlot(icon, s, x, draft_.classSize(icon, depth), crown ? tintOn(s) : light_.tint);
             p.depth = round3(depth);
             draft_.add(p, false);
         }
@@ -301,7 +304,7 @@ private:
             edge.depth = 0;
             edge.y = -kHeight / 2 - 0.1f;
             const SizeRange r = sizeRange(sizeClassOf(icon));
-            const float size = r.most * rng_.uniform(0.85f, 1.f) / draft_.extent(icon);
+            const float size = r.usual * rng_.uniform(1.f, 1.2f) / draft_.extent(icon);
             Prop p = draft_.inSlot(icon, edge, side * (kWidth / 2 - draft_.widthAt(icon, size) * 0.25f), size, light_.tint);
             p.depth = 0;
             p.flip = side > 0;

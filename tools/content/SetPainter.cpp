@@ -74,7 +74,8 @@ Stage paintSet(const SetDesign& set, Backdrop& b, Light::Time time, Random& rng)
     s.palette = set.palette;
     s.time = set.ground == Ground::Arena ? Light::Night : time;
     s.ceiling = b.top - kPlayBar - 0.1f;
-    s.horizon = set.ground == Ground::Water ? rng.uniform(-1.4f, -1.0f) : rng.uniform(-0.95f, -0.6f);
+    s.indoors = set.ground == Ground::Room;
+    s.horizon = set.ground == Ground::Water ? rng.uniform(-1.6f, -1.3f) : rng.uniform(-1.3f, -1.f);
     using Painter = void (*)(Backdrop&, const SetDesign&, const Stage&, Random&);
     static constexpr Painter grounds[] = {room, open, water, street, arena};
     grounds[size_t(set.ground)](b, set, s, rng);
@@ -87,7 +88,7 @@ Stage paintSet(const SetDesign& set, Backdrop& b, Light::Time time, Random& rng)
         const float w = std::min(holderWidth(kind, rng), b.right - 0.1f - x);
         if (w < 0.9f) break;
         paintHolder(kind, b, s, x, x + w, rng);
-        x += w + rng.uniform(0.1f, 0.5f);
+        x += w + rng.uniform(0.05f, 0.25f);
     }
     for (const Overhead o : set.overhead) paintOverhead(o, b, s, rng);
     for (const float depth : kFloorRows)

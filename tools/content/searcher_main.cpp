@@ -7,13 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "BuiltPictures.h"
 #include "SearcherModel.h"
-#include "Thumbnail.h"
-#include "content/Image.h"
 
 namespace {
 
@@ -70,21 +68,11 @@ int main(int argc, char** argv) {
     }
     if (atlasDir.empty() || picturesDir.empty() || orderPath.empty())
         return fail("usage: quillory_searcher --atlas DIR --pictures DIR --order FILE [--plot FILE.svg]");
-    content::Atlas atlas;
+    tools::BuiltPictures built;
     std::string error;
-    if (!atlas.load(atlasDir + "/atlas.json", error)) return fail(error);
-    std::vector<content::Image> pages(atlas.pages().size());
-    for (size_t p = 0; p < pages.size(); ++p)
-        if (!content::loadPng(atlasDir + "/" + atlas.pages()[p].file, pages[p], error)) return fail(error);
-    const auto pictures = tools::loadCompositions(picturesDir, error);
-    if (!error.empty()) return fail(error);
-    std::vector<int> order;
-    try {
-        order = nlohmann::json::parse(std::ifstream(orderPath)).at("imageOrder").get<std::vector<int>>();
-    } catch (const std::exception& e) {
-        return fail(orderPath + ": " + e.what());
-    }
-    const auto curve = tools::difficultyCurve(tools::SearcherModel{}, pictures, order, atlas, pages);
+    if (!tools::loadBuiltPictures(atlasDir, picturesDir, orderPath, built, error)) return fail(error);
+    const auto& order = built.order;
+    const auto curve = tools::difficultyCurve(tools::SearcherModel{}, built.pictures, order, built.atlas, built.pages);
     std::printf("position picture wholeView zoomed slowest leastUncovered meanUncovered\n");
     for (size_t p = 0; p < curve.size(); ++p) {
         const auto& e = curve[p];
