@@ -158,8 +158,11 @@ bool uncoverOnce(PictureDraft& d, size_t i) {
 // later tries overlap less.
 void coverOnce(PictureDraft& d, size_t i, int attempt, const HidingPlan& plan, const std::vector<std::string>& pool) {
     const content::Prop hidden = d.placed[i].prop;
-    const std::string& icon = d.rng.chance(0.5f) && !plan.lookAlikes.empty() ? d.rng.pick(plan.lookAlikes) : d.rng.pick(pool);
-    const float size = std::max(hidden.size * 0.8f, d.classSize(icon, hidden.depth) * 0.8f);
+    // A cover at least of the object's class where the scene has one, drawn at its own class's size.
+    std::string icon = hidden.icon;
+    for (int pick = 0; pick < 6 && (icon == hidden.icon || sizeClassOf(icon) < sizeClassOf(hidden.icon)); ++pick)
+        icon = d.rng.chance(0.5f) && !plan.lookAlikes.empty() ? d.rng.pick(plan.lookAlikes) : d.rng.pick(pool);
+    const float size = d.classSize(icon, hidden.depth);
     const float reach = (d.widthAt(icon, size) + d.widthAt(hidden.icon, hidden.size)) / 2;
     const float side = d.rng.chance(0.5f) ? 1.f : -1.f;
     content::Prop p = hidden;

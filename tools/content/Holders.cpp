@@ -13,8 +13,8 @@ using C = Backdrop;
 using K = Surface::Kind;
 using T = Light::Time;
 
-constexpr float kWall = 0.96f;     // against the back wall
-constexpr float kStanding = 0.92f;  // furniture standing on the floor in front of it
+constexpr float kWall = 0.86f;     // against the back wall, a step in front of the floor's far edge
+constexpr float kStanding = 0.82f;  // furniture standing on the floor in front of it
 
 // A colour made darker (factor below 1) or lighter, keeping its alpha; colours are 0xAABBGGRR.
 uint32_t shaded(uint32_t colour, float factor) {
@@ -77,14 +77,14 @@ void bookcase(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const float foot = s.horizon - 0.25f, top = s.ceiling - rng.uniform(0.f, 0.25f);
     b.rect(x0 - 0.06f, foot, x1 + 0.06f, top, shaded(wood, 0.9f));
     b.rect(x0 + 0.05f, foot + 0.1f, x1 - 0.05f, top - 0.08f, shaded(wood, 0.55f), shaded(wood, 0.45f));
-    const float step = rng.uniform(0.42f, 0.5f);
+    const float step = rng.uniform(0.38f, 0.45f);
     for (float y = foot + 0.12f; y < top - 0.3f; y += step) board(b, x0 + 0.05f, x1 - 0.05f, y, kStanding, wood);
 }
 
 void wallShelves(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t wood = C::rgb(s.palette.wood);
     const float room = s.ceiling - s.horizon;
-    const int count = room > 3.f ? 6 : 5;
+    const int count = room > 3.f ? 7 : 6;
     for (int k = 0; k < count; ++k) {
         const float y = s.horizon + 0.7f + (room - 1.f) * (float(k) + rng.uniform(0.1f, 0.4f)) / float(count);
         const float inset = rng.uniform(0.f, 0.3f);
@@ -285,6 +285,8 @@ void kelp(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
         }
     }
     board(b, x0, x1, s.horizon - 0.2f, kStanding, C::rgb(0x8a7a5a));
+    // Shells and small swimmers among the fronds.
+    b.slot(K::Air, x0 + 0.1f, x1 - 0.1f, s.horizon + 0.6f, kStanding, weed, s.ceiling - 0.4f);
 }
 
 void facade(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -402,7 +404,7 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
             break;
         }
         case Overhead::Sky:
-            b.slot(K::Air, b.left + 0.4f, b.right - 0.4f, s.horizon + 1.6f, kWall, 0xffffffffu, high - 0.2f);
+            b.slot(K::Air, b.left + 0.4f, b.right - 0.4f, s.horizon + 0.9f, kWall, 0xffffffffu, high - 0.2f);
             break;
     }
 }

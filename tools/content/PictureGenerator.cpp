@@ -171,8 +171,8 @@ private:
         std::stable_sort(similar_.begin(), similar_.end(),
                          [&](const std::string& a, const std::string& b) { return distance(a) < distance(b); });
         similar_.resize(std::min<size_t>(similar_.size(), 5));
-        for (const auto& icon : theme_.flyers)
-            if (allowed(icon)) flyers_.push_back(icon);
+        for (const auto& icon : theme_.flyers)  // a whale is scenery, not a thing in the air
+            if (allowed(icon) && sizeClassOf(icon) != SizeClass::Large) flyers_.push_back(icon);
         for (const auto& icon : theme_.wall)
             if (allowed(icon)) wall_.push_back(icon);
         if (wall_.empty()) wall_ = pool_;
@@ -201,7 +201,10 @@ private:
     // little in front or behind, now and then a small thing on top of a piece. Fuller in later pictures.
     void fillFloorRow(const Surface& s) {
         // The nearest rows leave some floor showing.
-        const float fill = s.depth < 0.2f ? 0.25f + 0.35f * difficulty_ : 0.4f + 0.55f * difficulty_;
+        // The back rows stand full at the foot of the holders; further forward the floor shows more.
+        const float fill = s.depth > 0.85f ? 0.6f + 0.35f * difficulty_
+                           : s.depth > 0.7f ? 0.8f + 0.18f * difficulty_
+                           : s.depth < 0.2f ? 0.2f + 0.3f * difficulty_ : 0.25f + 0.45f * difficulty_;
         float x = s.x0 + rng_.uniform(0, 0.3f);
         while (x < s.x1) {
             const bool piece = rng_.chance(0.25f);
@@ -233,7 +236,7 @@ private:
         const float fill = 0.7f + 0.28f * difficulty_;
         float x = s.x0 + rng_.uniform(0, 0.1f);
         while (x < s.x1) {
-            const std::string& icon = decoy(0.35f, rng_.chance(0.8f) ? smallPool_ : pool_);
+            const std::string& icon = decoy(0.35f, rng_.chance(0.55f) ? smallPool_ : pool_);
             const float size = draft_.classSize(icon, s.depth);
             const float w = draft_.widthAt(icon, size);
             if (x + w > s.x1 + 0.05f) break;
@@ -255,7 +258,7 @@ private:
             const float w = draft_.widthAt(icon, size);
             if (x + w > s.x1 + 0.05f) break;
             if (rng_.chance(0.9f)) draft_.add(draft_.inSlot(icon, s, x + w / 2, size, tintOn(s)), false);
-            x += w * rng_.uniform(0.9f, 1.25f);
+            x += w * rng_.uniform(0.75f, 1.f);
         }
     }
 
@@ -264,12 +267,12 @@ private:
     void fillAir(const Surface& s) {
         const bool crown = s.colour != 0xffffffffu;
         if (flyers_.empty() && !crown) return;
-        const int count = int((s.x1 - s.x0) * (crown ? 2.f + 2.f * difficulty_ : set_->ground == Ground::Water ? 3.2f : 1.4f + 1.6f * difficulty_));
+        const int count = int((s.x1 - s.x0) * (crown ? 2.f + 2.f * difficulty_ : set_->ground == Ground::Water ? 7.f : set_->ground == Ground::Room ? 2.f + 1.6f * difficulty_ : 3.5f + 1.5f * difficulty_));
         const float step = (s.x1 - s.x0) / float(std::max(1, count));
         for (int k = 0; k < count; ++k) {
             const std::string& icon = crown && (flyers_.empty() || rng_.chance(0.6f)) ? rng_.pick(smallPool_) : rng_.pick(flyers_);
             const float x = s.x0 + step * (float(k) + rng_.uniform(0.1f, 0.9f));
-            const float depth = crown ? s.depth : rng_.uniform(0.3f, 1.f);
+            const float depth = crown ? s.depth : rng_.uniform(0.2f, 0.9f);
             Prop p = draft_.inSlot(icon, s, x, draft_.classSize(icon, depth), crown ? tintOn(s) : light_.tint);
             p.depth = round3(depth);
             draft_.add(p, false);
@@ -308,18 +311,6 @@ private:
             Prop p = draft_.inSlot(icon, edge, side * (kWidth / 2 - draft_.widthAt(icon, size) * 0.25f), size, light_.tint);
             p.depth = 0;
             p.flip = side > 0;
-            draft_.add(p, false);
-        }
-        // A piece or two along the bottom edge, in front of the floor's first row.
-        for (int k = 0; k < 2; ++k) {
-            const std::string& icon = rng_.pick(pool_);
-            Surface edge;
-            edge.kind = K::Floor;
-            edge.depth = 0;
-            edge.y = -kHeight / 2 - 0.15f;
-            const float x = rng_.uniform(-kWidth / 2 + 3, kWidth / 2 - 3);
-            Prop p = draft_.inSlot(icon, edge, x, draft_.classSize(icon, 0), light_.tint);
-            p.depth = -0.01f;
             draft_.add(p, false);
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Thumbnail.h"
+#include "content/Compositor.h"
 #include "content/PictureMeshBuilder.h"
 
 namespace tools {
@@ -137,9 +137,16 @@ float percentile(const std::vector<float>& sorted, float v) {
 
 }  // namespace
 
+content::Image drawAt(const content::Composition& picture, const content::Atlas& atlas,
+                      const std::vector<content::Image>& pages, float ppu) {
+    std::vector<int> owners;
+    const content::PictureMesh mesh = content::buildPictureMesh(picture, atlas, nullptr, &owners);
+    return content::composePicture(mesh, pages, ppu, owners).image;
+}
+
 content::Image wholeView(const content::Composition& picture, const content::Atlas& atlas,
                          const std::vector<content::Image>& pages) {
-    return drawPicture(picture, atlas, pages, int(std::lround(picture.width * kWholeViewPpu)));
+    return drawAt(picture, atlas, pages, kWholeViewPpu);
 }
 
 std::array<float, 3> busyBands(const content::Image& im) {
@@ -174,7 +181,7 @@ Conspicuity conspicuity(const content::Composition& picture, const content::Atla
                         const std::vector<content::Image>& pages) {
     // At half the whole view's scale: the size a glance takes in, and quick to measure.
     const float ppu = kWholeViewPpu / 2;
-    const content::Image im = drawPicture(picture, atlas, pages, int(std::lround(picture.width * ppu)));
+    const content::Image im = drawAt(picture, atlas, pages, ppu);
     const Plane salient = saliencyMap(im);
     auto toPixels = [&](float x, float y) {
         return std::pair{(x + picture.width / 2) * ppu, (picture.height / 2 - y) * ppu};
@@ -184,17 +191,22 @@ Conspicuity conspicuity(const content::Composition& picture, const content::Atla
     for (const auto& h : picture.sets.at(0)) radii.push_back(h.radius);
     std::sort(radii.begin(), radii.end());
     const float r = std::max(2.f, (radii.empty() ? 0.3f : radii[radii.size() / 2]) * ppu * 0.8f);
-    // The cluttered places: grid points under the play bar whose block varies.
+    // The cluttered places: where the picture's other props of a hidden object's sizes stand, in
+    // the view below the play bar.
+    std::vector<bool> hidden(picture.props.size(), false);
+    for (const auto& h : picture.sets.at(0)) hidden.at(size_t(h.prop)) = true;
     std::vector<float> contrasts, saliences;
-    const int step = int(r);
-    for (int y = kPlayBarPixels / 2 + step; y < im.height - step; y += step)
-        for (int x = step; x < im.width - step; x += step) {
-            const int x0 = std::max(0, x - kBlock / 2), y0 = std::max(0, y - kBlock / 2);
-            if (deviation(im, x0, y0, std::min(kBlock, im.width - x0), std::min(kBlock, im.height - y0)) <= kBusyDeviation)
-                continue;
-            contrasts.push_back(ringContrast(im, float(x), float(y), r));
-            saliences.push_back(discMean(salient, float(x), float(y), r));
-        }
+    for (size_t i = 0; i < picture.props.size(); ++i) {
+        const content::Prop& p = picture.props[i];
+        const content::AtlasSprite* sp = atlas.find(content::propSprite(p.icon));
+        if (hidden[i] || !sp) continue;
+        const float side = float(std::max(sp->width, sp->height)) / sp->pixelsPerUnit * p.size;
+        if (side > 1.f) continue;  // the large pieces are not where a small thing is looked for
+        const auto [cx, cy] = toPixels(p.x, p.y);
+        if (cy < float(kPlayBarPixels) / 2 + r || cx < r || cx > float(im.width) - r || cy > float(im.height) - r) continue;
+        contrasts.push_back(ringContrast(im, cx, cy, r));
+        saliences.push_back(discMean(salient, cx, cy, r));
+    }
     std::sort(contrasts.begin(), contrasts.end());
     std::sort(saliences.begin(), saliences.end());
     Conspicuity out;

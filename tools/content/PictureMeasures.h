@@ -25,14 +25,17 @@ float upperPropShare(const content::Composition& picture, const content::Atlas& 
 // How conspicuous each hidden object is among the cluttered places of its picture, as percentiles
 // (0 the least conspicuous place, 1 the most): its colour contrast with its surround, and a
 // centre-surround saliency (intensity and the two colour-opponent channels, in the manner of Itti and
-// Koch) over the same disc. The cluttered places are the picture's busy spots on a grid.
+// Koch) over the same disc. The cluttered places are where the picture's other props of its hidden
+// objects' sizes stand.
 struct Conspicuity {
     std::vector<float> contrast, saliency;  // one a hidden object of the first set
 };
 Conspicuity conspicuity(const content::Composition& picture, const content::Atlas& atlas,
                         const std::vector<content::Image>& pages);
 
-// The picture drawn at the whole view's scale, its whole width.
+// The picture drawn at ppu pixels a unit, and at the whole view's scale, its whole width.
+content::Image drawAt(const content::Composition& picture, const content::Atlas& atlas,
+                      const std::vector<content::Image>& pages, float ppu);
 content::Image wholeView(const content::Composition& picture, const content::Atlas& atlas,
                          const std::vector<content::Image>& pages);
 

@@ -13,6 +13,15 @@ using T = Light::Time;
 // hang.
 constexpr float kPlayBar = 0.62f;
 
+// A fence along the far edge of the ground out of doors: posts and rails, things on its top rail.
+void fence(Backdrop& b, const Stage& s, uint32_t wood) {
+    const float top = s.horizon + 0.75f;
+    for (float x = b.left + 0.1f; x < b.right; x += 0.4f) b.rect(x, s.horizon - 0.1f, x + 0.08f, top + 0.05f, wood);
+    b.rect(b.left, top - 0.08f, b.right, top, wood);
+    b.rect(b.left, s.horizon + 0.3f, b.right, s.horizon + 0.36f, wood);
+    b.slot(Surface::Kind::Ledge, b.left + 0.2f, b.right - 0.2f, top, 0.98f, wood);
+}
+
 void room(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {
     const Palette& p = set.palette;
     b.rect(b.left, s.horizon, b.right, b.top, C::rgb(p.backTop), C::rgb(p.backBottom));
@@ -29,6 +38,7 @@ void open(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {
     paint::hills(b, s.horizon, 0.9f, C::rgb(p.floorFar, 255), rng);
     b.rect(b.left, b.bottom, b.right, s.horizon, C::rgb(p.floorFar), C::rgb(p.floorNear));
     paint::grass(b, b.bottom, s.horizon - 0.05f, C::rgb(0x3d7f28, 90), rng);
+    fence(b, s, C::rgb(p.wood));
 }
 
 void water(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {
@@ -51,6 +61,7 @@ void street(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {
     }
     b.rect(b.left, b.bottom, b.right, s.horizon, C::rgb(p.floorFar), C::rgb(p.floorNear));
     paint::perspectiveFloor(b, s.horizon, C::rgb(0x5a5142, 100), true, rng);
+    fence(b, s, C::rgb(p.wood));
 }
 
 void arena(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {

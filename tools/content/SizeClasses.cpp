@@ -12,11 +12,11 @@ namespace {
 constexpr std::string_view kTiny[] = {
     "coin", "honeybee", "old-key", "candy", "cherries", "strawberry", "ring", "gem-stone", "lady-beetle", "ant", "bug",
     "beetle", "musical-note", "sparkles", "four-leaf-clover", "feather", "paw-prints", "shrimp", "optical-disk",
-    "ticket", "ping-pong", "puzzle-piece", "nazar-amulet", "blueberries", "garlic", "hot-pepper", "egg", "1st-place-medal",
+    "ping-pong", "puzzle-piece", "nazar-amulet", "blueberries", "garlic", "hot-pepper", "egg", "1st-place-medal",
     "2nd-place-medal", "3rd-place-medal", "sports-medal", "military-medal", "snail", "spiral-shell", "seedling",
     "game-die", "yo-yo", "lollipop", "butterfly", "fallen-leaf", "maple-leaf", "herb", "blossom", "cherry-blossom",
     "hibiscus", "rose", "tulip", "mushroom", "oyster", "salt", "butter", "kiwi-fruit", "chocolate-bar", "cookie",
-    "spoon", "test-tube", "candle", "bell", "magic-wand", "flute", "maracas", "admission-tickets", "socks",
+    "spoon", "test-tube", "candle", "bell", "magic-wand", "flute", "maracas", "socks",
     "sparkler", "star", "glowing-star", "shooting-star", "musical-notes", "mouse", "red-heart", "stopwatch"};
 constexpr std::string_view kMedium[] = {
     "cat", "dog", "poodle", "guide-dog", "service-dog", "wolf", "fox", "raccoon", "chair", "drum", "long-drum",
