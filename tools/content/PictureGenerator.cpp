@@ -124,7 +124,8 @@ private:
         p.icon = find_.icon;
         p.lookAlikes = similar_;
         p.light = light_.tint;
-        p.flies = std::find(theme_.flyers.begin(), theme_.flyers.end(), find_.icon) != theme_.flyers.end();
+        p.flies = std::find(theme_.flyers.begin(), theme_.flyers.end(), find_.icon) != theme_.flyers.end() &&
+                  !(theme_.swimmers && set_->ground != Ground::Water);
         // The first picture keeps its lanterns where the tutorial's camera looks, so the player sees
         // several of them at once.
         const bool first = index_ == kFirstPicture;
@@ -171,8 +172,11 @@ private:
         std::stable_sort(similar_.begin(), similar_.end(),
                          [&](const std::string& a, const std::string& b) { return distance(a) < distance(b); });
         similar_.resize(std::min<size_t>(similar_.size(), 5));
-        for (const auto& icon : theme_.flyers)  // a whale is scenery, not a thing in the air
-            if (allowed(icon) && sizeClassOf(icon) != SizeClass::Large) flyers_.push_back(icon);
+        // A whale is scenery, not a thing in the air; what swims stays in the water.
+        const bool dry = theme_.swimmers && set_->ground != Ground::Water;
+        for (const auto& icon : theme_.flyers)
+            if (allowed(icon) && sizeClassOf(icon) != SizeClass::Large && !dry) flyers_.push_back(icon);
+        if (dry) flyers_ = {"bird", "dove", "kite"};  // gulls and kites over the shore
         for (const auto& icon : theme_.wall)
             if (allowed(icon)) wall_.push_back(icon);
         if (wall_.empty()) wall_ = pool_;

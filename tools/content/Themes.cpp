@@ -55,7 +55,7 @@ const std::vector<Theme>& themes() {
           {"shark", "shark", "Shark Gallery"}},
          {"tropical-fish", "fish", "blowfish", "crab", "octopus", "spiral-shell", "shark", "jellyfish", "dolphin",
           "lobster", "shrimp", "squid", "seal", "coral", "rock", "spouting-whale", "anchor", "otter", "diving-mask", "oyster", "turtle", "water-wave"},
-         {"whale", "coral", "rock"}, {"tropical-fish", "fish", "blowfish", "octopus", "shark", "jellyfish", "dolphin", "shrimp", "squid", "spouting-whale", "crab", "spiral-shell"}, {"water-wave", "jellyfish", "spiral-shell", "rock"}},
+         {"whale", "coral", "rock"}, {"tropical-fish", "fish", "blowfish", "octopus", "shark", "jellyfish", "dolphin", "shrimp", "squid", "spouting-whale", "crab", "spiral-shell"}, {"water-wave", "jellyfish", "spiral-shell", "rock"}, false, true},
         {"kitchen", 34,
          {{"croissant", "croissant", "Breakfast Bakery"}, {"apple", "red-apple", "Apple Pie"},
           {"cupcake", "cupcake", "Cupcake Corner"}, {"doughnut", "doughnut", "Doughnut Dash"},

@@ -21,6 +21,7 @@ struct Theme {
     std::vector<std::string> flyers;  // the props that may float in the air or the water
     std::vector<std::string> wall;    // props that hang on a wall or a rail (frames, clocks, lanterns)
     bool night = false;               // always at night (the floodlit stadium)
+    bool swimmers = false;            // its flyers swim: only under water do they fill the air
 };
 
 // The icons too like the given one to stand beside it when it is hidden: the same drawing recoloured,
