@@ -391,9 +391,9 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
         case Overhead::Rigging: {
             // Lines across the width that things hang from: lights, washing or signal flags.
             const uint32_t line = kind == Overhead::Rigging ? C::rgb(0x5b4630) : C::rgb(0x6b6b6b);
-            for (float x = b.left, row = 0; x < b.right - 1; x += rng.uniform(3.f, 4.5f), ++row) {
-                // Lines at two heights, the lower ones across the middle of the wall or the sky.
-                const float drop = int(row) % 2 ? rng.uniform(0.8f, 1.1f) : rng.uniform(0.1f, 0.4f);
+            for (float x = b.left, row = 0; x < b.right - 1; x += rng.uniform(2.2f, 3.4f), ++row) {
+                // Lines at three heights, the lower ones across the middle of the wall or the sky.
+                const float drop = int(row) % 3 == 1 ? rng.uniform(0.8f, 1.1f) : int(row) % 3 == 2 ? rng.uniform(1.5f, 1.8f) : rng.uniform(0.1f, 0.4f);
                 const float x1 = std::min(b.right, x + rng.uniform(3.5f, 5.5f)), y = high - drop;
                 b.rect(x, y - 0.015f, x1, y + 0.015f, line);
                 if (kind == Overhead::Lights)
