@@ -43,7 +43,7 @@ float median(std::vector<float> v) {
 }
 
 class PictureRules : public ::testing::Test {
-protected:
+  protected:
     const BuiltContent& built = BuiltContent::get();
     const std::vector<int> positions = order();
     void SetUp() override {
@@ -74,7 +74,8 @@ TEST_F(PictureRules, PropsStayWithinTheirSizeClassAtTheirDepth) {
             const tools::SizeRange r = tools::sizeRange(tools::sizeClassOf(p.icon));
             const float s = frontSide(p);
             if (hidden.count(int(k))) {
-                EXPECT_LE(s, r.most * 1.6f) << "picture " << i << ": a hidden " << p.icon << " far larger than its class";
+                EXPECT_LE(s, r.most * 1.6f)
+                    << "picture " << i << ": a hidden " << p.icon << " far larger than its class";
                 continue;
             }
             EXPECT_GE(s, r.least * 0.7f) << "picture " << i << ": " << p.icon << " at " << p.x << ", " << p.y;
@@ -86,11 +87,13 @@ TEST_F(PictureRules, PropsStayWithinTheirSizeClassAtTheirDepth) {
 // The classes name only icons the icon set has, so a misspelt name cannot leave an icon unclassed.
 TEST_F(PictureRules, EveryClassedIconIsOneThePicturesCanDraw) {
     for (const auto& c : built.pictures)
-        for (const auto& p : c.props) EXPECT_NE(built.atlas.find(content::propSprite(p.icon)), nullptr) << p.icon;
-    const std::pair<const char*, tools::SizeClass> known[] = {{"coin", tools::SizeClass::Tiny},
-                                                             {"teacup-without-handle", tools::SizeClass::Small},
-                                                             {"cat", tools::SizeClass::Medium},
-                                                             {"couch-and-lamp", tools::SizeClass::Large}};
+        for (const auto& p : c.props)
+            EXPECT_NE(built.atlas.find(content::propSprite(p.icon)), nullptr) << p.icon;
+    const std::pair<const char*, tools::SizeClass> known[] = {
+        {"coin", tools::SizeClass::Tiny},
+        {"teacup-without-handle", tools::SizeClass::Small},
+        {"cat", tools::SizeClass::Medium},
+        {"couch-and-lamp", tools::SizeClass::Large}};
     for (const auto& [icon, size] : known) EXPECT_EQ(tools::sizeClassOf(icon), size) << icon;
 }
 
@@ -98,7 +101,9 @@ TEST_F(PictureRules, EveryClassedIconIsOneThePicturesCanDraw) {
 // thing standing at the back is drawn about that much smaller than at the front (give or take the
 // variety of a class), and higher.
 TEST_F(PictureRules, TheFloorRecedesBackRowsSmallerAndHigher) {
-    EXPECT_LE(content::depthScale(std::end(tools::kFloorRows)[-1]) / content::depthScale(tools::kFloorRows[0]), 0.6f);
+    EXPECT_LE(
+        content::depthScale(std::end(tools::kFloorRows)[-1]) / content::depthScale(tools::kFloorRows[0]),
+        0.6f);
     for (size_t i = 0; i < built.pictures.size(); ++i) {
         const Composition& c = built.pictures[i];
         const std::set<int> hidden = hiddenOf(c);
@@ -114,8 +119,10 @@ TEST_F(PictureRules, TheFloorRecedesBackRowsSmallerAndHigher) {
             const auto n = near.find(icon);
             if (n == near.end()) continue;
             float nearSize = 0, farSize = 0, nearY = 0, farY = 0;
-            for (const Prop* p : n->second) nearSize += p->size / float(n->second.size()), nearY += p->y / float(n->second.size());
-            for (const Prop* p : list) farSize += p->size / float(list.size()), farY += p->y / float(list.size());
+            for (const Prop* p : n->second)
+                nearSize += p->size / float(n->second.size()), nearY += p->y / float(n->second.size());
+            for (const Prop* p : list)
+                farSize += p->size / float(list.size()), farY += p->y / float(list.size());
             ratios.push_back(farSize / nearSize);
             rise.push_back(farY - nearY);
         }
@@ -191,7 +198,8 @@ TEST_F(PictureRules, NoHiddenKindIsAnIconOfThePlayScreen) {
         const Composition& c = built.pictures[i];
         const std::string& kind = c.props.at(size_t(c.sets.at(0).at(0).prop)).icon;
         EXPECT_FALSE(screen.count(kind)) << "picture " << i << " hides " << kind;
-        for (const auto& p : c.props) EXPECT_NE(p.icon, "dog-face") << "picture " << i << " shows the mascot's face";
+        for (const auto& p : c.props)
+            EXPECT_NE(p.icon, "dog-face") << "picture " << i << " shows the mascot's face";
     }
 }
 
@@ -203,9 +211,11 @@ TEST_F(PictureRules, NoLookAlikeIsTheHiddenKindRecoloured) {
         const std::string& kind = c.props.at(size_t(c.sets.at(0).at(0).prop)).icon;
         const auto& alike = tools::tooAlike(kind);
         for (const auto& p : c.props)
-            EXPECT_EQ(std::find(alike.begin(), alike.end(), p.icon), alike.end()) << "picture " << i << ": " << p.icon;
+            EXPECT_EQ(std::find(alike.begin(), alike.end(), p.icon), alike.end())
+                << "picture " << i << ": " << p.icon;
     }
-    EXPECT_FALSE(tools::tooAlike("man-detective").empty()) << "the sleuth's crowd keeps the detective's double out";
+    EXPECT_FALSE(tools::tooAlike("man-detective").empty())
+        << "the sleuth's crowd keeps the detective's double out";
 }
 
 // From the second section on, a hidden object is about as conspicuous as the other props round it

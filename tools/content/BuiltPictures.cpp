@@ -7,8 +7,8 @@
 
 namespace tools {
 
-bool loadBuiltPictures(const std::string& atlasDir, const std::string& picturesDir, const std::string& orderPath,
-                       BuiltPictures& out, std::string& error) {
+bool loadBuiltPictures(const std::string& atlasDir, const std::string& picturesDir,
+                       const std::string& orderPath, BuiltPictures& out, std::string& error) {
     if (!out.atlas.load(atlasDir + "/atlas.json", error)) return false;
     out.pages.assign(out.atlas.pages().size(), {});
     for (size_t p = 0; p < out.pages.size(); ++p)

@@ -18,7 +18,7 @@ struct BuiltPictures {
 };
 
 // False, with the reason in error, when any of them cannot be read.
-bool loadBuiltPictures(const std::string& atlasDir, const std::string& picturesDir, const std::string& orderPath,
-                       BuiltPictures& out, std::string& error);
+bool loadBuiltPictures(const std::string& atlasDir, const std::string& picturesDir,
+                       const std::string& orderPath, BuiltPictures& out, std::string& error);
 
 }  // namespace tools

@@ -11,15 +11,18 @@ namespace tools {
 
 namespace {
 
-constexpr float kMeasurePpu = 60;       // composite resolution of the coverage checks, as the tests measure
-constexpr float kLeastVisible = 0.55f;  // of a hidden object's own pixels, measured here (the tests allow half)
-constexpr float kUpperShare = 0.4f;     // of a picture's hidden objects placed in its upper half
-constexpr float kLowShare = 0.25f;      // and of those placed low on the floor, near the viewer
-constexpr float kLow = -1.5f;           // where the floor's front rows stand
+constexpr float kMeasurePpu = 60;  // composite resolution of the coverage checks, as the tests measure
+constexpr float kLeastVisible =
+    0.55f;                           // of a hidden object's own pixels, measured here (the tests allow half)
+constexpr float kUpperShare = 0.4f;  // of a picture's hidden objects placed in its upper half
+constexpr float kLowShare = 0.25f;   // and of those placed low on the floor, near the viewer
+constexpr float kLow = -1.5f;        // where the floor's front rows stand
 
 using K = Surface::Kind;
 
-float radiusFor(float size) { return std::max(0.22f, round3(0.42f * size)); }
+float radiusFor(float size) {
+    return std::max(0.22f, round3(0.42f * size));
+}
 
 bool apart(const PictureDraft& d, const content::Prop& p) {
     for (const auto& q : d.placed) {
@@ -39,7 +42,8 @@ float density(const PictureDraft& d, const content::Prop& p, const HidingPlan& p
         if (q.hidden >= 0) continue;
         const float dx = q.prop.x - p.x, dy = q.prop.y - p.y;
         if (dx * dx + dy * dy > reach * reach) continue;
-        const bool alike = std::find(plan.lookAlikes.begin(), plan.lookAlikes.end(), q.prop.icon) != plan.lookAlikes.end();
+        const bool alike =
+            std::find(plan.lookAlikes.begin(), plan.lookAlikes.end(), q.prop.icon) != plan.lookAlikes.end();
         n += alike ? 2.f : 1.f;
     }
     return n;
@@ -81,7 +85,9 @@ const Surface* pickSlot(PictureDraft& d, const HidingPlan& plan, Band band) {
 
 }  // namespace
 
-float visibleTarget(float difficulty) { return 0.9f - 0.35f * difficulty; }
+float visibleTarget(float difficulty) {
+    return 0.9f - 0.35f * difficulty;
+}
 
 void hideObjects(PictureDraft& d, const HidingPlan& plan) {
     const float turn = 4 + 26 * plan.difficulty;
@@ -94,12 +100,16 @@ void hideObjects(PictureDraft& d, const HidingPlan& plan) {
         Surface bestSlot;
         float bestScore = -1;
         for (int attempt = 0, found = 0; attempt < 400 && found < tries; ++attempt) {
-            const Band band = attempt >= 300 ? Band::Any : k < upper ? Band::High : k < low ? Band::Low : Band::Any;
+            const Band band = attempt >= 300 ? Band::Any
+                              : k < upper    ? Band::High
+                              : k < low      ? Band::Low
+                                             : Band::Any;
             const Surface* s = pickSlot(d, plan, band);
             if (!s) break;
             const float size = hiddenSize(d, plan, *s);
             const float half = d.widthAt(plan.icon, size) / 2;
-            const float x = d.rng.uniform(std::min(s->x0 + half, s->x1), std::max(s->x1 - half, s->x0 + half));
+            const float x =
+                d.rng.uniform(std::min(s->x0 + half, s->x1), std::max(s->x1 - half, s->x0 + half));
             const uint32_t tint = mixColour(plan.light, s->colour | 0xff000000u, 0.7f * plan.difficulty);
             content::Prop p = d.inSlot(plan.icon, *s, x, size, tint);
             p.angle = round3(p.angle + d.rng.uniform(-turn, turn));
@@ -123,10 +133,11 @@ void hideObjects(PictureDraft& d, const HidingPlan& plan) {
             const int side = a % 2 ? 1 : -1;
             const std::string& icon = d.rng.pick(plan.lookAlikes);
             const float size = d.classSize(icon, bestSlot.depth);
-            const float gap = (d.widthAt(icon, size) + d.widthAt(best.icon, best.size)) * (0.5f + 0.5f * float(a / 2)) *
-                              d.rng.uniform(0.9f, 1.3f);
+            const float gap = (d.widthAt(icon, size) + d.widthAt(best.icon, best.size)) *
+                              (0.5f + 0.5f * float(a / 2)) * d.rng.uniform(0.9f, 1.3f);
             const float x = std::clamp(best.x + float(side) * gap, bestSlot.x0, bestSlot.x1);
-            content::Prop p = d.inSlot(icon, bestSlot, x, size, mixColour(plan.light, bestSlot.colour | 0xff000000u, 0.12f));
+            content::Prop p = d.inSlot(icon, bestSlot, x, size,
+                                       mixColour(plan.light, bestSlot.colour | 0xff000000u, 0.12f));
             if (bestSlot.kind == K::Air) p.y = round3(best.y + d.rng.uniform(-0.3f, 0.3f));
             p.depth = round3(bestSlot.depth + 0.001f);
             d.add(p, bestSlot.kind != K::Air && bestSlot.kind != K::Hook);
@@ -156,12 +167,15 @@ bool uncoverOnce(PictureDraft& d, size_t i) {
 
 // Puts a look-alike or a prop of the scene just in front of placed[i], overlapping it from one side;
 // later tries overlap less.
-void coverOnce(PictureDraft& d, size_t i, int attempt, const HidingPlan& plan, const std::vector<std::string>& pool) {
+void coverOnce(PictureDraft& d, size_t i, int attempt, const HidingPlan& plan,
+               const std::vector<std::string>& pool) {
     const content::Prop hidden = d.placed[i].prop;
     // A cover at least of the object's class where the scene has one, drawn at its own class's size.
     std::string icon = hidden.icon;
-    for (int pick = 0; pick < 6 && (icon == hidden.icon || sizeClassOf(icon) < sizeClassOf(hidden.icon)); ++pick)
-        icon = d.rng.chance(0.5f) && !plan.lookAlikes.empty() ? d.rng.pick(plan.lookAlikes) : d.rng.pick(pool);
+    for (int pick = 0; pick < 6 && (icon == hidden.icon || sizeClassOf(icon) < sizeClassOf(hidden.icon));
+         ++pick)
+        icon =
+            d.rng.chance(0.5f) && !plan.lookAlikes.empty() ? d.rng.pick(plan.lookAlikes) : d.rng.pick(pool);
     const float size = d.classSize(icon, hidden.depth);
     const float reach = (d.widthAt(icon, size) + d.widthAt(hidden.icon, hidden.size)) / 2;
     const float side = d.rng.chance(0.5f) ? 1.f : -1.f;
@@ -174,8 +188,10 @@ void coverOnce(PictureDraft& d, size_t i, int attempt, const HidingPlan& plan, c
     p.x = round3(hidden.x + side * reach * (0.55f + 0.05f * float(attempt)));
     // Level with the object: feet with feet when it stands, tops with tops when it hangs.
     const Box hb = d.bounds(hidden), pb = d.bounds(p);
-    if (d.placed[i].resting) p.y = round3(p.y + hb.y0 - pb.y0 - 0.03f);
-    else p.y = round3(p.y + hb.y1 - pb.y1);
+    if (d.placed[i].resting)
+        p.y = round3(p.y + hb.y0 - pb.y0 - 0.03f);
+    else
+        p.y = round3(p.y + hb.y1 - pb.y1);
     p.depth = round3(hidden.depth - 0.0005f);
     d.placed.insert(d.placed.begin() + long(i) + 1, {p, -1, d.placed[i].resting});
 }
@@ -194,13 +210,16 @@ void tuckIn(PictureDraft& d, const HidingPlan& plan) {
         const content::Composition c = d.composition();
         std::vector<int> owners;
         const content::PictureMesh mesh = content::buildPictureMesh(c, d.shapes.atlas, nullptr, &owners);
-        const content::Composite composite = content::composePicture(mesh, d.shapes.pages, kMeasurePpu, owners);
+        const content::Composite composite =
+            content::composePicture(mesh, d.shapes.pages, kMeasurePpu, owners);
         bool settled = true;
         // From the front, so that indexes behind stay valid as props come and go.
         for (size_t i = d.placed.size(); i-- > 0;) {
             const int h = d.placed[i].hidden;
             if (h < 0) continue;
-            const float f = content::propVisibility(mesh, d.shapes.pages, kMeasurePpu, owners, composite, int(i)).fraction();
+            const float f =
+                content::propVisibility(mesh, d.shapes.pages, kMeasurePpu, owners, composite, int(i))
+                    .fraction();
             if (f < low) {
                 settled = false;
                 uncoverOnce(d, i);

@@ -11,8 +11,9 @@ namespace tools {
 // icon, the decoys that share its colour or outline, and the light the scene is painted in.
 struct HidingPlan {
     int count = 5;
-    float difficulty = 0;  // how small, how camouflaged, how many look-alikes: 0 the first picture, 1 the hardest
-    float cover = 0;       // how much is covered: 0 the first picture, 1 the last
+    float difficulty =
+        0;            // how small, how camouflaged, how many look-alikes: 0 the first picture, 1 the hardest
+    float cover = 0;  // how much is covered: 0 the first picture, 1 the last
     std::string icon;
     std::vector<std::string> lookAlikes;
     uint32_t light = 0xffffffff;

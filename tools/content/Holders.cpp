@@ -13,7 +13,7 @@ using C = Backdrop;
 using K = Surface::Kind;
 using T = Light::Time;
 
-constexpr float kWall = 0.86f;     // against the back wall, a step in front of the floor's far edge
+constexpr float kWall = 0.86f;      // against the back wall, a step in front of the floor's far edge
 constexpr float kStanding = 0.82f;  // furniture standing on the floor in front of it
 
 // A colour made darker (factor below 1) or lighter, keeping its alpha; colours are 0xAABBGGRR.
@@ -42,8 +42,8 @@ void frame(Backdrop& b, float x0, float y0, float x1, float y1, Random& rng) {
     const uint32_t bars[] = {C::rgb(0xe76f51, 0xa0), C::rgb(0x2a9d8f, 0xa0), C::rgb(0xe9c46a, 0xa0)};
     for (int k = 0; k < 3; ++k)
         if (rng.chance(0.7f))
-            b.rect(x0 + 0.06f + w * float(k), y0 + 0.06f, x0 + 0.06f + w * float(k) + w * 0.8f, y1 - 0.06f - w * float(k) * 0.3f,
-                   bars[k]);
+            b.rect(x0 + 0.06f + w * float(k), y0 + 0.06f, x0 + 0.06f + w * float(k) + w * 0.8f,
+                   y1 - 0.06f - w * float(k) * 0.3f, bars[k]);
 }
 
 void clock(Backdrop& b, float x, float y, float r) {
@@ -51,17 +51,22 @@ void clock(Backdrop& b, float x, float y, float r) {
     b.ellipse(x, y, r, r, C::rgb(0x6b4424));
     b.ellipse(x, y, r * 0.85f, r * 0.85f, C::rgb(0xfffaf0));
     constexpr float kHalf = 0.5f, kRoot = 0.8660254f;
-    constexpr float marks[12][2] = {{1, 0},  {kRoot, kHalf},   {kHalf, kRoot},   {0, 1},  {-kHalf, kRoot}, {-kRoot, kHalf},
-                                    {-1, 0}, {-kRoot, -kHalf}, {-kHalf, -kRoot}, {0, -1}, {kHalf, -kRoot}, {kRoot, -kHalf}};
-    for (const auto& m : marks) b.ellipse(x + m[0] * r * 0.7f, y + m[1] * r * 0.7f, r * 0.06f, r * 0.06f, C::rgb(0x3b2412));
-    b.polygon({x - 0.015f, y, x + 0.015f, y, x + 0.015f, y + r * 0.6f, x - 0.015f, y + r * 0.6f}, C::rgb(0x3b2412));
-    b.polygon({x, y - 0.015f, x, y + 0.015f, x + r * 0.45f, y + 0.015f, x + r * 0.45f, y - 0.015f}, C::rgb(0x3b2412));
+    constexpr float marks[12][2] = {{1, 0},           {kRoot, kHalf},  {kHalf, kRoot},  {0, 1},
+                                    {-kHalf, kRoot},  {-kRoot, kHalf}, {-1, 0},         {-kRoot, -kHalf},
+                                    {-kHalf, -kRoot}, {0, -1},         {kHalf, -kRoot}, {kRoot, -kHalf}};
+    for (const auto& m : marks)
+        b.ellipse(x + m[0] * r * 0.7f, y + m[1] * r * 0.7f, r * 0.06f, r * 0.06f, C::rgb(0x3b2412));
+    b.polygon({x - 0.015f, y, x + 0.015f, y, x + 0.015f, y + r * 0.6f, x - 0.015f, y + r * 0.6f},
+              C::rgb(0x3b2412));
+    b.polygon({x, y - 0.015f, x, y + 0.015f, x + r * 0.45f, y + 0.015f, x + r * 0.45f, y - 0.015f},
+              C::rgb(0x3b2412));
 }
 
 // A row of pegs: what hangs from them hangs from y.
 void pegRail(Backdrop& b, float x0, float x1, float y, float depth, uint32_t wood) {
     b.rect(x0, y - 0.03f, x1, y + 0.05f, wood);
-    for (float x = x0 + 0.15f; x < x1 - 0.1f; x += 0.3f) b.rect(x - 0.02f, y - 0.08f, x + 0.02f, y, shaded(wood, 0.7f));
+    for (float x = x0 + 0.15f; x < x1 - 0.1f; x += 0.3f)
+        b.rect(x - 0.02f, y - 0.08f, x + 0.02f, y, shaded(wood, 0.7f));
     b.slot(K::Hook, x0 + 0.1f, x1 - 0.1f, y - 0.05f, depth, wood);
 }
 
@@ -69,7 +74,8 @@ void pegRail(Backdrop& b, float x0, float x1, float y, float depth, uint32_t woo
 void shelvesAbove(Backdrop& b, const Stage& s, float x0, float x1, float y, Random& rng) {
     if (!s.indoors) return;
     for (y += rng.uniform(0.45f, 0.6f); y < s.ceiling - 0.25f; y += rng.uniform(0.45f, 0.6f))
-        board(b, x0 + rng.uniform(0.05f, 0.25f), x1 - rng.uniform(0.05f, 0.25f), y, kWall, C::rgb(s.palette.wood));
+        board(b, x0 + rng.uniform(0.05f, 0.25f), x1 - rng.uniform(0.05f, 0.25f), y, kWall,
+              C::rgb(s.palette.wood));
 }
 
 void bookcase(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -78,7 +84,8 @@ void bookcase(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect(x0 - 0.06f, foot, x1 + 0.06f, top, shaded(wood, 0.9f));
     b.rect(x0 + 0.05f, foot + 0.1f, x1 - 0.05f, top - 0.08f, shaded(wood, 0.55f), shaded(wood, 0.45f));
     const float step = rng.uniform(0.38f, 0.45f);
-    for (float y = foot + 0.12f; y < top - 0.3f; y += step) board(b, x0 + 0.05f, x1 - 0.05f, y, kStanding, wood);
+    for (float y = foot + 0.12f; y < top - 0.3f; y += step)
+        board(b, x0 + 0.05f, x1 - 0.05f, y, kStanding, wood);
 }
 
 void wallShelves(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -89,11 +96,14 @@ void wallShelves(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
         const float y = s.horizon + 0.7f + (room - 1.f) * (float(k) + rng.uniform(0.1f, 0.4f)) / float(count);
         const float inset = rng.uniform(0.f, 0.3f);
         board(b, x0 + inset, x1 - rng.uniform(0.f, 0.3f), y, kWall, wood);
-        for (float bx : {x0 + inset + 0.15f, x1 - 0.3f}) b.polygon({bx, y - 0.08f, bx + 0.05f, y - 0.08f, bx + 0.05f, y - 0.28f}, wood);
+        for (float bx : {x0 + inset + 0.15f, x1 - 0.3f})
+            b.polygon({bx, y - 0.08f, bx + 0.05f, y - 0.08f, bx + 0.05f, y - 0.28f}, wood);
     }
     const float mid = (x0 + x1) / 2 + rng.uniform(-0.3f, 0.3f);
-    if (rng.chance(0.5f)) clock(b, mid, s.horizon + 0.45f, 0.2f);
-    else frame(b, mid - 0.35f, s.horizon + 0.2f, mid + 0.35f, s.horizon + 0.65f, rng);
+    if (rng.chance(0.5f))
+        clock(b, mid, s.horizon + 0.45f, 0.2f);
+    else
+        frame(b, mid - 0.35f, s.horizon + 0.2f, mid + 0.35f, s.horizon + 0.65f, rng);
 }
 
 void cupboard(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
@@ -105,8 +115,10 @@ void cupboard(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect(x0 + 0.1f, foot + 0.1f, x1 - 0.1f, top - 0.1f, shaded(wood, 0.35f));
     board(b, x0 + 0.1f, x1 - 0.1f, foot + 0.12f, kStanding, shaded(wood, 0.7f));
     board(b, x0 + 0.1f, x1 - 0.1f, (foot + top) / 2 + 0.02f, kStanding, shaded(wood, 0.7f));
-    b.polygon({x0, foot + 0.05f, x0 - 0.25f, foot + 0.15f, x0 - 0.25f, top + 0.05f, x0, top - 0.05f}, shaded(wood, 1.1f));
-    b.polygon({x1, foot + 0.05f, x1 + 0.25f, foot + 0.15f, x1 + 0.25f, top + 0.05f, x1, top - 0.05f}, shaded(wood, 1.1f));
+    b.polygon({x0, foot + 0.05f, x0 - 0.25f, foot + 0.15f, x0 - 0.25f, top + 0.05f, x0, top - 0.05f},
+              shaded(wood, 1.1f));
+    b.polygon({x1, foot + 0.05f, x1 + 0.25f, foot + 0.15f, x1 + 0.25f, top + 0.05f, x1, top - 0.05f},
+              shaded(wood, 1.1f));
     board(b, x0 - 0.05f, x1 + 0.05f, top + 0.02f, kStanding, wood);
     // Over it on the wall: a shelf, and a frame or a second shelf above.
     const float shelfY = top + rng.uniform(0.7f, 0.9f);
@@ -121,7 +133,8 @@ void table(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect(x0 + 0.1f, foot, x0 + 0.2f, top, wood);
     b.rect(x1 - 0.2f, foot, x1 - 0.1f, top, wood);
     b.rect(x0 - 0.05f, top - 0.32f, x1 + 0.05f, top, cloth, shaded(cloth, 0.85f));
-    for (float x = x0; x < x1; x += 0.2f) b.polygon({x, top - 0.32f, x + 0.2f, top - 0.32f, x + 0.1f, top - 0.42f}, shaded(cloth, 0.9f));
+    for (float x = x0; x < x1; x += 0.2f)
+        b.polygon({x, top - 0.32f, x + 0.2f, top - 0.32f, x + 0.1f, top - 0.42f}, shaded(cloth, 0.9f));
     b.slot(K::Ledge, x0 + 0.05f, x1 - 0.05f, top, kStanding, cloth);
     // A rail of pegs over it, and shelves up to the ceiling.
     const float railY = top + rng.uniform(0.8f, 1.0f);
@@ -133,7 +146,8 @@ void window(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t tops[] = {C::rgb(0x9fd3ff), C::rgb(0x6ec6ff), C::rgb(0x6b4a9f), C::rgb(0x101a40)};
     const uint32_t bottoms[] = {C::rgb(0xffe6cc), C::rgb(0xd7f1ff), C::rgb(0xffa477), C::rgb(0x2a3a6e)};
     const float wx0 = x0 + 0.3f, wx1 = x1 - 0.3f;
-    const float y0 = s.horizon + rng.uniform(0.8f, 1.1f), y1 = std::min(s.ceiling - 0.4f, y0 + rng.uniform(1.2f, 1.7f));
+    const float y0 = s.horizon + rng.uniform(0.8f, 1.1f),
+                y1 = std::min(s.ceiling - 0.4f, y0 + rng.uniform(1.2f, 1.7f));
     b.rect(wx0 - 0.08f, y0 - 0.08f, wx1 + 0.08f, y1 + 0.08f, C::rgb(0xffffff), C::rgb(0xe8e0d0));
     b.rect(wx0, y0, wx1, y1, tops[s.time], bottoms[s.time]);
     // The view, inside the frame: a hill line and a roof or a tree, never past the glass.
@@ -146,8 +160,12 @@ void window(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect((wx0 + wx1) / 2 - 0.03f, y0, (wx0 + wx1) / 2 + 0.03f, y1, C::rgb(0xffffff));
     b.rect(wx0, (y0 + y1) / 2 - 0.03f, wx1, (y0 + y1) / 2 + 0.03f, C::rgb(0xffffff));
     const uint32_t curtain = C::rgb(s.palette.cloth, 235);
-    b.polygon({wx0 - 0.25f, y1 + 0.15f, wx0 + 0.2f, y1 + 0.15f, wx0 + 0.05f, y0 - 0.1f, wx0 - 0.3f, y0 - 0.1f}, curtain);
-    b.polygon({wx1 - 0.2f, y1 + 0.15f, wx1 + 0.25f, y1 + 0.15f, wx1 + 0.3f, y0 - 0.1f, wx1 - 0.05f, y0 - 0.1f}, curtain);
+    b.polygon(
+        {wx0 - 0.25f, y1 + 0.15f, wx0 + 0.2f, y1 + 0.15f, wx0 + 0.05f, y0 - 0.1f, wx0 - 0.3f, y0 - 0.1f},
+        curtain);
+    b.polygon(
+        {wx1 - 0.2f, y1 + 0.15f, wx1 + 0.25f, y1 + 0.15f, wx1 + 0.3f, y0 - 0.1f, wx1 - 0.05f, y0 - 0.1f},
+        curtain);
     b.rect(wx0 - 0.35f, y1 + 0.1f, wx1 + 0.35f, y1 + 0.18f, C::rgb(s.palette.wood));
     board(b, wx0 - 0.2f, wx1 + 0.2f, y0 - 0.02f, kWall, C::rgb(0xf2efe8));
     if (s.ceiling - y1 > 0.6f) board(b, wx0, wx1, y1 + 0.5f, kWall, C::rgb(s.palette.wood));
@@ -172,13 +190,16 @@ void stall(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect(x0 + 0.05f, foot, x0 + 0.15f, roof, wood);
     b.rect(x1 - 0.15f, foot, x1 - 0.05f, roof, wood);
     b.rect(x0 + 0.15f, counter, x1 - 0.15f, roof - 0.4f, shaded(wood, 0.5f));
-    for (float y = counter + 0.55f; y < roof - 0.6f; y += 0.55f) board(b, x0 + 0.15f, x1 - 0.15f, y, kStanding, wood);
+    for (float y = counter + 0.55f; y < roof - 0.6f; y += 0.55f)
+        board(b, x0 + 0.15f, x1 - 0.15f, y, kStanding, wood);
     b.rect(x0, foot, x1, counter, shaded(wood, 1.1f), wood);
     board(b, x0 - 0.05f, x1 + 0.05f, counter, kStanding, wood);
     // A striped awning with scallops, and hooks under it.
     b.polygon({x0 - 0.2f, roof - 0.4f, x1 + 0.2f, roof - 0.4f, x1, roof + 0.1f, x0, roof + 0.1f}, cloth);
     for (float x = x0 - 0.2f, k = 0; x < x1 + 0.2f; x += 0.3f, ++k) {
-        if (int(k) % 2) b.polygon({x, roof - 0.4f, x + 0.3f, roof - 0.4f, x + 0.28f, roof + 0.1f, x + 0.04f, roof + 0.1f}, C::rgb(0xffffff));
+        if (int(k) % 2)
+            b.polygon({x, roof - 0.4f, x + 0.3f, roof - 0.4f, x + 0.28f, roof + 0.1f, x + 0.04f, roof + 0.1f},
+                      C::rgb(0xffffff));
         b.ellipse(x + 0.15f, roof - 0.4f, 0.15f, 0.1f, int(k) % 2 ? C::rgb(0xffffff) : cloth);
     }
     b.slot(K::Hook, x0 + 0.25f, x1 - 0.25f, roof - 0.5f, kStanding, cloth);
@@ -190,11 +211,15 @@ void tree(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t leaf = s.time == T::Night ? C::rgb(0x2d5a3a) : C::rgb(0x4f9a46), bark = C::rgb(0x7a5230);
     b.ellipse(cx, s.horizon - 0.2f, w * 0.3f, 0.08f, C::rgb(0x000000, 50));
     for (int k = 0; k < 6; ++k)
-        b.ellipse(cx + w * rng.uniform(-0.32f, 0.32f), crown + rng.uniform(-0.3f, 0.5f), w * rng.uniform(0.22f, 0.34f),
-                  rng.uniform(0.45f, 0.7f), shaded(leaf, rng.uniform(0.85f, 1.15f)));
-    b.polygon({cx - 0.16f, s.horizon - 0.2f, cx + 0.16f, s.horizon - 0.2f, cx + 0.09f, crown + 0.3f, cx - 0.09f, crown + 0.3f}, bark);
+        b.ellipse(cx + w * rng.uniform(-0.32f, 0.32f), crown + rng.uniform(-0.3f, 0.5f),
+                  w * rng.uniform(0.22f, 0.34f), rng.uniform(0.45f, 0.7f),
+                  shaded(leaf, rng.uniform(0.85f, 1.15f)));
+    b.polygon({cx - 0.16f, s.horizon - 0.2f, cx + 0.16f, s.horizon - 0.2f, cx + 0.09f, crown + 0.3f,
+               cx - 0.09f, crown + 0.3f},
+              bark);
     // Among the leaves: birds, fruit and whatever got caught up there.
-    b.slot(K::Air, cx - w * 0.38f, cx + w * 0.38f, crown - 0.35f, kStanding, leaf, std::min(s.ceiling - 0.15f, crown + 0.6f));
+    b.slot(K::Air, cx - w * 0.38f, cx + w * 0.38f, crown - 0.35f, kStanding, leaf,
+           std::min(s.ceiling - 0.15f, crown + 0.6f));
     // Branches out to both sides at three heights, each a ledge for what sits in the tree.
     for (int k = 0; k < 3; ++k) {
         const float y = s.horizon + 0.9f + (crown - s.horizon - 0.5f) * float(k) / 2.5f;
@@ -216,7 +241,9 @@ void crates(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
             const float h = rng.uniform(0.45f, 0.7f), inset = 0.06f * float(k);
             b.rect(x + inset, y, x + w - inset, y + h, shaded(wood, 1.05f), shaded(wood, 0.85f));
             b.rect(x + inset, y + h * 0.45f, x + w - inset, y + h * 0.55f, shaded(wood, 0.7f));
-            b.polygon({x + inset, y, x + inset + 0.08f, y, x + w - inset, y + h - 0.08f, x + w - inset, y + h}, shaded(wood, 0.75f));
+            b.polygon(
+                {x + inset, y, x + inset + 0.08f, y, x + w - inset, y + h - 0.08f, x + w - inset, y + h},
+                shaded(wood, 0.75f));
             y += h;
         }
         board(b, x + 0.02f, x + w - 0.02f, y, kStanding, wood);
@@ -230,7 +257,9 @@ void mast(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const float cx = (x0 + x1) / 2, top = s.ceiling + 0.4f;
     const uint32_t wood = C::rgb(0x8a5a2b), rope = C::rgb(0x5b4630);
     for (float side : {-1.f, 1.f})
-        b.polygon({cx + side * 0.9f, s.horizon, cx + side * 0.9f + 0.02f, s.horizon, cx + 0.02f, top - 0.2f, cx, top - 0.2f}, rope);
+        b.polygon({cx + side * 0.9f, s.horizon, cx + side * 0.9f + 0.02f, s.horizon, cx + 0.02f, top - 0.2f,
+                   cx, top - 0.2f},
+                  rope);
     b.rect(cx - 0.08f, s.horizon - 0.3f, cx + 0.08f, top, wood);
     for (int k = 0; k < 2; ++k) {
         const float y = s.horizon + (top - s.horizon) * (0.42f + 0.3f * float(k));
@@ -248,7 +277,8 @@ void lampPost(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const float cx = x0 + 0.3f, top = std::min(s.ceiling - 0.3f, s.horizon + rng.uniform(2.2f, 2.8f));
     const uint32_t iron = C::rgb(0x2f3a40);
     b.rect(cx - 0.04f, s.horizon - 0.3f, cx + 0.04f, top, iron);
-    b.polygon({cx - 0.16f, top, cx + 0.16f, top, cx + 0.1f, top + 0.3f, cx - 0.1f, top + 0.3f}, C::rgb(0xffe08a));
+    b.polygon({cx - 0.16f, top, cx + 0.16f, top, cx + 0.1f, top + 0.3f, cx - 0.1f, top + 0.3f},
+              C::rgb(0xffe08a));
     b.ellipse(cx, top + 0.15f, 0.5f, 0.4f, C::rgb(0xfff2b3, s.time >= T::Dusk ? 90 : 30));
     // An arm with a hanging sign, and a flower box on a bracket.
     const float arm = top - 0.5f;
@@ -263,7 +293,8 @@ void rocks(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     float left = x0, right = x1;
     while (y < s.ceiling - 0.9f) {
         const float h = rng.uniform(0.5f, 0.8f);
-        b.polygon({left, y, right, y, right - 0.1f, y + h, left + 0.15f, y + h}, shaded(stone, rng.uniform(0.8f, 1.2f)));
+        b.polygon({left, y, right, y, right - 0.1f, y + h, left + 0.15f, y + h},
+                  shaded(stone, rng.uniform(0.8f, 1.2f)));
         b.ellipse((left + right) / 2, y + h * 0.5f, (right - left) * 0.2f, h * 0.2f, shaded(stone, 0.7f));
         board(b, left + 0.15f, right - 0.1f, y + h, kStanding, shaded(stone, 1.1f));
         y += h;
@@ -280,7 +311,9 @@ void kelp(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
         const float top = s.horizon + rng.uniform(1.8f, s.ceiling - s.horizon - 0.3f);
         for (float y = s.horizon - 0.3f, k = 0; y < top; y += 0.3f, ++k) {
             const float sway = 0.08f * paint::wave(k * 0.25f);
-            b.polygon({x + sway - 0.04f, y, x + sway + 0.04f, y, x - sway + 0.04f, y + 0.32f, x - sway - 0.04f, y + 0.32f}, weed);
+            b.polygon({x + sway - 0.04f, y, x + sway + 0.04f, y, x - sway + 0.04f, y + 0.32f,
+                       x - sway - 0.04f, y + 0.32f},
+                      weed);
             if (int(k) % 2) b.ellipse(x + sway + 0.1f, y + 0.15f, 0.1f, 0.04f, shaded(weed, 1.2f));
         }
     }
@@ -290,18 +323,22 @@ void kelp(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
 }
 
 void facade(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
-    const uint32_t fronts[] = {C::rgb(0xf4a261), C::rgb(0xe76f51), C::rgb(0x2a9d8f), C::rgb(0xe9c46a), C::rgb(0x8ab17d)};
-    const uint32_t wall = fronts[rng.below(5)], lit = s.time == T::Night ? C::rgb(0xffe08a) : C::rgb(0xd6ecff);
+    const uint32_t fronts[] = {C::rgb(0xf4a261), C::rgb(0xe76f51), C::rgb(0x2a9d8f), C::rgb(0xe9c46a),
+                               C::rgb(0x8ab17d)};
+    const uint32_t wall = fronts[rng.below(5)],
+                   lit = s.time == T::Night ? C::rgb(0xffe08a) : C::rgb(0xd6ecff);
     const float top = s.ceiling - rng.uniform(0.f, 0.3f);
     b.rect(x0, s.horizon - 0.1f, x1, top, wall, shaded(wall, 0.85f));
     b.polygon({x0 - 0.05f, top, x1 + 0.05f, top, (x0 + x1) / 2, top + 0.45f}, C::rgb(0x8a4a3a));
     b.rect(x0 + 0.2f, s.horizon - 0.1f, x0 + 0.6f, s.horizon + 0.8f, C::rgb(0x6b4424));
     for (float y = s.horizon + 1.0f; y < top - 0.6f; y += 0.85f) {
         for (float wx = x0 + 0.2f; wx < x1 - 0.4f; wx += 0.5f)
-            b.rect(wx, y + 0.1f, wx + 0.3f, y + 0.5f, C::rgb(0xfff3c4), rng.chance(0.5f) ? lit : C::rgb(0x6b7b8c));
+            b.rect(wx, y + 0.1f, wx + 0.3f, y + 0.5f, C::rgb(0xfff3c4),
+                   rng.chance(0.5f) ? lit : C::rgb(0x6b7b8c));
         // A balcony along the row: a ledge with its railing.
         board(b, x0 + 0.05f, x1 - 0.05f, y, kStanding, shaded(wall, 0.6f));
-        for (float rx = x0 + 0.1f; rx < x1 - 0.05f; rx += 0.15f) b.rect(rx, y - 0.25f, rx + 0.02f, y - 0.08f, shaded(wall, 0.5f));
+        for (float rx = x0 + 0.1f; rx < x1 - 0.05f; rx += 0.15f)
+            b.rect(rx, y - 0.25f, rx + 0.02f, y - 0.08f, shaded(wall, 0.5f));
     }
     b.slot(K::Ledge, x0 + 0.7f, x1 - 0.05f, s.horizon + 0.35f, kStanding, wall);
 }
@@ -311,13 +348,15 @@ void stands(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.rect(x0, s.horizon, x1, s.ceiling, C::rgb(0x39424e), C::rgb(0x232a33));
     for (float y = s.horizon + 0.3f; y < s.ceiling - 0.3f; y += 0.55f) {
         board(b, x0, x1, y, kStanding, C::rgb(0x59626e));
-        for (float x = x0 + 0.1f; x < x1; x += 0.22f) b.ellipse(x, y + 0.08f, 0.07f, 0.08f, seats[rng.below(4)]);
+        for (float x = x0 + 0.1f; x < x1; x += 0.22f)
+            b.ellipse(x, y + 0.08f, 0.07f, 0.08f, seats[rng.below(4)]);
     }
 }
 
 void stage(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     const uint32_t curtain = C::rgb(s.palette.cloth), wood = C::rgb(s.palette.wood);
-    for (float x = x0; x < x1; x += 0.3f) b.rect(x, s.horizon, x + 0.26f, s.ceiling, shaded(curtain, 1.05f), shaded(curtain, 0.75f));
+    for (float x = x0; x < x1; x += 0.3f)
+        b.rect(x, s.horizon, x + 0.26f, s.ceiling, shaded(curtain, 1.05f), shaded(curtain, 0.75f));
     const float deck = s.horizon + rng.uniform(0.3f, 0.5f);
     b.rect(x0, s.horizon - 0.35f, x1, deck, shaded(wood, 1.1f), shaded(wood, 0.8f));
     board(b, x0, x1, deck, kStanding, wood);
@@ -338,7 +377,8 @@ void stage(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
     b.slot(K::Hook, x0 + 0.2f, x1 - 0.2f, low - 0.04f, kStanding, C::rgb(0x303030));
     for (const float sx : {x0 + 0.05f, x1 - 0.75f}) {
         b.rect(sx, deck, sx + 0.7f, deck + 1.2f, C::rgb(0x202020), C::rgb(0x303030));
-        for (float y = deck + 0.4f; y < deck + 1.2f; y += 0.4f) board(b, sx, sx + 0.7f, y, kStanding, C::rgb(0x404040));
+        for (float y = deck + 0.4f; y < deck + 1.2f; y += 0.4f)
+            board(b, sx, sx + 0.7f, y, kStanding, C::rgb(0x404040));
     }
 }
 
@@ -346,23 +386,34 @@ void stage(Backdrop& b, const Stage& s, float x0, float x1, Random& rng) {
 
 float holderWidth(Holder kind, Random& rng) {
     switch (kind) {
-        case Holder::Bookcase: return rng.uniform(1.5f, 2.2f);
-        case Holder::Window: return rng.uniform(1.6f, 2.2f);
-        case Holder::Stall: return rng.uniform(2.2f, 3.0f);
-        case Holder::Tree: return rng.uniform(2.0f, 2.8f);
-        case Holder::Mast: return rng.uniform(1.8f, 2.4f);
-        case Holder::LampPost: return rng.uniform(1.0f, 1.4f);
-        case Holder::Stands: return rng.uniform(3.0f, 4.0f);
-        case Holder::Stage: return rng.uniform(3.5f, 5.0f);
-        case Holder::Facade: return rng.uniform(1.6f, 2.4f);
-        default: return rng.uniform(1.5f, 2.4f);
+        case Holder::Bookcase:
+            return rng.uniform(1.5f, 2.2f);
+        case Holder::Window:
+            return rng.uniform(1.6f, 2.2f);
+        case Holder::Stall:
+            return rng.uniform(2.2f, 3.0f);
+        case Holder::Tree:
+            return rng.uniform(2.0f, 2.8f);
+        case Holder::Mast:
+            return rng.uniform(1.8f, 2.4f);
+        case Holder::LampPost:
+            return rng.uniform(1.0f, 1.4f);
+        case Holder::Stands:
+            return rng.uniform(3.0f, 4.0f);
+        case Holder::Stage:
+            return rng.uniform(3.5f, 5.0f);
+        case Holder::Facade:
+            return rng.uniform(1.6f, 2.4f);
+        default:
+            return rng.uniform(1.5f, 2.4f);
     }
 }
 
 void paintHolder(Holder kind, Backdrop& b, const Stage& stage, float x0, float x1, Random& rng) {
     using Painter = void (*)(Backdrop&, const Stage&, float, float, Random&);
-    static constexpr Painter painters[] = {bookcase, wallShelves, cupboard, table, window, hooks, stall, tree,
-                                           crates, mast, lampPost, rocks, kelp, facade, stands, tools::stage};
+    static constexpr Painter painters[] = {bookcase, wallShelves, cupboard, table,       window,   hooks,
+                                           stall,    tree,        crates,   mast,        lampPost, rocks,
+                                           kelp,     facade,      stands,   tools::stage};
     painters[size_t(kind)](b, stage, x0, x1, rng);
 }
 
@@ -370,7 +421,8 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
     const float high = s.ceiling - 0.1f;
     switch (kind) {
         case Overhead::Bunting: {
-            const std::vector<uint32_t> flags = {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3), C::rgb(0x8f6fe8)};
+            const std::vector<uint32_t> flags = {C::rgb(0xff5a5f), C::rgb(0xffc145), C::rgb(0x3ec1d3),
+                                                 C::rgb(0x8f6fe8)};
             for (float x = b.left + rng.uniform(0.f, 1.f); x < b.right - 1; x += rng.uniform(3.5f, 5.f)) {
                 const float length = rng.uniform(3.f, 4.5f), y = high - rng.uniform(0.f, 0.25f);
                 paint::bunting(b, x, std::min(b.right, x + length), y, flags);
@@ -379,11 +431,14 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
             break;
         }
         case Overhead::Lamps:
-            for (float x = b.left + rng.uniform(0.8f, 2.f); x < b.right - 0.5f; x += rng.uniform(2.5f, 3.5f)) {
+            for (float x = b.left + rng.uniform(0.8f, 2.f); x < b.right - 0.5f;
+                 x += rng.uniform(2.5f, 3.5f)) {
                 const float y = high - rng.uniform(0.3f, 0.6f);
                 b.rect(x - 0.01f, y, x + 0.01f, s.ceiling + 0.6f, C::rgb(0x3b2412));
                 b.ellipse(x, y - 0.3f, 0.6f, 0.45f, C::rgb(0xfff2b3, s.time >= T::Dusk ? 100 : 45));
-                b.polygon({x - 0.22f, y - 0.2f, x + 0.22f, y - 0.2f, x + 0.1f, y + 0.05f, x - 0.1f, y + 0.05f}, C::rgb(0xffd27a));
+                b.polygon(
+                    {x - 0.22f, y - 0.2f, x + 0.22f, y - 0.2f, x + 0.1f, y + 0.05f, x - 0.1f, y + 0.05f},
+                    C::rgb(0xffd27a));
             }
             break;
         case Overhead::Lights:
@@ -393,12 +448,15 @@ void paintOverhead(Overhead kind, Backdrop& b, const Stage& s, Random& rng) {
             const uint32_t line = kind == Overhead::Rigging ? C::rgb(0x5b4630) : C::rgb(0x6b6b6b);
             for (float x = b.left, row = 0; x < b.right - 1; x += rng.uniform(2.2f, 3.4f), ++row) {
                 // Lines at three heights, the lower ones across the middle of the wall or the sky.
-                const float drop = int(row) % 3 == 1 ? rng.uniform(0.8f, 1.1f) : int(row) % 3 == 2 ? rng.uniform(1.5f, 1.8f) : rng.uniform(0.1f, 0.4f);
+                const float drop = int(row) % 3 == 1   ? rng.uniform(0.8f, 1.1f)
+                                   : int(row) % 3 == 2 ? rng.uniform(1.5f, 1.8f)
+                                                       : rng.uniform(0.1f, 0.4f);
                 const float x1 = std::min(b.right, x + rng.uniform(3.5f, 5.5f)), y = high - drop;
                 b.rect(x, y - 0.015f, x1, y + 0.015f, line);
                 if (kind == Overhead::Lights)
                     for (float lx = x + 0.1f, k = 0; lx < x1; lx += 0.3f, ++k)
-                        b.ellipse(lx, y - 0.05f, 0.05f, 0.06f, int(k) % 2 ? C::rgb(0xffe08a) : C::rgb(0xff7ae0));
+                        b.ellipse(lx, y - 0.05f, 0.05f, 0.06f,
+                                  int(k) % 2 ? C::rgb(0xffe08a) : C::rgb(0xff7ae0));
                 b.slot(K::Hook, x + 0.2f, x1 - 0.2f, y, kWall, line);
             }
             break;

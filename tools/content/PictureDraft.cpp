@@ -8,7 +8,9 @@
 
 namespace tools {
 
-float round3(float v) { return float(std::round(double(v) * 1000.0) / 1000.0); }
+float round3(float v) {
+    return float(std::round(double(v) * 1000.0) / 1000.0);
+}
 
 uint32_t mixColour(uint32_t from, uint32_t to, float share) {
     uint32_t out = from & 0xff000000u;
@@ -53,7 +55,8 @@ float PictureDraft::classSize(const std::string& icon, float depth) {
     return side * content::depthScale(depth) / extent(icon);
 }
 
-content::Prop PictureDraft::inSlot(const std::string& icon, const Surface& s, float x, float size, uint32_t tint) {
+content::Prop PictureDraft::inSlot(const std::string& icon, const Surface& s, float x, float size,
+                                   uint32_t tint) {
     const content::AtlasSprite& sp = sprite(icon);
     const float h = float(sp.height) / sp.pixelsPerUnit * size;
     content::Prop p;
@@ -67,8 +70,12 @@ content::Prop PictureDraft::inSlot(const std::string& icon, const Surface& s, fl
             p.y = round3(rng.uniform(s.y, std::max(s.y, s.top)));
             p.angle = round3(rng.uniform(-15, 15));
             break;
-        case Surface::Kind::Hook: p.y = round3(s.y - (1 - sp.pivotY) * h + 0.02f * size); break;
-        default: p.y = round3(s.y + sp.pivotY * h - 0.02f * size); break;
+        case Surface::Kind::Hook:
+            p.y = round3(s.y - (1 - sp.pivotY) * h + 0.02f * size);
+            break;
+        default:
+            p.y = round3(s.y + sp.pivotY * h - 0.02f * size);
+            break;
     }
     return p;
 }
@@ -81,7 +88,8 @@ content::Composition PictureDraft::composition() const {
     std::vector<content::Hidden> set(static_cast<size_t>(hiddenCount()));
     for (size_t i = 0; i < placed.size(); ++i) {
         c.props.push_back(placed[i].prop);
-        if (placed[i].hidden >= 0) set[size_t(placed[i].hidden)] = {int(i), std::max(0.22f, round3(0.42f * placed[i].prop.size))};
+        if (placed[i].hidden >= 0)
+            set[size_t(placed[i].hidden)] = {int(i), std::max(0.22f, round3(0.42f * placed[i].prop.size))};
     }
     c.sets.push_back(set);
     return c;

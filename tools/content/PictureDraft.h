@@ -23,7 +23,7 @@ struct Placed {
 // A picture while it is composed: its painted backdrop, its props so far, and the measures of props
 // the composing steps share.
 class PictureDraft {
-public:
+  public:
     PictureDraft(const PropShapes& shapes, uint64_t seed, float width, float height);
 
     const PropShapes& shapes;
@@ -41,7 +41,9 @@ public:
     // A prop of the icon at size in the slot at x: standing on a floor or a ledge, hanging from a
     // hook line, anywhere up the air. Tinted by tint, turned a little in the air.
     content::Prop inSlot(const std::string& icon, const Surface& s, float x, float size, uint32_t tint);
-    void add(const content::Prop& p, bool resting, int hidden = -1) { placed.push_back({p, hidden, resting}); }
+    void add(const content::Prop& p, bool resting, int hidden = -1) {
+        placed.push_back({p, hidden, resting});
+    }
     // The props in drawing order (back to front), the hidden ones first in their sets' order.
     content::Composition composition() const;
     int hiddenCount() const;

@@ -32,8 +32,8 @@ struct Watcher {
     const char* behaviour;
     int marks;
 };
-constexpr Watcher kWatchers[] = {{1, "UnicornTutorial", 3}, {2, "TrophyTutorial", 5}, {3, "CatTutorial", 3},
-                                 {5, "BullDogTutorial", 3}};
+constexpr Watcher kWatchers[] = {
+    {1, "UnicornTutorial", 3}, {2, "TrophyTutorial", 5}, {3, "CatTutorial", 3}, {5, "BullDogTutorial", 3}};
 
 // The first picture's lantern: where the tutorial points, and what it does when touched.
 // The picture's centre is set off from the origin so that at the tutorial's camera (steered toward
@@ -44,47 +44,65 @@ constexpr float kFirstCentreX = -1.5f, kFirstCentreY = 1.f;
 constexpr float kFirstLeftmost = -2.6f, kFirstRightmost = 5.6f;
 constexpr float kHardestFrom = 46;  // the play position from which pictures hide by all their means
 
-double json3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
+double json3(float v) {
+    return std::round(double(v) * 1000.0) / 1000.0;
+}
 
 // The light of each time of day, multiplied into every prop (0xAABBGGRR).
 uint32_t lightTint(Light::Time time) {
     switch (time) {
-        case Light::Morning: return 0xffe6f0ffu;
-        case Light::Dusk: return 0xffc4d8ffu;
-        case Light::Night: return 0xffe8c4b4u;
-        default: return 0xffffffffu;
+        case Light::Morning:
+            return 0xffe6f0ffu;
+        case Light::Dusk:
+            return 0xffc4d8ffu;
+        case Light::Night:
+            return 0xffe8c4b4u;
+        default:
+            return 0xffffffffu;
     }
 }
 
 // Large pieces of the front layer, at the picture's lower corners, by what the set stands in.
 const std::vector<std::string>& frontPieces(Ground g) {
     static const std::vector<std::string> room = {"couch-and-lamp", "potted-plant", "bed"};
-    static const std::vector<std::string> open = {"deciduous-tree", "evergreen-tree", "palm-tree", "fountain"};
+    static const std::vector<std::string> open = {"deciduous-tree", "evergreen-tree", "palm-tree",
+                                                  "fountain"};
     static const std::vector<std::string> water = {"coral", "rock", "whale"};
     static const std::vector<std::string> street = {"bicycle", "potted-plant", "deciduous-tree"};
     static const std::vector<std::string> arena = {"goal-net", "evergreen-tree"};
     switch (g) {
-        case Ground::Room: return room;
-        case Ground::Water: return water;
-        case Ground::Street: return street;
-        case Ground::Arena: return arena;
-        default: return open;
+        case Ground::Room:
+            return room;
+        case Ground::Water:
+            return water;
+        case Ground::Street:
+            return street;
+        case Ground::Arena:
+            return arena;
+        default:
+            return open;
     }
 }
 
 class Generator {
-public:
+  public:
     Generator(int index, int position, const PropShapes& shapes)
-        : index_(index), position_(position), draft_(shapes, Random(0x5155494cull ^ uint64_t(index)).next(), kWidth, kHeight),
-          rng_(draft_.rng), theme_(themeAt(position)) {
+        : index_(index),
+          position_(position),
+          draft_(shapes, Random(0x5155494cull ^ uint64_t(index)).next(), kWidth, kHeight),
+          rng_(draft_.rng),
+          theme_(themeAt(position)) {
         const int within = position - theme_.firstPosition;
         find_ = theme_.finds[size_t(within) % theme_.finds.size()];
         const auto& sets = setsOf(theme_.name);
         set_ = &sets[size_t(within) % sets.size()];
         difficulty_ = std::min(1.f, float(position) / 63.f);
         if (index == kFirstPicture) centre_ = {kFirstCentreX, kFirstCentreY};
-        static const Light::Time times[] = {Light::Morning, Light::Day, Light::Day, Light::Dusk, Light::Night};
-        light_.time = theme_.night ? Light::Night : index == kFirstPicture ? Light::Day : times[rng_.below(5)];
+        static const Light::Time times[] = {Light::Morning, Light::Day, Light::Day, Light::Dusk,
+                                            Light::Night};
+        light_.time = theme_.night             ? Light::Night
+                      : index == kFirstPicture ? Light::Day
+                                               : times[rng_.below(5)];
         light_.tint = lightTint(light_.time);
         choosePools();
     }
@@ -93,9 +111,10 @@ public:
         stage_ = paintSet(*set_, draft_.backdrop, light_.time, rng_);
         // Whatever flies or swims in the theme fills the air over any set.
         const auto& slots = draft_.backdrop.surfaces;
-        if (!flyers_.empty() && std::none_of(slots.begin(), slots.end(), [](const Surface& s) { return s.kind == K::Air; }))
-            draft_.backdrop.slot(K::Air, draft_.backdrop.left + 0.4f, draft_.backdrop.right - 0.4f, stage_.horizon + 1.4f,
-                                 1.f, 0xffffffffu, stage_.ceiling - 0.3f);
+        if (!flyers_.empty() &&
+            std::none_of(slots.begin(), slots.end(), [](const Surface& s) { return s.kind == K::Air; }))
+            draft_.backdrop.slot(K::Air, draft_.backdrop.left + 0.4f, draft_.backdrop.right - 0.4f,
+                                 stage_.horizon + 1.4f, 1.f, 0xffffffffu, stage_.ceiling - 0.3f);
         if (set_->ground == Ground::Arena) light_.tint = lightTint(Light::Night);
         // Each picture's own shade of its set's palette.
         uint32_t shade = 0;
@@ -112,7 +131,7 @@ public:
         return result();
     }
 
-private:
+  private:
     HidingPlan plan() const {
         HidingPlan p;
         // Five to eight by the index, and more in the later sections.
@@ -140,8 +159,12 @@ private:
         return p;
     }
     // Icons with figures on them: the placed medals.
-    static bool carriesWriting(const std::string& icon) { return icon.find("place-medal") != std::string::npos; }
-    uint32_t tintOn(const Surface& s) { return mixColour(light_.tint, s.colour | 0xff000000u, rng_.uniform(0.05f, 0.2f)); }
+    static bool carriesWriting(const std::string& icon) {
+        return icon.find("place-medal") != std::string::npos;
+    }
+    uint32_t tintOn(const Surface& s) {
+        return mixColour(light_.tint, s.colour | 0xff000000u, rng_.uniform(0.05f, 0.2f));
+    }
 
     // The picture's own choice of its theme's props, so neighbouring pictures show different things:
     // decoys nearest the hidden kind in colour and outline, and a share of the rest. Never the hidden
@@ -169,8 +192,9 @@ private:
         };
         for (const auto& icon : theme_.clutter)
             if (allowed(icon) && sizeClassOf(icon) != SizeClass::Large) similar_.push_back(icon);
-        std::stable_sort(similar_.begin(), similar_.end(),
-                         [&](const std::string& a, const std::string& b) { return distance(a) < distance(b); });
+        std::stable_sort(similar_.begin(), similar_.end(), [&](const std::string& a, const std::string& b) {
+            return distance(a) < distance(b);
+        });
         similar_.resize(std::min<size_t>(similar_.size(), 5));
         // A whale is scenery, not a thing in the air; what swims stays in the water.
         const bool dry = theme_.swimmers && set_->ground != Ground::Water;
@@ -181,22 +205,32 @@ private:
             if (allowed(icon)) wall_.push_back(icon);
         if (wall_.empty()) wall_ = pool_;
         for (const auto& icon : pool_)
-            if (sizeClassOf(icon) != SizeClass::Large && sizeClassOf(icon) != SizeClass::Medium) smallPool_.push_back(icon);
+            if (sizeClassOf(icon) != SizeClass::Large && sizeClassOf(icon) != SizeClass::Medium)
+                smallPool_.push_back(icon);
         if (smallPool_.empty()) smallPool_ = pool_;
     }
     // A decoy: a look-alike of the hidden kind at the given share, fewer of them in the first pictures.
     const std::string& decoy(float similarShare, const std::vector<std::string>& from) {
-        return rng_.chance(similarShare * (0.3f + 0.7f * difficulty_)) ? rng_.pick(similar_) : rng_.pick(from);
+        return rng_.chance(similarShare * (0.3f + 0.7f * difficulty_)) ? rng_.pick(similar_)
+                                                                       : rng_.pick(from);
     }
 
     void fillSlots() {
         const std::vector<Surface> slots = draft_.backdrop.surfaces;
         for (const auto& s : slots) {
             switch (s.kind) {
-                case K::Floor: fillFloorRow(s); break;
-                case K::Ledge: fillLedge(s); break;
-                case K::Hook: fillHooks(s); break;
-                case K::Air: fillAir(s); break;
+                case K::Floor:
+                    fillFloorRow(s);
+                    break;
+                case K::Ledge:
+                    fillLedge(s);
+                    break;
+                case K::Hook:
+                    fillHooks(s);
+                    break;
+                case K::Air:
+                    fillAir(s);
+                    break;
             }
         }
     }
@@ -206,9 +240,10 @@ private:
     void fillFloorRow(const Surface& s) {
         // The nearest rows leave some floor showing.
         // The back rows stand full at the foot of the holders; further forward the floor shows more.
-        const float fill = s.depth > 0.85f ? 0.6f + 0.35f * difficulty_
+        const float fill = s.depth > 0.85f  ? 0.6f + 0.35f * difficulty_
                            : s.depth > 0.7f ? 0.8f + 0.18f * difficulty_
-                           : s.depth < 0.2f ? 0.2f + 0.3f * difficulty_ : 0.25f + 0.45f * difficulty_;
+                           : s.depth < 0.2f ? 0.2f + 0.3f * difficulty_
+                                            : 0.25f + 0.45f * difficulty_;
         float x = s.x0 + rng_.uniform(0, 0.3f);
         while (x < s.x1) {
             const bool piece = rng_.chance(0.25f);
@@ -226,7 +261,8 @@ private:
                     lid.kind = K::Ledge;
                     lid.y = draft_.bounds(p).y1 - 0.04f;
                     const std::string& small = decoy(0.3f, smallPool_);
-                    Prop top = draft_.inSlot(small, lid, p.x, draft_.classSize(small, s.depth) * 0.8f, tintOn(s));
+                    Prop top =
+                        draft_.inSlot(small, lid, p.x, draft_.classSize(small, s.depth) * 0.8f, tintOn(s));
                     top.depth = round3(p.depth - 0.002f);
                     draft_.add(top, true);
                 }
@@ -271,13 +307,18 @@ private:
     void fillAir(const Surface& s) {
         const bool crown = s.colour != 0xffffffffu;
         if (flyers_.empty() && !crown) return;
-        const int count = int((s.x1 - s.x0) * (crown ? 2.f + 2.f * difficulty_ : set_->ground == Ground::Water ? 7.f : set_->ground == Ground::Room ? 2.f + 1.6f * difficulty_ : 3.5f + 1.5f * difficulty_));
+        const int count = int((s.x1 - s.x0) * (crown                           ? 2.f + 2.f * difficulty_
+                                               : set_->ground == Ground::Water ? 7.f
+                                               : set_->ground == Ground::Room  ? 2.f + 1.6f * difficulty_
+                                                                               : 3.5f + 1.5f * difficulty_));
         const float step = (s.x1 - s.x0) / float(std::max(1, count));
         for (int k = 0; k < count; ++k) {
-            const std::string& icon = crown && (flyers_.empty() || rng_.chance(0.6f)) ? rng_.pick(smallPool_) : rng_.pick(flyers_);
+            const std::string& icon =
+                crown && (flyers_.empty() || rng_.chance(0.6f)) ? rng_.pick(smallPool_) : rng_.pick(flyers_);
             const float x = s.x0 + step * (float(k) + rng_.uniform(0.1f, 0.9f));
             const float depth = crown ? s.depth : rng_.uniform(0.2f, 0.9f);
-            Prop p = draft_.inSlot(icon, s, x, draft_.classSize(icon, depth), crown ? tintOn(s) : light_.tint);
+            Prop p =
+                draft_.inSlot(icon, s, x, draft_.classSize(icon, depth), crown ? tintOn(s) : light_.tint);
             p.depth = round3(depth);
             draft_.add(p, false);
         }
@@ -293,7 +334,8 @@ private:
         p.tint = light_.tint;
         p.depth = 0.9f;
         const Box b = draft_.bounds(p);
-        draft_.backdrop.rect(p.x - 0.012f, b.y1 - 0.05f, p.x + 0.012f, stage_.ceiling + 0.6f, Backdrop::rgb(0x3b2412));
+        draft_.backdrop.rect(p.x - 0.012f, b.y1 - 0.05f, p.x + 0.012f, stage_.ceiling + 0.6f,
+                             Backdrop::rgb(0x3b2412));
         draft_.add(p, false, 0);
     }
 
@@ -302,7 +344,8 @@ private:
     void frameTheFront() {
         // Out of doors the theme's own large scenery joins them (trees, rides, rocks).
         std::vector<std::string> pieces = frontPieces(set_->ground);
-        if (set_->ground != Ground::Room) pieces.insert(pieces.end(), theme_.scenery.begin(), theme_.scenery.end());
+        if (set_->ground != Ground::Room)
+            pieces.insert(pieces.end(), theme_.scenery.begin(), theme_.scenery.end());
         for (const float side : {-1.f, 1.f}) {
             if (!rng_.chance(0.8f)) continue;
             const std::string& icon = rng_.pick(pieces);
@@ -312,7 +355,8 @@ private:
             edge.y = -kHeight / 2 - 0.1f;
             const SizeRange r = sizeRange(sizeClassOf(icon));
             const float size = r.usual * rng_.uniform(1.f, 1.2f) / draft_.extent(icon);
-            Prop p = draft_.inSlot(icon, edge, side * (kWidth / 2 - draft_.widthAt(icon, size) * 0.25f), size, light_.tint);
+            Prop p = draft_.inSlot(icon, edge, side * (kWidth / 2 - draft_.widthAt(icon, size) * 0.25f), size,
+                                   light_.tint);
             p.depth = 0;
             p.flip = side > 0;
             draft_.add(p, false);
@@ -326,8 +370,10 @@ private:
             if (!p.resting) continue;
             const Box b = draft_.bounds(p.prop);
             const float w = b.x1 - b.x0;
-            shadows.push_back({content::Shape::Kind::Ellipse, {p.prop.x, b.y0 + 0.02f, w * 0.42f, std::max(0.03f, w * 0.08f)},
-                               Backdrop::rgb(0x000000, 60), Backdrop::rgb(0x000000, 60)});
+            shadows.push_back({content::Shape::Kind::Ellipse,
+                               {p.prop.x, b.y0 + 0.02f, w * 0.42f, std::max(0.03f, w * 0.08f)},
+                               Backdrop::rgb(0x000000, 60),
+                               Backdrop::rgb(0x000000, 60)});
         }
         draft_.backdrop.shapes.insert(draft_.backdrop.shapes.end(), shadows.begin(), shadows.end());
     }
@@ -343,19 +389,25 @@ private:
             const content::Hidden& h = out.composition.sets[0][k];
             const Prop& p = out.composition.props[size_t(h.prop)];
             nlohmann::json at = {json3(p.x), json3(p.y), json3(h.radius)};
-            if (index_ == kFirstPicture && k == 0) at.push_back(nlohmann::json::array({"GAME.lanternHitHaptics"}));
+            if (index_ == kFirstPicture && k == 0)
+                at.push_back(nlohmann::json::array({"GAME.lanternHitHaptics"}));
             set.push_back(at);
         }
-        out.entry = {{"title", find_.title}, {"object", find_.object}, {"width", json3(kWidth)},
-                     {"height", json3(kHeight)}, {"centre", {json3(centre_[0]), json3(centre_[1])}},
-                     {"zoom", json3(kWholeViewZoom)}, {"set", set_->name},
+        out.entry = {{"title", find_.title},
+                     {"object", find_.object},
+                     {"width", json3(kWidth)},
+                     {"height", json3(kHeight)},
+                     {"centre", {json3(centre_[0]), json3(centre_[1])}},
+                     {"zoom", json3(kWholeViewZoom)},
+                     {"set", set_->name},
                      {"sets", nlohmann::json::array({set})}};
         for (const auto& w : kWatchers)
             if (w.position == position_) {
                 nlohmann::json ticks = nlohmann::json::array();
-                for (int m = 0; m < w.marks; ++m) ticks.push_back("./set0/solution" + std::to_string(m) + "/tick");
-                out.entry["components"] = nlohmann::json::array(
-                    {{{"type", w.behaviour}, {"fields", {{"ticks", ticks}}}}});
+                for (int m = 0; m < w.marks; ++m)
+                    ticks.push_back("./set0/solution" + std::to_string(m) + "/tick");
+                out.entry["components"] =
+                    nlohmann::json::array({{{"type", w.behaviour}, {"fields", {{"ticks", ticks}}}}});
             }
         return out;
     }

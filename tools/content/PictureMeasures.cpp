@@ -34,7 +34,9 @@ float deviation(const content::Image& im, int x0, int y0, int w, int h) {
 struct Plane {
     int w = 0, h = 0;
     std::vector<float> v;
-    float at(int x, int y) const { return v[size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))]; }
+    float at(int x, int y) const {
+        return v[size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(std::clamp(x, 0, w - 1))];
+    }
 };
 
 Plane blurOnce(const Plane& in, int r) {
@@ -58,7 +60,9 @@ Plane blurOnce(const Plane& in, int r) {
     return out;
 }
 
-Plane blur(const Plane& in, int r) { return blurOnce(blurOnce(in, r), r); }
+Plane blur(const Plane& in, int r) {
+    return blurOnce(blurOnce(in, r), r);
+}
 
 // Intensity and the red-green and blue-yellow opponent channels.
 std::array<Plane, 3> channels(const content::Image& im) {
@@ -170,7 +174,8 @@ float upperPropShare(const content::Composition& picture, const content::Atlas& 
     for (const auto& p : picture.props) {
         const content::AtlasSprite* sp = atlas.find(content::propSprite(p.icon));
         if (!sp) continue;
-        const double area = double(sp->width) * sp->height / (double(sp->pixelsPerUnit) * sp->pixelsPerUnit) * p.size * p.size;
+        const double area = double(sp->width) * sp->height / (double(sp->pixelsPerUnit) * sp->pixelsPerUnit) *
+                            p.size * p.size;
         all += area;
         if (p.y > 0) upper += area;
     }
@@ -203,7 +208,9 @@ Conspicuity conspicuity(const content::Composition& picture, const content::Atla
         const float side = float(std::max(sp->width, sp->height)) / sp->pixelsPerUnit * p.size;
         if (side > 1.f) continue;  // the large pieces are not where a small thing is looked for
         const auto [cx, cy] = toPixels(p.x, p.y);
-        if (cy < float(kPlayBarPixels) / 2 + r || cx < r || cx > float(im.width) - r || cy > float(im.height) - r) continue;
+        if (cy < float(kPlayBarPixels) / 2 + r || cx < r || cx > float(im.width) - r ||
+            cy > float(im.height) - r)
+            continue;
         contrasts.push_back(ringContrast(im, cx, cy, r));
         saliences.push_back(discMean(salient, cx, cy, r));
     }

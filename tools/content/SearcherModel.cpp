@@ -46,7 +46,8 @@ float likeness(const Look& a, const Look& b) {
 
 float SearcherModel::chance(float side, float visible, float crowd, float scale) const {
     const float size = std::clamp(side * scale / plainSide, 0.3f, 1.5f);
-    return std::clamp(recognition * std::pow(visible, coverPower) * size / (1 + clutterWeight * crowd), 0.01f, 0.95f);
+    return std::clamp(recognition * std::pow(visible, coverPower) * size / (1 + clutterWeight * crowd), 0.01f,
+                      0.95f);
 }
 
 SearchEstimate SearcherModel::estimate(const content::Composition& picture, const content::Atlas& atlas,
@@ -92,7 +93,8 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
     };
     auto seconds = [&](float p, float scale) {
         const float radius = discRadius / scale;
-        const float fixations = picture.width * picture.height / (float(std::numbers::pi) * radius * radius * 0.8f);
+        const float fixations =
+            picture.width * picture.height / (float(std::numbers::pi) * radius * radius * 0.8f);
         const float screens = cols * scale * std::ceil(scale);
         const float sweep = fixations * fixationSeconds + (screens - 1) * panSeconds;
         return sweep * (1 / p - 0.5f);
@@ -103,7 +105,8 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
         const Look& target = looks[size_t(h.prop)];
         const float crowd = crowdAround(target, 1);
         const float p = chance(target.side, visible, crowd, 1);
-        const float whole = seconds(p, 1), zoomed = seconds(chance(target.side, visible, crowdAround(target, 2), 2), 2);
+        const float whole = seconds(p, 1),
+                    zoomed = seconds(chance(target.side, visible, crowdAround(target, 2), 2), 2);
         out.firstLook += p / float(set.size());
         out.side.push_back(target.side);
         out.crowd.push_back(crowd);
@@ -115,12 +118,14 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
     return out;
 }
 
-std::vector<SearchEstimate> difficultyCurve(const SearcherModel& model, const std::vector<content::Composition>& pictures,
+std::vector<SearchEstimate> difficultyCurve(const SearcherModel& model,
+                                            const std::vector<content::Composition>& pictures,
                                             const std::vector<int>& order, const content::Atlas& atlas,
                                             const std::vector<content::Image>& pages) {
     std::vector<SearchEstimate> out(order.size());
     parallelFor(order.size(), [&](size_t p) {
-        if (order[p] >= 0 && size_t(order[p]) < pictures.size()) out[p] = model.estimate(pictures[size_t(order[p])], atlas, pages);
+        if (order[p] >= 0 && size_t(order[p]) < pictures.size())
+            out[p] = model.estimate(pictures[size_t(order[p])], atlas, pages);
     });
     return out;
 }

@@ -16,7 +16,8 @@ constexpr float kPlayBar = 0.62f;
 // A fence along the far edge of the ground out of doors: posts and rails, things on its top rail.
 void fence(Backdrop& b, const Stage& s, uint32_t wood) {
     const float top = s.horizon + 0.75f;
-    for (float x = b.left + 0.1f; x < b.right; x += 0.4f) b.rect(x, s.horizon - 0.1f, x + 0.08f, top + 0.05f, wood);
+    for (float x = b.left + 0.1f; x < b.right; x += 0.4f)
+        b.rect(x, s.horizon - 0.1f, x + 0.08f, top + 0.05f, wood);
     b.rect(b.left, top - 0.08f, b.right, top, wood);
     b.rect(b.left, s.horizon + 0.3f, b.right, s.horizon + 0.36f, wood);
     b.slot(Surface::Kind::Ledge, b.left + 0.2f, b.right - 0.2f, top, 0.98f, wood);
@@ -45,7 +46,8 @@ void water(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {
     const Palette& p = set.palette;
     b.rect(b.left, s.horizon, b.right, b.top, C::rgb(p.backTop), C::rgb(p.backBottom));
     for (float x = b.left + rng.uniform(0, 1); x < b.right; x += rng.uniform(1.6f, 2.8f))
-        b.polygon({x - 0.2f, b.top, x + 0.3f, b.top, x + 1.2f, s.horizon, x + 0.3f, s.horizon}, C::rgb(0xffffff, 22));
+        b.polygon({x - 0.2f, b.top, x + 0.3f, b.top, x + 1.2f, s.horizon, x + 0.3f, s.horizon},
+                  C::rgb(0xffffff, 22));
     paint::waves(b, b.top - 1.0f, b.top, C::rgb(0xffffff, 50), rng);
     b.rect(b.left, b.bottom, b.right, s.horizon, C::rgb(p.floorFar), C::rgb(p.floorNear));
     paint::waves(b, b.bottom, s.horizon, C::rgb(0xa08850, 110), rng);
@@ -68,17 +70,19 @@ void arena(Backdrop& b, const SetDesign& set, const Stage& s, Random& rng) {
     const Palette& p = set.palette;
     paint::sky(b, s.horizon, s.time, C::rgb(p.backTop), C::rgb(p.backBottom), rng);
     b.rect(b.left, b.bottom, b.right, s.horizon, C::rgb(p.floorFar), C::rgb(p.floorNear));
-    for (float y0 = b.bottom; y0 < s.horizon; y0 += 0.5f) b.rect(b.left, y0, b.right, y0 + 0.25f, C::rgb(0xffffff, 20));
+    for (float y0 = b.bottom; y0 < s.horizon; y0 += 0.5f)
+        b.rect(b.left, y0, b.right, y0 + 0.25f, C::rgb(0xffffff, 20));
     b.rect(b.left, s.horizon - 0.05f, b.right, s.horizon, C::rgb(0xffffff));
     const float middle = rng.uniform(b.left + 3, b.right - 3);
     b.rect(middle - 0.02f, b.bottom, middle + 0.02f, s.horizon, C::rgb(0xffffff, 200));
 }
 
-}  // namespace
-
+// Where on the floor a thing at depth stands: the bottom edge at depth 0, the horizon at depth 1.
 float floorY(const Stage& stage, float bottom, float depth) {
     return bottom + 0.12f + depth * (stage.horizon - 0.3f - bottom - 0.12f);
 }
+
+}  // namespace
 
 Stage paintSet(const SetDesign& set, Backdrop& b, Light::Time time, Random& rng) {
     Stage s;

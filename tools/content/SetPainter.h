@@ -11,7 +11,4 @@ constexpr float kFloorRows[] = {0.f, 0.18f, 0.36f, 0.55f, 0.74f, 0.92f};
 // holders along the back, what hangs over it, and the floor's rows as slots. Returns where it stands.
 Stage paintSet(const SetDesign& set, Backdrop& b, Light::Time time, Random& rng);
 
-// Where on the floor a thing at depth stands: the bottom edge at depth 0, the horizon at depth 1.
-float floorY(const Stage& stage, float bottom, float depth);
-
 }  // namespace tools

@@ -33,12 +33,18 @@ int main(int argc, char** argv) {
     bool quick = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--atlas") atlasDir = argv[i + 1];
-        else if (flag == "--pictures") picturesDir = argv[i + 1];
-        else if (flag == "--order") orderPath = argv[i + 1];
-        else if (flag == "--view") viewDir = argv[i + 1];
-        else if (flag == "--quick") quick = std::string(argv[i + 1]) == "yes";
-        else return fail("unknown option " + flag);
+        if (flag == "--atlas")
+            atlasDir = argv[i + 1];
+        else if (flag == "--pictures")
+            picturesDir = argv[i + 1];
+        else if (flag == "--order")
+            orderPath = argv[i + 1];
+        else if (flag == "--view")
+            viewDir = argv[i + 1];
+        else if (flag == "--quick")
+            quick = std::string(argv[i + 1]) == "yes";
+        else
+            return fail("unknown option " + flag);
     }
     if (atlasDir.empty() || picturesDir.empty() || orderPath.empty())
         return fail("usage: quillory_measure --atlas DIR --pictures DIR --order FILE [--view DIR]");
@@ -51,15 +57,17 @@ int main(int argc, char** argv) {
         if (index < 0 || size_t(index) >= built.pictures.size()) continue;
         const content::Composition& c = built.pictures[size_t(index)];
         const content::Image view = tools::wholeView(c, built.atlas, built.pages);
-        if (!viewDir.empty() && !content::savePng(viewDir + "/" + std::to_string(index) + ".png", view, error))
+        if (!viewDir.empty() &&
+            !content::savePng(viewDir + "/" + std::to_string(index) + ".png", view, error))
             return fail(error);
         const auto bands = tools::busyBands(view);
         int upper = 0;
         for (const auto& h : c.sets.at(0)) upper += c.props.at(size_t(h.prop)).y > 0;
-        const tools::Conspicuity k = quick ? tools::Conspicuity{} : tools::conspicuity(c, built.atlas, built.pages);
-        std::printf("%zu %d %.2f %.2f %.2f %.2f %d/%zu %.2f %.2f\n", position, index, double(bands[0]), double(bands[1]),
-                    double(bands[2]), double(tools::upperPropShare(c, built.atlas)), upper, c.sets.at(0).size(),
-                    double(median(k.contrast)), double(median(k.saliency)));
+        const tools::Conspicuity k =
+            quick ? tools::Conspicuity{} : tools::conspicuity(c, built.atlas, built.pages);
+        std::printf("%zu %d %.2f %.2f %.2f %.2f %d/%zu %.2f %.2f\n", position, index, double(bands[0]),
+                    double(bands[1]), double(bands[2]), double(tools::upperPropShare(c, built.atlas)), upper,
+                    c.sets.at(0).size(), double(median(k.contrast)), double(median(k.saliency)));
     }
     return 0;
 }

@@ -31,30 +31,37 @@ std::string plot(const std::vector<tools::SearchEstimate>& curve) {
     float most = 1;
     for (const auto& e : curve) most = std::max({most, e.wholeView, e.zoomed});
     most = std::ceil(most / 20) * 20;
-    const auto x = [&](size_t p) { return left + (w - left - right) * float(p) / float(std::max<size_t>(1, curve.size() - 1)); };
+    const auto x = [&](size_t p) {
+        return left + (w - left - right) * float(p) / float(std::max<size_t>(1, curve.size() - 1));
+    };
     const auto y = [&](float s) { return h - bottom - (h - bottom - top) * s / most; };
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
-        << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fffaf0\"/>\n";
-    svg << "<text x=\"" << left << "\" y=\"18\" font-size=\"14\">Estimated seconds to find one hidden object, by play position</text>\n";
+        << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
+           "fill=\"#fffaf0\"/>\n";
+    svg << "<text x=\"" << left
+        << "\" y=\"18\" font-size=\"14\">Estimated seconds to find one hidden object, by play "
+           "position</text>\n";
     for (float s = 0; s <= most; s += 20) {
         svg << "<line x1=\"" << left << "\" x2=\"" << w - right << "\" y1=\"" << y(s) << "\" y2=\"" << y(s)
-            << "\" stroke=\"#e0d6c0\"/><text x=\"" << left - 6 << "\" y=\"" << y(s) + 4 << "\" text-anchor=\"end\">" << s
-            << "</text>\n";
+            << "\" stroke=\"#e0d6c0\"/><text x=\"" << left - 6 << "\" y=\"" << y(s) + 4
+            << "\" text-anchor=\"end\">" << s << "</text>\n";
     }
     for (size_t p : {size_t(0), size_t(8), size_t(20), size_t(28), size_t(40), size_t(52), size_t(64)})
         if (p < curve.size())
-            svg << "<text x=\"" << x(p) << "\" y=\"" << h - bottom + 16 << "\" text-anchor=\"middle\">" << p << "</text>\n";
+            svg << "<text x=\"" << x(p) << "\" y=\"" << h - bottom + 16 << "\" text-anchor=\"middle\">" << p
+                << "</text>\n";
     auto line = [&](float tools::SearchEstimate::*field, const char* colour, const char* name, float labelY) {
         svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
         for (size_t p = 0; p < curve.size(); ++p) svg << x(p) << "," << y(curve[p].*field) << " ";
-        svg << "\"/>\n<line x1=\"" << left + 10 << "\" x2=\"" << left + 34 << "\" y1=\"" << labelY - 4 << "\" y2=\""
-            << labelY - 4 << "\" stroke=\"" << colour << "\" stroke-width=\"3\"/><text x=\"" << left + 40 << "\" y=\""
-            << labelY << "\">" << name << "</text>\n";
+        svg << "\"/>\n<line x1=\"" << left + 10 << "\" x2=\"" << left + 34 << "\" y1=\"" << labelY - 4
+            << "\" y2=\"" << labelY - 4 << "\" stroke=\"" << colour << "\" stroke-width=\"3\"/><text x=\""
+            << left + 40 << "\" y=\"" << labelY << "\">" << name << "</text>\n";
     };
     line(&tools::SearchEstimate::wholeView, "#d9534f", "at the whole view", top + 16);
     line(&tools::SearchEstimate::zoomed, "#3f6fb8", "zoomed in twice", top + 32);
-    svg << "<text x=\"" << (w + left) / 2 << "\" y=\"" << h - 6 << "\" text-anchor=\"middle\">play position</text>\n</svg>\n";
+    svg << "<text x=\"" << (w + left) / 2 << "\" y=\"" << h - 6
+        << "\" text-anchor=\"middle\">play position</text>\n</svg>\n";
     return svg.str();
 }
 
@@ -107,7 +114,8 @@ int fit(const std::vector<std::string>& paths, const tools::BuiltPictures& built
                         float share = 0;
                         const auto& e = r.estimate;
                         for (size_t k = 0; k < e.side.size(); ++k)
-                            share += m.chance(e.side[k], e.uncovered[k], e.crowd[k], 1) / float(e.side.size());
+                            share +=
+                                m.chance(e.side[k], e.uncovered[k], e.crowd[k], 1) / float(e.side.size());
                         error += (share - r.measured) * (share - r.measured);
                     }
                     if (error < least) {
@@ -115,9 +123,10 @@ int fit(const std::vector<std::string>& paths, const tools::BuiltPictures& built
                         best = m;
                     }
                 }
-    std::printf("recognition %.2f plainSide %.2f clutterWeight %.2f coverPower %.2f rms %.3f over %zu searches\n",
-                double(best.recognition), double(best.plainSide), double(best.clutterWeight), double(best.coverPower),
-                double(std::sqrt(least / float(rows.size()))), rows.size());
+    std::printf(
+        "recognition %.2f plainSide %.2f clutterWeight %.2f coverPower %.2f rms %.3f over %zu searches\n",
+        double(best.recognition), double(best.plainSide), double(best.clutterWeight), double(best.coverPower),
+        double(std::sqrt(least / float(rows.size()))), rows.size());
     return 0;
 }
 
@@ -128,12 +137,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> fitPaths;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--atlas") atlasDir = argv[i + 1];
-        else if (flag == "--pictures") picturesDir = argv[i + 1];
-        else if (flag == "--order") orderPath = argv[i + 1];
-        else if (flag == "--plot") plotPath = argv[i + 1];
-        else if (flag == "--fit") fitPaths.push_back(argv[i + 1]);
-        else return fail("unknown option " + flag);
+        if (flag == "--atlas")
+            atlasDir = argv[i + 1];
+        else if (flag == "--pictures")
+            picturesDir = argv[i + 1];
+        else if (flag == "--order")
+            orderPath = argv[i + 1];
+        else if (flag == "--plot")
+            plotPath = argv[i + 1];
+        else if (flag == "--fit")
+            fitPaths.push_back(argv[i + 1]);
+        else
+            return fail("unknown option " + flag);
     }
     if (atlasDir.empty() || picturesDir.empty() || orderPath.empty())
         return fail("usage: quillory_searcher --atlas DIR --pictures DIR --order FILE [--plot FILE.svg]");
@@ -142,7 +157,8 @@ int main(int argc, char** argv) {
     if (!tools::loadBuiltPictures(atlasDir, picturesDir, orderPath, built, error)) return fail(error);
     const auto& order = built.order;
     if (!fitPaths.empty()) return fit(fitPaths, built);
-    const auto curve = tools::difficultyCurve(tools::SearcherModel{}, built.pictures, order, built.atlas, built.pages);
+    const auto curve =
+        tools::difficultyCurve(tools::SearcherModel{}, built.pictures, order, built.atlas, built.pages);
     std::printf("position picture wholeView zoomed slowest leastUncovered meanUncovered firstLook\n");
     for (size_t p = 0; p < curve.size(); ++p) {
         const auto& e = curve[p];
@@ -151,8 +167,8 @@ int main(int argc, char** argv) {
         const float least = *std::min_element(e.uncovered.begin(), e.uncovered.end());
         float mean = 0;
         for (float u : e.uncovered) mean += u / float(e.uncovered.size());
-        std::printf("%zu %d %.1f %.1f %.1f %.2f %.2f %.2f\n", p, order[p], double(e.wholeView), double(e.zoomed),
-                    double(slowest), double(least), double(mean), double(e.firstLook));
+        std::printf("%zu %d %.1f %.1f %.1f %.2f %.2f %.2f\n", p, order[p], double(e.wholeView),
+                    double(e.zoomed), double(slowest), double(least), double(mean), double(e.firstLook));
     }
     if (!plotPath.empty()) std::ofstream(plotPath) << plot(curve);
     return 0;
