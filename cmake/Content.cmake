@@ -39,11 +39,11 @@ add_library(quillory_content_tools STATIC ${QUILLORY_CONTENT_TOOL_SOURCES})
 target_include_directories(quillory_content_tools PUBLIC tools/content)
 target_link_libraries(quillory_content_tools PUBLIC quillory_game PkgConfig::RSVG)
 # The atlas tool runs on every build and the generator in the tests; the contact sheets on demand.
-foreach(tool atlas picturegen sheets searcher icons)
+foreach(tool atlas picturegen sheets searcher measure icons)
   add_executable(quillory_${tool} tools/content/${tool}_main.cpp)
   target_link_libraries(quillory_${tool} PRIVATE quillory_content_tools)
 endforeach()
-set_target_properties(quillory_sheets quillory_searcher PROPERTIES EXCLUDE_FROM_ALL ON)
+set_target_properties(quillory_sheets quillory_searcher quillory_measure PROPERTIES EXCLUDE_FROM_ALL ON)
 
 file(GLOB QUILLORY_PICTURE_DATA CONFIGURE_DEPENDS assets/pictures/*.json)
 file(GLOB QUILLORY_UI_ART CONFIGURE_DEPENDS assets/ui/*)

@@ -41,6 +41,7 @@ std::string serialiseComposition(const Composition& c) {
         if (p.angle != 0) j["angle"] = rounded(p.angle);
         if (p.flip) j["flip"] = true;
         if (p.tint != 0xffffffff) j["tint"] = p.tint;
+        if (p.depth != 0) j["depth"] = rounded(p.depth);
         props.push_back(j);
     }
     for (const auto& set : c.sets) {
@@ -90,6 +91,7 @@ bool parseComposition(const std::string& text, Composition& out, std::string& er
             prop.angle = platform::floatOr(p, "angle", 0.f);
             prop.flip = p.value("flip", false);
             prop.tint = platform::integerOr(p, "tint", 0xffffffffu);
+            prop.depth = platform::floatOr(p, "depth", 0.f);
             c.props.push_back(std::move(prop));
         }
         for (const auto& set : j.at("sets")) {

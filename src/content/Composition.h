@@ -16,13 +16,19 @@ struct Shape {
 };
 
 // A placed prop: the icon's 1 x 1 world-unit box scaled by size, centred on (x, y), turned by angle
-// (degrees, anticlockwise), mirrored when flip, tinted by tint.
+// (degrees, anticlockwise), mirrored when flip, tinted by tint. depth is how far back it stands, from 0
+// at the front of the floor to 1 at the back wall; its size already includes depthScale(depth).
 struct Prop {
     std::string icon;
     float x = 0, y = 0, size = 1, angle = 0;
     bool flip = false;
     uint32_t tint = 0xffffffff;
+    float depth = 0;
 };
+
+// How much smaller a thing is drawn at depth than at the front: 1 at the front, kBackScale at the back.
+constexpr float kBackScale = 0.56f;
+inline float depthScale(float depth) { return 1.f - (1.f - kBackScale) * depth; }
 
 // A hidden object: which prop it is and the radius of its tap circle.
 struct Hidden {

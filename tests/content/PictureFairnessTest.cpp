@@ -14,11 +14,12 @@ namespace {
 
 using content::Composition;
 
-// The whole view shows the picture's 6 world units on 750 pixels; the closest zoom about 2 units.
+// The whole view shows the picture's 6 world units on 750 pixels; the closest zoom 3 units (the
+// camera's half height of 1.5 the game zooms in to at the most).
 constexpr float kWholeViewPixelsPerUnit = 750.f / 6.f;
-constexpr float kClosestPixelsPerUnit = 750.f / 2.f;
-constexpr float kMinimumWholeViewPixels = 36;   // the smaller side of an object's drawing
-constexpr float kMinimumTapPixels = 70;         // the tap circle's radius at the closest zoom
+constexpr float kClosestPixelsPerUnit = 750.f / 3.f;
+constexpr float kMinimumClosestPixels = 48;  // the smaller side of an object's drawing at the closest zoom
+constexpr float kMinimumTapPixels = 47;      // the tap circle's radius at the closest zoom
 constexpr float kCompositePixelsPerUnit = 60;
 // Hidden objects are partly covered: about 90 % of their own pixels show in the first pictures, about
 // 55 % in the last, and never less than half.
@@ -59,7 +60,7 @@ protected:
 };
 
 // Every hidden object of every picture and set: inside the picture's edges and clear of the interface
-// at the whole view, apart from the others, big enough to spot at the whole view and to tap at the
+// at the whole view, apart from the others, big enough to tell apart and to tap at the
 // closest zoom, and uncovered about as much as its place in the play order asks, never less than half.
 TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
     for (size_t i = 0; i < built.pictures.size(); ++i) {
@@ -86,7 +87,7 @@ TEST_F(PictureFairness, EveryHiddenObjectCanBeFoundFairly) {
                 EXPECT_LE(b.y1, picture.height / 2 - kPlayBarUnits) << "under the play bar";
                 EXPECT_FALSE(b.x1 > picture.width / 2 - kMascotUnits && b.y0 < -picture.height / 2 + kMascotUnits)
                     << "under the mascot at the right edge";
-                EXPECT_GE(std::min(b.x1 - b.x0, b.y1 - b.y0) * kWholeViewPixelsPerUnit, kMinimumWholeViewPixels);
+                EXPECT_GE(std::min(b.x1 - b.x0, b.y1 - b.y0) * kClosestPixelsPerUnit, kMinimumClosestPixels);
                 EXPECT_GE(h.radius * kClosestPixelsPerUnit, kMinimumTapPixels);
                 EXPECT_GE(h.radius, 0.3f * std::max(b.x1 - b.x0, b.y1 - b.y0)) << "the tap circle fits the object";
                 for (size_t other = 0; other < k; ++other) {

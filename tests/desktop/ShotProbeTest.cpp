@@ -248,7 +248,7 @@ TEST_F(ShotProbe, TheNotEnoughCoinsPopupDrawsOverTheShopThatOpenedIt) {
 // The stars of a find burst around its tick: the same play with the burst hidden differs there, and
 // nowhere near the screen's centre.
 TEST_F(ShotProbe, AFindsStarsBurstAroundItsTick) {
-    const std::string find = "tapworld 4.122 0.279\n";
+    const std::string find = "tapworld 1.609 -0.435\n";
     playBoth(std::string(kIntoThePicture) + find + "frame 6\nshot stars.png\n");
     const auto still = window_test::play(std::string(kIntoThePicture) + find + "hide starParticles\nframe 6\nshot " +
                                          folder_ + "/still.png\n");
@@ -256,7 +256,7 @@ TEST_F(ShotProbe, AFindsStarsBurstAroundItsTick) {
     const Picture stars = shot("stars.png"), without = shot("still.png");
     platform::GameObject* tick = nullptr;
     for (auto* s : game().engine().scene.findWithTag("Solution"))
-        if (platform::Vec3::distance(s->position(), {4.122f, 0.279f, 0}) < 0.3f) tick = s;
+        if (platform::Vec3::distance(s->position(), {1.609f, -0.435f, 0}) < 0.3f) tick = s;
     ASSERT_NE(tick, nullptr);
     const platform::Vec3 at = game().game().mainCamera->worldToScreen(tick->position());
     EXPECT_GT(difference(stars, without, int(at.x), int(at.y), 50), 4) << "no stars around the tick";

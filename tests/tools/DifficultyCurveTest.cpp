@@ -66,4 +66,12 @@ TEST(DifficultyCurve, FindTimesRiseAlongThePlayOrder) {
     }
     EXPECT_GE(stretches.back(), 2.5f * stretches.front()) << "the last pictures take several times as long";
     EXPECT_GE(correlation(ranks(seconds), positions), 0.6f) << "the times rise with the position";
+    // Its share found at first look, fitted to searchers' first looks, falls the other way: most of
+    // the objects of the first pictures, well under half of the last ones.
+    float early = 0, late = 0;
+    for (size_t p = 0; p < 8; ++p) early += curve[p].firstLook / 8;
+    for (size_t p = curve.size() - 16; p < curve.size(); ++p) late += curve[p].firstLook / 16;
+    EXPECT_GE(early, 0.6f);
+    EXPECT_LE(late, 0.45f);
+    EXPECT_GE(early - late, 0.3f);
 }

@@ -7,17 +7,18 @@
 
 namespace tools {
 
-// Where props may stand: a level line (a floor row, a shelf, a table top) from x0 to x1 at height y,
-// whose props are drawn at scale, in depth order (higher depth is further back). A floating surface
-// holds props anywhere between y and top (fish in the water, balloons in the air); a hanging one holds
-// them upright on a wall (frames, clocks, lanterns). Ground rows are the floor itself: only they carry
-// the large pieces of scenery.
+// A slot of a holder, where props go: a floor row or a ledge (a shelf, a table top, the inside of a
+// cupboard, a branch) that props stand on at height y between x0 and x1; a hook line (a rail, a line,
+// rigging) that props hang from, their tops at y; or the air or water, where flyers and swimmers go
+// anywhere between y and top. depth says how far back it stands (0 front, 1 the back wall), which
+// sets the scale of its props; colour is the holder's own, which what rests on it takes a little of.
 struct Surface {
-    float x0 = 0, x1 = 0, y = 0, scale = 1, depth = 0;
-    float top = 0;
-    bool floating = false;
-    bool ground = false;
-    bool hanging = false;
+    enum class Kind { Floor, Ledge, Hook, Air };
+    Kind kind = Kind::Ledge;
+    float x0 = 0, x1 = 0, y = 0, top = 0;
+    float depth = 1;
+    uint32_t colour = 0xffffffff;  // 0xAABBGGRR
+    float scale() const { return content::depthScale(depth); }
 };
 
 // The light a picture is painted in: the time of day, and the tint its props take from it.
@@ -43,11 +44,17 @@ public:
     void rect(float x0, float y0, float x1, float y1, uint32_t colour) { rect(x0, y0, x1, y1, colour, colour); }
     void ellipse(float cx, float cy, float rx, float ry, uint32_t colour);
     void polygon(std::vector<float> points, uint32_t colour);
-    // Floor rows from the horizon down to the bottom edge, scale growing towards the viewer.
-    void floorRows(float horizon, float x0, float x1, int rows, float farScale, float nearScale);
-    void shelf(float x0, float x1, float y, float scale, uint32_t colour);
-    void floating(float x0, float x1, float y0, float y1, float scale, float depth);
-    void hanging(float x0, float x1, float y0, float y1, float scale);
+    void slot(Surface::Kind kind, float x0, float x1, float y, float depth, uint32_t colour, float upTo = 0) {
+        Surface s;
+        s.kind = kind;
+        s.x0 = x0;
+        s.x1 = x1;
+        s.y = y;
+        s.top = upTo;
+        s.depth = depth;
+        s.colour = colour;
+        surfaces.push_back(s);
+    }
     // Every colour painted so far multiplied by the picture's own shade (0xRRGGBB, 255 keeps a channel).
     void shade(uint32_t multiplier);
 };
@@ -66,14 +73,8 @@ void grass(Backdrop& b, float y0, float y1, uint32_t ink, Random& rng);
 void waves(Backdrop& b, float y0, float y1, uint32_t ink, Random& rng);
 void sky(Backdrop& b, float from, Light::Time time, uint32_t dayTop, uint32_t dayBottom, Random& rng);
 void hills(Backdrop& b, float baseY, float height, uint32_t colour, Random& rng);
+// A line of flags sagging between x0 and x1 from height y.
 void bunting(Backdrop& b, float x0, float x1, float y, const std::vector<uint32_t>& colours);
-// Wall pieces along the wall between floorAt and the top, in slots of their own: windows with a
-// view, frames, clocks, lamps and shelves (which become surfaces).
-void wallDressing(Backdrop& b, float floorAt, Light::Time time, uint32_t wood, Random& rng);
-// Furniture along the floor's back: tables and cabinets whose tops become surfaces, and rugs.
-void furniture(Backdrop& b, float floorAt, uint32_t wood, uint32_t cloth, Random& rng);
 }  // namespace paint
-
-void paintTheme(const std::string& theme, Backdrop& b, Random& rng, Light::Time time);
 
 }  // namespace tools

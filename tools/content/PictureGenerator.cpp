@@ -5,26 +5,22 @@
 #include <cmath>
 #include <set>
 
-#include "Backdrop.h"
-#include "Random.h"
-#include "SearcherModel.h"
-#include "content/Compositor.h"
-#include "content/PictureMeshBuilder.h"
+#include "Hiding.h"
+#include "PictureDraft.h"
+#include "SetPainter.h"
+#include "SizeClasses.h"
 
 namespace tools {
 
 namespace {
 
-using content::Composition;
 using content::Prop;
+using K = Surface::Kind;
 
 // At the whole view the picture's height fills the screen and its width spans about 1.6 screens at
 // 16:9 (a 21:9 screen shows 14.2 units of it), so a drag always pans and no screen shows bands.
 constexpr float kWidth = 17.2f, kHeight = 6.f, kWholeViewZoom = 3.f;
-constexpr float kMeasurePpu = 40;  // composite resolution of the coverage checks
-constexpr float kLeastVisible = 0.55f;  // of a hidden object's own pixels, measured here (the tests allow half)
-constexpr float kMargin = 0.12f;   // hidden objects stay this far inside the picture's edges
-constexpr float kMinimumSide = 0.31f;  // world units across a hidden object's drawing, at the least
+constexpr float kMargin = 0.12f;  // hidden objects stay this far inside the picture's edges
 // The interface over the whole view, in world units: the play bar along the top (70 of 750 pixels)
 // and the mascot in the bottom-right corner, which covers the picture's corner once the camera
 // reaches the right edge. Hidden objects stay clear of both.
@@ -36,8 +32,8 @@ struct Watcher {
     const char* behaviour;
     int marks;
 };
-constexpr Watcher kWatchers[] = {{1, "UnicornTutorial", 3}, {2, "TrophyTutorial", 5}, {3, "CatTutorial", 3},
-                                 {5, "BullDogTutorial", 3}};
+constexpr Watcher kWatchers[] = {
+    {1, "UnicornTutorial", 3}, {2, "TrophyTutorial", 5}, {3, "CatTutorial", 3}, {5, "BullDogTutorial", 3}};
 
 // The first picture's lantern: where the tutorial points, and what it does when touched.
 // The picture's centre is set off from the origin so that at the tutorial's camera (steered toward
@@ -45,541 +41,388 @@ constexpr Watcher kWatchers[] = {{1, "UnicornTutorial", 3}, {2, "TrophyTutorial"
 constexpr int kFirstPicture = 4;
 constexpr float kLanternX = 2.84f, kLanternY = 2.5f;
 constexpr float kFirstCentreX = -1.5f, kFirstCentreY = 1.f;
+constexpr float kFirstLeftmost = -2.6f, kFirstRightmost = 5.6f;
+constexpr float kHardestFrom = 46;  // the play position from which pictures hide by all their means
 
-float round3(float v) { return float(std::round(double(v) * 1000.0) / 1000.0); }
-double json3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
-
-struct Placed {
-    Prop prop;
-    float depth = 0;
-    int hidden = -1;       // index among the hidden objects
-    bool resting = false;  // stands on something, so it casts a shadow
-};
-
-struct Box {
-    float x0, y0, x1, y1;
-    float overlap(const Box& o) const {
-        const float w = std::min(x1, o.x1) - std::max(x0, o.x0), h = std::min(y1, o.y1) - std::max(y0, o.y0);
-        return w > 0 && h > 0 ? w * h : 0;
-    }
-};
-
-// How much of a hidden object is left uncovered: about 90 % in the first sections, about 55 % in the
-// last, never below half.
-float visibleTarget(float difficulty) { return 0.9f - 0.35f * difficulty; }
+double json3(float v) {
+    return std::round(double(v) * 1000.0) / 1000.0;
+}
 
 // The light of each time of day, multiplied into every prop (0xAABBGGRR).
 uint32_t lightTint(Light::Time time) {
     switch (time) {
-        case Light::Morning: return 0xffe6f0ffu;
-        case Light::Dusk: return 0xffc4d8ffu;
-        case Light::Night: return 0xffe8c4b4u;
-        default: return 0xffffffffu;
+        case Light::Morning:
+            return 0xffe6f0ffu;
+        case Light::Dusk:
+            return 0xffc4d8ffu;
+        case Light::Night:
+            return 0xffe8c4b4u;
+        default:
+            return 0xffffffffu;
+    }
+}
+
+// Large pieces of the front layer, at the picture's lower corners, by what the set stands in.
+const std::vector<std::string>& frontPieces(Ground g) {
+    static const std::vector<std::string> room = {"couch-and-lamp", "potted-plant", "bed"};
+    static const std::vector<std::string> open = {"deciduous-tree", "evergreen-tree", "palm-tree",
+                                                  "fountain"};
+    static const std::vector<std::string> water = {"coral", "rock", "whale"};
+    static const std::vector<std::string> street = {"bicycle", "potted-plant", "deciduous-tree"};
+    static const std::vector<std::string> arena = {"goal-net", "evergreen-tree"};
+    switch (g) {
+        case Ground::Room:
+            return room;
+        case Ground::Water:
+            return water;
+        case Ground::Street:
+            return street;
+        case Ground::Arena:
+            return arena;
+        default:
+            return open;
     }
 }
 
 class Generator {
-public:
+  public:
     Generator(int index, int position, const PropShapes& shapes)
-        : index_(index), position_(position), shapes_(shapes),
-          rng_(Random(0x5155494cull ^ uint64_t(index)).next()), theme_(themeAt(position)),
-          backdrop_(kWidth, kHeight) {
-        find_ = theme_.finds[size_t(position - theme_.firstPosition) % theme_.finds.size()];
+        : index_(index),
+          position_(position),
+          draft_(shapes, Random(0x5155494cull ^ uint64_t(index)).next(), kWidth, kHeight),
+          rng_(draft_.rng),
+          theme_(themeAt(position)) {
+        const int within = position - theme_.firstPosition;
+        find_ = theme_.finds[size_t(within) % theme_.finds.size()];
+        const auto& sets = setsOf(theme_.name);
+        set_ = &sets[size_t(within) % sets.size()];
         difficulty_ = std::min(1.f, float(position) / 63.f);
         if (index == kFirstPicture) centre_ = {kFirstCentreX, kFirstCentreY};
-        static const Light::Time times[] = {Light::Morning, Light::Day, Light::Day, Light::Dusk, Light::Night};
-        light_.time = theme_.night ? Light::Night : index == kFirstPicture ? Light::Day : times[rng_.below(5)];
+        static const Light::Time times[] = {Light::Morning, Light::Day, Light::Day, Light::Dusk,
+                                            Light::Night};
+        light_.time = theme_.night             ? Light::Night
+                      : index == kFirstPicture ? Light::Day
+                                               : times[rng_.below(5)];
         light_.tint = lightTint(light_.time);
         choosePools();
     }
 
     GeneratedPicture run() {
-        paintTheme(theme_.name, backdrop_, rng_, light_.time);
-        // Each picture's own shade of its theme's palette.
+        stage_ = paintSet(*set_, draft_.backdrop, light_.time, rng_);
+        // Whatever flies or swims in the theme fills the air over any set.
+        const auto& slots = draft_.backdrop.surfaces;
+        if (!flyers_.empty() &&
+            std::none_of(slots.begin(), slots.end(), [](const Surface& s) { return s.kind == K::Air; }))
+            draft_.backdrop.slot(K::Air, draft_.backdrop.left + 0.4f, draft_.backdrop.right - 0.4f,
+                                 stage_.horizon + 1.4f, 1.f, 0xffffffffu, stage_.ceiling - 0.3f);
+        if (set_->ground == Ground::Arena) light_.tint = lightTint(Light::Night);
+        // Each picture's own shade of its set's palette.
         uint32_t shade = 0;
         for (int channel = 0; channel < 3; ++channel) shade = shade << 8 | uint32_t(0xd8 + rng_.below(0x28));
-        backdrop_.shade(shade);
-        placeScenery();
-        placeHidden();
+        draft_.backdrop.shade(shade);
+        fillSlots();
+        if (index_ == kFirstPicture) hangTheLantern();
+        hideObjects(draft_, plan());
         frameTheFront();
-        placeClusters();
-        stockShelves();
-        hangOnWalls();
-        fillTheAir();
-        placeBesideHidden();
-        std::stable_sort(placed_.begin(), placed_.end(),
-                         [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
-        tuck();
-        fitTheCurve();
+        std::stable_sort(draft_.placed.begin(), draft_.placed.end(),
+                         [](const Placed& a, const Placed& b) { return a.prop.depth > b.prop.depth; });
+        tuckIn(draft_, plan());
         addShadows();
         return result();
     }
 
-private:
-    const content::AtlasSprite& sprite(const std::string& icon) const {
-        return *shapes_.atlas.find(content::propSprite(icon));
-    }
-    Box bounds(const Prop& p) const {
-        const content::Corners c = content::propCorners(p, sprite(p.icon));
-        return {*std::min_element(c.x, c.x + 4), *std::min_element(c.y, c.y + 4), *std::max_element(c.x, c.x + 4),
-                *std::max_element(c.y, c.y + 4)};
+  private:
+    HidingPlan plan() const {
+        HidingPlan p;
+        // Five to eight by the index, and more in the later sections.
+        const int later = position_ >= 48 ? 2 : position_ >= 32 ? 1 : 0;
+        p.count = std::min(10, 5 + index_ % 4 + later);
+        // Hiding grows harder faster than the covering: the whole of its means by the last third.
+        p.difficulty = std::min(1.f, float(position_) / kHardestFrom);
+        p.cover = difficulty_;
+        p.icon = find_.icon;
+        p.lookAlikes = similar_;
+        p.light = light_.tint;
+        p.flies = std::find(theme_.flyers.begin(), theme_.flyers.end(), find_.icon) != theme_.flyers.end() &&
+                  !(theme_.swimmers && set_->ground != Ground::Water);
+        // The first picture keeps its lanterns where the tutorial's camera looks, so the player sees
+        // several of them at once.
+        const bool first = index_ == kFirstPicture;
+        const float leftmost = first ? kFirstLeftmost : -kWidth / 2 + kMargin;
+        const float rightmost = first ? kFirstRightmost : kWidth / 2 - kMargin;
+        p.allowed = [leftmost, rightmost](const Box& b) {
+            const bool withinEdges = b.x0 >= leftmost && b.x1 <= rightmost &&
+                                     b.y0 >= -kHeight / 2 + kMargin && b.y1 <= kHeight / 2 - kPlayBar;
+            const bool underMascot = b.x1 > kWidth / 2 - kMascot && b.y0 < -kHeight / 2 + kMascot;
+            return withinEdges && !underMascot;
+        };
+        return p;
     }
     // Icons with figures on them: the placed medals.
-    static bool carriesWriting(const std::string& icon) { return icon.find("place-medal") != std::string::npos; }
-    float widthOf(const std::string& icon, float size) const {
-        const content::AtlasSprite& sp = sprite(icon);
-        return float(sp.width) / sp.pixelsPerUnit * size;
+    static bool carriesWriting(const std::string& icon) {
+        return icon.find("place-medal") != std::string::npos;
     }
-    // A prop of the icon at size standing on the surface at x (or anywhere in a floating one).
-    Prop standing(const std::string& icon, const Surface& s, float size) {
-        const content::AtlasSprite& sp = sprite(icon);
-        const float w = float(sp.width) / sp.pixelsPerUnit * size, h = float(sp.height) / sp.pixelsPerUnit * size;
-        Prop p;
-        p.icon = icon;
-        p.size = round3(size);
-        // Drawn the other way round sometimes, for variety; never a prop with writing on it, whose
-        // figures would read backwards. The draw is made either way, so the pictures stay as seeded.
-        p.flip = rng_.chance(0.4f) && !carriesWriting(icon);
-        p.tint = light_.tint;
-        const float lo = std::min(s.x0 + w / 2, s.x1), hi = std::max(s.x1 - w / 2, lo);
-        p.x = round3(rng_.uniform(lo, hi));
-        if (s.floating) {
-            p.y = round3(rng_.uniform(s.y, std::max(s.y, s.top)));
-            if (!s.hanging) p.angle = round3(rng_.uniform(-15, 15));
-        } else {
-            p.y = round3(s.y + sp.pivotY * h - 0.02f * size);
-        }
-        return p;
-    }
-    // The same prop moved along its surface to x.
-    Prop at(Prop p, const Surface& s, float x) const {
-        p.x = round3(std::clamp(x, s.x0, s.x1));
-        return p;
-    }
-    bool flies(const std::string& icon) const {
-        return std::find(theme_.flyers.begin(), theme_.flyers.end(), icon) != theme_.flyers.end();
-    }
-    // Icons of about the same extent at the same size: round ones fill their box, tall ones do not.
-    float evenSize(const std::string& icon, float size) const {
-        const content::AtlasSprite& sp = sprite(icon);
-        const float extent = float(std::max(sp.width, sp.height)) / sp.pixelsPerUnit;
-        return size * std::clamp(0.85f / extent, 0.85f, 1.3f);
-    }
-    const Surface& pickSurface(bool allowFloating) {
-        auto weight = [&](const Surface& s) {
-            if (s.hanging || (s.floating && !allowFloating)) return 0.f;
-            return (s.x1 - s.x0) * (s.floating ? 0.9f : 1.f);
-        };
-        float total = 0;
-        for (const auto& s : backdrop_.surfaces) total += weight(s);
-        float left = rng_.uniform(0, total);
-        for (const auto& s : backdrop_.surfaces) {
-            left -= weight(s);
-            if (weight(s) > 0 && left <= 0) return s;
-        }
-        for (const auto& s : backdrop_.surfaces)
-            if (s.ground) return s;
-        return backdrop_.surfaces.back();
-    }
-    // Inside the picture's edges and clear of the interface at the whole view.
-    bool inside(const Box& b) const {
-        const bool withinEdges = b.x0 >= -kWidth / 2 + kMargin && b.x1 <= kWidth / 2 - kMargin &&
-                                 b.y0 >= -kHeight / 2 + kMargin && b.y1 <= kHeight / 2 - kPlayBar;
-        const bool underMascot = b.x1 > kWidth / 2 - kMascot && b.y0 < -kHeight / 2 + kMascot;
-        return withinEdges && !underMascot;
-    }
-    float hiddenSize() const { return 0.8f - 0.28f * difficulty_; }
-    static float radiusFor(float size) { return std::max(0.22f, round3(0.42f * size)); }
-    void add(const Prop& p, float depth, bool resting, int hidden = -1) {
-        placed_.push_back({p, depth, hidden, resting});
+    uint32_t tintOn(const Surface& s) {
+        return mixColour(light_.tint, s.colour | 0xff000000u, rng_.uniform(0.05f, 0.2f));
     }
 
     // The picture's own choice of its theme's props, so neighbouring pictures show different things:
-    // decoys nearest the hidden kind in colour and outline, and a share of the rest.
+    // decoys nearest the hidden kind in colour and outline, and a share of the rest. Never the hidden
+    // kind itself nor a drawing too like it.
     void choosePools() {
+        const auto& banned = tooAlike(find_.icon);
+        auto allowed = [&](const std::string& icon) {
+            return icon != find_.icon && std::find(banned.begin(), banned.end(), icon) == banned.end();
+        };
         for (const auto& icon : theme_.clutter)
-            if (icon != find_.icon && (rng_.chance(0.7f) || pool_.size() < 6)) pool_.push_back(icon);
-        const content::AtlasSprite& target = sprite(find_.icon);
+            if (allowed(icon) && (rng_.chance(0.75f) || pool_.size() < 8)) pool_.push_back(icon);
+        const content::AtlasSprite& target = draft_.sprite(find_.icon);
         const float targetAspect = float(target.width) / float(target.height);
-        const uint32_t colour = shapes_.colour.at(find_.icon);
+        const uint32_t colour = draft_.shapes.colour.at(find_.icon);
         auto distance = [&](const std::string& icon) {
-            const uint32_t c = shapes_.colour.at(icon);
+            const uint32_t c = draft_.shapes.colour.at(icon);
             float d = 0;
             for (int shift = 0; shift < 24; shift += 8) {
                 const float e = float(int((c >> shift) & 0xff) - int((colour >> shift) & 0xff));
                 d += e * e;
             }
-            const content::AtlasSprite& sp = sprite(icon);
+            const content::AtlasSprite& sp = draft_.sprite(icon);
             const float aspect = std::log(float(sp.width) / float(sp.height) / targetAspect);
             return d + 20000 * aspect * aspect;
         };
-        similar_.clear();
         for (const auto& icon : theme_.clutter)
-            if (icon != find_.icon) similar_.push_back(icon);
-        std::stable_sort(similar_.begin(), similar_.end(),
-                         [&](const std::string& a, const std::string& b) { return distance(a) < distance(b); });
+            if (allowed(icon) && sizeClassOf(icon) != SizeClass::Large) similar_.push_back(icon);
+        std::stable_sort(similar_.begin(), similar_.end(), [&](const std::string& a, const std::string& b) {
+            return distance(a) < distance(b);
+        });
         similar_.resize(std::min<size_t>(similar_.size(), 5));
+        // A whale is scenery, not a thing in the air; what swims stays in the water.
+        const bool dry = theme_.swimmers && set_->ground != Ground::Water;
         for (const auto& icon : theme_.flyers)
-            if (icon != find_.icon) flyers_.push_back(icon);
+            if (allowed(icon) && sizeClassOf(icon) != SizeClass::Large && !dry) flyers_.push_back(icon);
+        if (dry) flyers_ = {"bird", "dove", "kite"};  // gulls and kites over the shore
         for (const auto& icon : theme_.wall)
-            if (icon != find_.icon) wall_.push_back(icon);
+            if (allowed(icon)) wall_.push_back(icon);
         if (wall_.empty()) wall_ = pool_;
+        for (const auto& icon : pool_)
+            if (sizeClassOf(icon) != SizeClass::Large && sizeClassOf(icon) != SizeClass::Medium)
+                smallPool_.push_back(icon);
+        if (smallPool_.empty()) smallPool_ = pool_;
     }
-    // A decoy: a look-alike of the hidden kind at the given share, fewer of them in the first pictures
-    // (tuned against the searcher model's curve, tools/content/SearcherModel.h).
-    const std::string& decoyIcon(float similarShare) {
-        return rng_.chance(similarShare * (0.3f + 0.7f * difficulty_)) ? rng_.pick(similar_) : rng_.pick(pool_);
+    // A decoy: a look-alike of the hidden kind at the given share, fewer of them in the first pictures.
+    const std::string& decoy(float similarShare, const std::vector<std::string>& from) {
+        return rng_.chance(similarShare * (0.3f + 0.7f * difficulty_)) ? rng_.pick(similar_)
+                                                                       : rng_.pick(from);
     }
 
-    // Large pieces stand on the floor's back row, in front of the wall: the tall things of the picture.
-    void placeScenery() {
-        const Surface* back = nullptr;
-        for (const auto& s : backdrop_.surfaces)
-            if (s.ground && (!back || s.y > back->y)) back = &s;
-        if (!back || theme_.scenery.empty()) return;
-        const int copies = 1 + int(rng_.below(3));
-        for (int k = 0; k < copies; ++k) {
-            const std::string& icon = rng_.pick(theme_.scenery);
-            Surface slot = *back;
-            const float step = (back->x1 - back->x0) / float(copies);
-            slot.x0 = back->x0 + step * float(k);
-            slot.x1 = slot.x0 + step;
-            add(standing(icon, slot, back->scale * rng_.uniform(1.6f, 2.2f)), back->depth + 0.05f, true);
+    void fillSlots() {
+        const std::vector<Surface> slots = draft_.backdrop.surfaces;
+        for (const auto& s : slots) {
+            switch (s.kind) {
+                case K::Floor:
+                    fillFloorRow(s);
+                    break;
+                case K::Ledge:
+                    fillLedge(s);
+                    break;
+                case K::Hook:
+                    fillHooks(s);
+                    break;
+                case K::Air:
+                    fillAir(s);
+                    break;
+            }
         }
     }
 
-    // Foreground pieces at the bottom corners, cut by the picture's edge, frame the scene.
-    void frameTheFront() {
-        const std::vector<std::string>& from = theme_.scenery.empty() ? pool_ : theme_.scenery;
-        for (const float side : {-1.f, 1.f}) {
-            if (!rng_.chance(0.7f)) continue;
-            const std::string& icon = rng_.pick(from);
-            const float size = evenSize(icon, rng_.uniform(1.6f, 2.1f));
-            Surface edge{side * (kWidth / 2 + 0.1f), side * (kWidth / 2 + 0.1f), -kHeight / 2 - 0.15f, 1.f, -50};
-            Prop p = standing(icon, edge, size);
-            p.x = round3(side * (kWidth / 2 - widthOf(icon, size) * 0.2f));
-            add(p, -50, false);
+    // A floor row stands full: larger pieces with smaller ones between and at their feet, some a
+    // little in front or behind, now and then a small thing on top of a piece. Fuller in later pictures.
+    void fillFloorRow(const Surface& s) {
+        // The nearest rows leave some floor showing.
+        // The back rows stand full at the foot of the holders; further forward the floor shows more.
+        const float fill = s.depth > 0.85f  ? 0.6f + 0.35f * difficulty_
+                           : s.depth > 0.7f ? 0.8f + 0.18f * difficulty_
+                           : s.depth < 0.2f ? 0.2f + 0.3f * difficulty_
+                                            : 0.25f + 0.45f * difficulty_;
+        float x = s.x0 + rng_.uniform(0, 0.3f);
+        while (x < s.x1) {
+            const bool piece = rng_.chance(0.25f);
+            const std::string& icon = piece ? decoy(0.3f, pool_) : decoy(0.4f, smallPool_);
+            const float size = draft_.classSize(icon, s.depth);
+            const float w = draft_.widthAt(icon, size);
+            if (x + w > s.x1 + 0.05f) break;
+            if (rng_.chance(fill)) {
+                Prop p = draft_.inSlot(icon, s, x + w / 2, size, tintOn(s));
+                p.depth = round3(s.depth + rng_.uniform(-0.01f, 0.01f));
+                p.flip = rng_.chance(0.4f) && !carriesWriting(icon);
+                draft_.add(p, true);
+                if (piece && rng_.chance(0.35f)) {  // a small thing on top of the piece
+                    Surface lid = s;
+                    lid.kind = K::Ledge;
+                    lid.y = draft_.bounds(p).y1 - 0.04f;
+                    const std::string& small = decoy(0.3f, smallPool_);
+                    Prop top =
+                        draft_.inSlot(small, lid, p.x, draft_.classSize(small, s.depth) * 0.8f, tintOn(s));
+                    top.depth = round3(p.depth - 0.002f);
+                    draft_.add(top, true);
+                }
+            }
+            x += w * rng_.uniform(0.7f, 1.0f);
         }
     }
 
-    void placeHidden() {
-        // Five to eight by the index, and more in the later sections.
-        const int later = position_ >= 48 ? 2 : position_ >= 32 ? 1 : 0;
-        const int count = std::min(10, 5 + index_ % 4 + later);
-        const float turn = 4 + 22 * difficulty_;
+    // Shelves, table tops, sills and branches stand full: props side by side, a few gaps left.
+    void fillLedge(const Surface& s) {
+        const float fill = 0.7f + 0.28f * difficulty_;
+        float x = s.x0 + rng_.uniform(0, 0.1f);
+        while (x < s.x1) {
+            const std::string& icon = decoy(0.35f, rng_.chance(0.55f) ? smallPool_ : pool_);
+            const float size = draft_.classSize(icon, s.depth);
+            const float w = draft_.widthAt(icon, size);
+            if (x + w > s.x1 + 0.05f) break;
+            if (rng_.chance(fill)) {
+                Prop p = draft_.inSlot(icon, s, x + w / 2, size, tintOn(s));
+                p.flip = rng_.chance(0.4f) && !carriesWriting(icon);
+                draft_.add(p, true);
+            }
+            x += w * rng_.uniform(0.7f, 0.95f);
+        }
+    }
+
+    // Things hanging from rails, lines, yards and awnings, a little apart.
+    void fillHooks(const Surface& s) {
+        float x = s.x0 + rng_.uniform(0, 0.3f);
+        while (x < s.x1) {
+            const std::string& icon = rng_.pick(wall_);
+            const float size = draft_.classSize(icon, s.depth);
+            const float w = draft_.widthAt(icon, size);
+            if (x + w > s.x1 + 0.05f) break;
+            if (rng_.chance(0.9f)) draft_.add(draft_.inSlot(icon, s, x + w / 2, size, tintOn(s)), false);
+            x += w * rng_.uniform(0.75f, 1.f);
+        }
+    }
+
+    // Flyers or swimmers across the whole width of the air; in a tree's crown, small things of the
+    // scene among the leaves as well.
+    void fillAir(const Surface& s) {
+        const bool crown = s.colour != 0xffffffffu;
+        if (flyers_.empty() && !crown) return;
+        const int count = int((s.x1 - s.x0) * (crown                           ? 2.f + 2.f * difficulty_
+                                               : set_->ground == Ground::Water ? 7.f
+                                               : set_->ground == Ground::Room  ? 2.f + 1.6f * difficulty_
+                                                                               : 3.5f + 1.5f * difficulty_));
+        const float step = (s.x1 - s.x0) / float(std::max(1, count));
         for (int k = 0; k < count; ++k) {
-            if (index_ == kFirstPicture && k == 0) {
-                Prop p;
-                p.icon = find_.icon;
-                p.x = round3(kLanternX - centre_[0]);
-                p.y = round3(kLanternY - centre_[1]);
-                p.size = round3(hiddenSize());
-                p.tint = light_.tint;
-                hidden_.push_back(p);
-                hiddenOn_.push_back(backdrop_.surfaces.back());  // the party's air, where lanterns hang
-                add(p, 20, false, k);
-                continue;
-            }
-            for (int attempt = 0; attempt < 400; ++attempt) {
-                const Surface& s = pickSurface(flies(find_.icon));
-                const float size = evenSize(find_.icon, hiddenSize() * s.scale * rng_.uniform(0.88f, 1.12f));
-                Prop p = standing(find_.icon, s, std::max(minimumSize(), size));
-                p.angle = round3(p.angle + rng_.uniform(-turn, turn));
-                if (!inside(bounds(p)) || !apart(p)) continue;
-                hidden_.push_back(p);
-                hiddenOn_.push_back(s);
-                add(p, s.depth, !s.floating, k);
-                break;
-            }
-        }
-    }
-    // The size at which the hidden kind's drawing is kMinimumSide across its narrower side.
-    float minimumSize() const {
-        const content::AtlasSprite& sp = sprite(find_.icon);
-        return kMinimumSide * sp.pixelsPerUnit / float(std::min(sp.width, sp.height));
-    }
-    bool apart(const Prop& p) const {
-        for (const auto& h : hidden_) {
-            const float dx = p.x - h.x, dy = p.y - h.y;
-            const float need = radiusFor(p.size) + radiusFor(h.size) + 0.5f;
-            if (dx * dx + dy * dy < need * need) return false;
-        }
-        return true;
-    }
-
-    // Clusters along the floor: a larger piece ringed by smaller ones at its foot, and now and then a
-    // small thing resting on top of it. Denser in later pictures.
-    void placeClusters() {
-        const float density = 0.55f + 0.7f * difficulty_;
-        for (const auto& s : backdrop_.surfaces) {
-            if (!s.ground) continue;
-            const int clusters = std::max(1, int((s.x1 - s.x0) / 2.2f * density));
-            for (int c = 0; c < clusters; ++c) {
-                Surface slot = s;
-                const float step = (s.x1 - s.x0) / float(clusters);
-                slot.x0 = s.x0 + step * float(c);
-                slot.x1 = slot.x0 + step;
-                const std::string& anchorIcon = decoyIcon(0.3f);
-                const float anchorSize = evenSize(anchorIcon, s.scale * rng_.uniform(0.8f, 1.05f));
-                const Prop anchor = standing(anchorIcon, slot, anchorSize);
-                add(anchor, s.depth + 0.004f, true);
-                const float half = widthOf(anchorIcon, anchorSize) / 2;
-                const int ring = 2 + int(rng_.below(3 + size_t(3 * difficulty_)));
-                for (int k = 0; k < ring; ++k) {
-                    const std::string& icon = decoyIcon(0.4f);
-                    const float size = evenSize(icon, s.scale * rng_.uniform(0.42f, 0.62f));
-                    const float side = k % 2 ? 1.f : -1.f;
-                    const float x = anchor.x + side * (half + widthOf(icon, size) * rng_.uniform(0.05f, 0.5f));
-                    // Barnacles gather at the foot, some in front of the piece and some behind.
-                    const Prop barnacle = at(standing(icon, s, size), s, x);
-                    add(barnacle, s.depth + (rng_.chance(0.6f) ? -0.002f : 0.006f), true);
-                }
-                if (rng_.chance(0.35f)) {  // a small thing on top of the piece
-                    const Box top = bounds(anchor);
-                    Surface lid{top.x0 + 0.1f, std::max(top.x0 + 0.1f, top.x1 - 0.1f), top.y1 - 0.05f, s.scale * 0.45f,
-                                s.depth + 0.003f};
-                    const std::string& icon = decoyIcon(0.3f);
-                    add(at(standing(icon, lid, evenSize(icon, lid.scale)), lid, anchor.x), s.depth - 0.001f, true);
-                }
-            }
+            const std::string& icon =
+                crown && (flyers_.empty() || rng_.chance(0.6f)) ? rng_.pick(smallPool_) : rng_.pick(flyers_);
+            const float x = s.x0 + step * (float(k) + rng_.uniform(0.1f, 0.9f));
+            const float depth = crown ? s.depth : rng_.uniform(0.2f, 0.9f);
+            Prop p =
+                draft_.inSlot(icon, s, x, draft_.classSize(icon, depth), crown ? tintOn(s) : light_.tint);
+            p.depth = round3(depth);
+            draft_.add(p, false);
         }
     }
 
-    // Shelves and table tops stand full: props side by side along them, a few gaps left.
-    void stockShelves() {
-        const float fill = 0.75f + 0.2f * difficulty_;
-        for (const auto& s : backdrop_.surfaces) {
-            if (s.floating || s.ground) continue;
-            float x = s.x0;
-            while (x < s.x1) {
-                const std::string& icon = decoyIcon(0.35f);
-                const float size = evenSize(icon, s.scale * rng_.uniform(0.5f, 0.8f));
-                const float w = widthOf(icon, size);
-                if (x + w > s.x1 + 0.1f) break;
-                if (rng_.chance(fill)) {
-                    Surface slot = s;
-                    slot.x0 = x;
-                    slot.x1 = x + w;
-                    add(at(standing(icon, slot, size), slot, x + w / 2), s.depth + 0.01f, true);
-                }
-                x += w * rng_.uniform(0.7f, 1.0f);
-            }
-        }
+    // The tutorial's lantern hangs on its cord where the tutorial points.
+    void hangTheLantern() {
+        Prop p;
+        p.icon = find_.icon;
+        p.x = round3(kLanternX - centre_[0]);
+        p.y = round3(kLanternY - centre_[1]);
+        p.size = round3(0.62f / draft_.extent(find_.icon));
+        p.tint = light_.tint;
+        p.depth = 0.9f;
+        const Box b = draft_.bounds(p);
+        draft_.backdrop.rect(p.x - 0.012f, b.y1 - 0.05f, p.x + 0.012f, stage_.ceiling + 0.6f,
+                             Backdrop::rgb(0x3b2412));
+        draft_.add(p, false, 0);
     }
 
-    // Frames, clocks, flags and lanterns on the walls and rails.
-    void hangOnWalls() {
-        for (const auto& s : backdrop_.surfaces) {
-            if (!s.hanging) continue;
-            const int count = 1 + int(rng_.below(2));
-            for (int k = 0; k < count; ++k) {
-                const std::string& icon = rng_.pick(wall_);
-                add(standing(icon, s, evenSize(icon, s.scale * rng_.uniform(0.8f, 1.1f))), s.depth, false);
-            }
-        }
-    }
-
-    // Things in the air or the water across the whole width: birds, kites and balloons, or fish.
-    void fillTheAir() {
-        for (const auto& s : backdrop_.surfaces) {
-            if (!s.floating || s.hanging || flyers_.empty()) continue;
-            const int count = int((s.x1 - s.x0) * (0.5f + 0.6f * difficulty_));
-            for (int k = 0; k < count; ++k) {
-                const std::string& icon = rng_.pick(flyers_);
-                Surface slot = s;
-                const float step = (s.x1 - s.x0) / float(count);
-                slot.x0 = s.x0 + step * float(k);
-                slot.x1 = slot.x0 + step;
-                const Prop p = standing(icon, slot, evenSize(icon, s.scale * rng_.uniform(0.45f, 0.8f)));
-                add(p, s.depth - rng_.uniform(0, 1), false);
-            }
-        }
-    }
-
-    // Look-alikes on each hidden object's own surface beside it, drawn behind it.
-    void placeBesideHidden() {
-        for (size_t h = 0; h < hidden_.size(); ++h) {
-            const Surface& s = hiddenOn_[h];
-            for (int k = 0; k < 3; ++k) {
-                Surface beside = s;
-                const float side = k % 2 ? 1.f : -1.f, gap = rng_.uniform(0.45f, 1.1f);
-                beside.x0 = beside.x1 = std::clamp(hidden_[h].x + side * gap, s.x0, s.x1);
-                if (s.floating) beside.y = beside.top = hidden_[h].y + rng_.uniform(-0.4f, 0.4f);
-                if (s.floating && flyers_.empty()) continue;
-                const std::string& icon = s.floating ? rng_.pick(flyers_) : decoyIcon(0.7f);
-                Prop p = standing(icon, beside, evenSize(icon, s.scale * rng_.uniform(0.5f, 0.85f)));
-                p.x = round3(beside.x0);
-                add(p, s.depth + 0.002f, !s.floating);
-            }
-        }
-    }
-
-    // Tucks each hidden object in: a prop in front covers part of it, until its uncovered share is
-    // near the picture's target; a prop that covers too much is taken away again.
-    void tuck() {
-        const float target = visibleTarget(difficulty_);
-        const float low = std::max(kLeastVisible, target - 0.07f), high = target + 0.07f;
-        std::vector<int> tries(hidden_.size(), 0);
-        for (int round = 0; round < 40; ++round) {
-            Composition c = composition();
-            std::vector<int> owners;
-            const content::PictureMesh mesh = content::buildPictureMesh(c, shapes_.atlas, nullptr, &owners);
-            const content::Composite composite = content::composePicture(mesh, shapes_.pages, kMeasurePpu, owners);
-            bool settled = true;
-            // From the front, so that indexes behind stay valid as props come and go.
-            for (size_t i = placed_.size(); i-- > 0;) {
-                const int h = placed_[i].hidden;
-                if (h < 0) continue;
-                const float f =
-                    content::propVisibility(mesh, shapes_.pages, kMeasurePpu, owners, composite, int(i)).fraction();
-                if (f < low) {
-                    settled = false;
-                    if (!uncoverOnce(i)) continue;
-                } else if (f > high && tries[size_t(h)] < 10) {
-                    settled = false;
-                    coverOnce(i, tries[size_t(h)]++);
-                }
-            }
-            if (settled) return;
-        }
-    }
-    // Takes away the prop in front that covers most of placed_[i]; false when nothing covers it.
-    bool uncoverOnce(size_t i) {
-        const Box target = bounds(placed_[i].prop);
-        size_t cover = 0;
-        float most = 0;
-        for (size_t k = i + 1; k < placed_.size(); ++k) {
-            if (placed_[k].hidden >= 0) continue;
-            const float o = bounds(placed_[k].prop).overlap(target);
-            if (o > most) {
-                most = o;
-                cover = k;
-            }
-        }
-        if (most <= 0) return false;
-        placed_.erase(placed_.begin() + long(cover));
-        return true;
-    }
-    // Puts a decoy just in front of placed_[i], overlapping it from one side; later tries overlap less.
-    void coverOnce(size_t i, int attempt) {
-        const Prop& hidden = placed_[i].prop;
-        const Surface& s = hiddenOn_[size_t(placed_[i].hidden)];
-        if (s.floating && flyers_.empty()) return;
-        const std::string& icon = s.floating ? rng_.pick(flyers_) : decoyIcon(0.5f);
-        const float size = evenSize(icon, hidden.size * rng_.uniform(0.75f, 1.0f));
-        const float reach = (widthOf(icon, size) + widthOf(hidden.icon, hidden.size)) / 2;
-        const float side = rng_.chance(0.5f) ? 1.f : -1.f;
-        Prop p = standing(icon, s, size);
-        p.x = round3(hidden.x + side * reach * (0.5f + 0.05f * float(attempt)));
-        if (s.floating) p.y = round3(hidden.y + rng_.uniform(-0.15f, 0.1f));
-        placed_.insert(placed_.begin() + long(i) + 1, {p, placed_[i].depth - 0.0005f, -1, !s.floating});
-    }
-
-    // Keeps the picture near its place on the difficulty curve: while the searcher model finds it much
-    // slower than its play position asks, the prop nearest the slowest hidden object goes (a look-alike
-    // beside it; the props covering it stay).
-    void fitTheCurve() {
-        const float most = 1.1f * 12.f * (1 + 3.5f * difficulty_);  // seconds to a find at the whole view
-        const SearcherModel model;
-        for (int round = 0; round < 16; ++round) {
-            const SearchEstimate e = model.estimate(composition(), shapes_.atlas, shapes_.pages);
-            if (e.wholeView <= most || e.perObject.empty()) return;
-            const size_t slowest = size_t(std::max_element(e.perObject.begin(), e.perObject.end()) - e.perObject.begin());
-            size_t at = placed_.size();
-            for (size_t i = 0; i < placed_.size(); ++i)
-                if (placed_[i].hidden == int(slowest)) at = i;
-            if (at == placed_.size()) return;
-            const Prop* target = &placed_[at].prop;
-            const Box box = bounds(*target);
-            size_t nearest = placed_.size();
-            float best = 1e9f;
-            for (size_t i = 0; i < placed_.size(); ++i) {
-                // Covers stay: the object keeps the share of it its place in the order hides.
-                if (placed_[i].hidden >= 0 || (i > at && bounds(placed_[i].prop).overlap(box) > 0)) continue;
-                const float d = std::hypot(placed_[i].prop.x - target->x, placed_[i].prop.y - target->y);
-                if (d < best) {
-                    best = d;
-                    nearest = i;
-                }
-            }
-            // A hidden object keeps a few decoys around it.
-            int around = 0;
-            for (const auto& p : placed_)
-                around += p.hidden < 0 && std::hypot(p.prop.x - target->x, p.prop.y - target->y) < 1.6f;
-            if (nearest == placed_.size() || around <= 3) return;
-            placed_.erase(placed_.begin() + long(nearest));
+    // Large pieces at the bottom corners, cut by the picture's edge, frame the scene and cover part of
+    // what stands behind.
+    void frameTheFront() {
+        // Out of doors the theme's own large scenery joins them (trees, rides, rocks).
+        std::vector<std::string> pieces = frontPieces(set_->ground);
+        if (set_->ground != Ground::Room)
+            pieces.insert(pieces.end(), theme_.scenery.begin(), theme_.scenery.end());
+        for (const float side : {-1.f, 1.f}) {
+            if (!rng_.chance(0.8f)) continue;
+            const std::string& icon = rng_.pick(pieces);
+            Surface edge;
+            edge.kind = K::Floor;
+            edge.depth = 0;
+            edge.y = -kHeight / 2 - 0.1f;
+            const SizeRange r = sizeRange(sizeClassOf(icon));
+            const float size = r.usual * rng_.uniform(1.f, 1.2f) / draft_.extent(icon);
+            Prop p = draft_.inSlot(icon, edge, side * (kWidth / 2 - draft_.widthAt(icon, size) * 0.25f), size,
+                                   light_.tint);
+            p.depth = 0;
+            p.flip = side > 0;
+            draft_.add(p, false);
         }
     }
 
     // A soft shadow under everything that rests on something.
     void addShadows() {
         std::vector<content::Shape> shadows;
-        for (const auto& p : placed_) {
+        for (const auto& p : draft_.placed) {
             if (!p.resting) continue;
-            const Box b = bounds(p.prop);
+            const Box b = draft_.bounds(p.prop);
             const float w = b.x1 - b.x0;
-            shadows.push_back({content::Shape::Kind::Ellipse, {p.prop.x, b.y0 + 0.02f, w * 0.42f, std::max(0.03f, w * 0.08f)},
-                               Backdrop::rgb(0x000000, 60), Backdrop::rgb(0x000000, 60)});
+            shadows.push_back({content::Shape::Kind::Ellipse,
+                               {p.prop.x, b.y0 + 0.02f, w * 0.42f, std::max(0.03f, w * 0.08f)},
+                               Backdrop::rgb(0x000000, 60),
+                               Backdrop::rgb(0x000000, 60)});
         }
-        backdrop_.shapes.insert(backdrop_.shapes.end(), shadows.begin(), shadows.end());
-    }
-
-    Composition composition() const {
-        Composition c;
-        c.title = find_.title;
-        c.object = find_.object;
-        c.theme = theme_.name;
-        c.width = kWidth;
-        c.height = kHeight;
-        c.shapes = backdrop_.shapes;
-        std::vector<content::Hidden> set(hidden_.size());
-        for (size_t i = 0; i < placed_.size(); ++i) {
-            c.props.push_back(placed_[i].prop);
-            if (placed_[i].hidden >= 0)
-                set[size_t(placed_[i].hidden)] = {int(i), radiusFor(placed_[i].prop.size)};
-        }
-        c.sets.push_back(set);
-        return c;
+        draft_.backdrop.shapes.insert(draft_.backdrop.shapes.end(), shadows.begin(), shadows.end());
     }
 
     GeneratedPicture result() const {
         GeneratedPicture out;
-        out.composition = composition();
+        out.composition = draft_.composition();
+        out.composition.title = find_.title;
+        out.composition.object = find_.object;
+        out.composition.theme = theme_.name;
         nlohmann::json set = nlohmann::json::array();
-        for (size_t k = 0; k < hidden_.size(); ++k) {
+        for (size_t k = 0; k < out.composition.sets[0].size(); ++k) {
             const content::Hidden& h = out.composition.sets[0][k];
             const Prop& p = out.composition.props[size_t(h.prop)];
             nlohmann::json at = {json3(p.x), json3(p.y), json3(h.radius)};
-            if (index_ == kFirstPicture && k == 0) at.push_back(nlohmann::json::array({"GAME.lanternHitHaptics"}));
+            if (index_ == kFirstPicture && k == 0)
+                at.push_back(nlohmann::json::array({"GAME.lanternHitHaptics"}));
             set.push_back(at);
         }
-        out.entry = {{"title", find_.title}, {"object", find_.object}, {"width", json3(kWidth)},
-                     {"height", json3(kHeight)}, {"centre", {json3(centre_[0]), json3(centre_[1])}},
+        out.entry = {{"title", find_.title},
+                     {"object", find_.object},
+                     {"width", json3(kWidth)},
+                     {"height", json3(kHeight)},
+                     {"centre", {json3(centre_[0]), json3(centre_[1])}},
                      {"zoom", json3(kWholeViewZoom)},
+                     {"set", set_->name},
                      {"sets", nlohmann::json::array({set})}};
         for (const auto& w : kWatchers)
             if (w.position == position_) {
                 nlohmann::json ticks = nlohmann::json::array();
-                for (int m = 0; m < w.marks; ++m) ticks.push_back("./set0/solution" + std::to_string(m) + "/tick");
-                out.entry["components"] = nlohmann::json::array(
-                    {{{"type", w.behaviour}, {"fields", {{"ticks", ticks}}}}});
+                for (int m = 0; m < w.marks; ++m)
+                    ticks.push_back("./set0/solution" + std::to_string(m) + "/tick");
+                out.entry["components"] =
+                    nlohmann::json::array({{{"type", w.behaviour}, {"fields", {{"ticks", ticks}}}}});
             }
         return out;
     }
 
     int index_, position_;
-    const PropShapes& shapes_;
-    Random rng_;
+    PictureDraft draft_;
+    Random& rng_;
     const Theme& theme_;
+    const SetDesign* set_ = nullptr;
     Find find_;
     float difficulty_ = 0;
     std::array<float, 2> centre_{0, 0};  // where the picture's centre lies in the world
     Light light_;
-    Backdrop backdrop_;
-    std::vector<std::string> pool_, similar_, flyers_, wall_;
-    std::vector<Placed> placed_;
-    std::vector<Prop> hidden_;
-    std::vector<Surface> hiddenOn_;
+    Stage stage_;
+    std::vector<std::string> pool_, smallPool_, similar_, flyers_, wall_;
 };
 
 }  // namespace
@@ -597,6 +440,8 @@ std::vector<std::string> themeIcons() {
         icons.insert(t.flyers.begin(), t.flyers.end());
         icons.insert(t.wall.begin(), t.wall.end());
     }
+    for (const Ground g : {Ground::Room, Ground::Open, Ground::Water, Ground::Street, Ground::Arena})
+        icons.insert(frontPieces(g).begin(), frontPieces(g).end());
     return {icons.begin(), icons.end()};
 }
 

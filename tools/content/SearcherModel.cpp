@@ -44,6 +44,12 @@ float likeness(const Look& a, const Look& b) {
 
 }  // namespace
 
+float SearcherModel::chance(float side, float visible, float crowd, float scale) const {
+    const float size = std::clamp(side * scale / plainSide, 0.3f, 1.5f);
+    return std::clamp(recognition * std::pow(visible, coverPower) * size / (1 + clutterWeight * crowd), 0.01f,
+                      0.95f);
+}
+
 SearchEstimate SearcherModel::estimate(const content::Composition& picture, const content::Atlas& atlas,
                                        const std::vector<content::Image>& pages) const {
     std::map<std::string, Look> byIcon;
@@ -75,7 +81,7 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
     for (const auto& h : set) hidden[size_t(h.prop)] = true;
     const float cols = std::ceil(picture.width / viewWidth);
     // One sweep of the picture at a scale: fixations to cover it, and the pans between its screens.
-    auto seconds = [&](const Look& target, float visible, float scale) {
+    auto crowdAround = [&](const Look& target, float scale) {
         const float radius = discRadius / scale;
         float crowd = 0;
         for (size_t j = 0; j < looks.size(); ++j) {
@@ -83,9 +89,12 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
             const float d = std::hypot(looks[j].x - target.x, looks[j].y - target.y);
             if (d < radius) crowd += likeness(target, looks[j]) * (1 - d / radius);
         }
-        const float size = std::clamp(target.side * scale / 0.6f, 0.3f, 1.5f);
-        const float p = std::clamp(0.9f * std::pow(visible, 1.5f) * size / (1 + clutterWeight * crowd), 0.01f, 0.95f);
-        const float fixations = picture.width * picture.height / (float(std::numbers::pi) * radius * radius * 0.8f);
+        return crowd;
+    };
+    auto seconds = [&](float p, float scale) {
+        const float radius = discRadius / scale;
+        const float fixations =
+            picture.width * picture.height / (float(std::numbers::pi) * radius * radius * 0.8f);
         const float screens = cols * scale * std::ceil(scale);
         const float sweep = fixations * fixationSeconds + (screens - 1) * panSeconds;
         return sweep * (1 / p - 0.5f);
@@ -94,7 +103,13 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
         const float visible =
             content::propVisibility(mesh, pages, kMeasurePpu, owners, composite, h.prop).fraction();
         const Look& target = looks[size_t(h.prop)];
-        const float whole = seconds(target, visible, 1), zoomed = seconds(target, visible, 2);
+        const float crowd = crowdAround(target, 1);
+        const float p = chance(target.side, visible, crowd, 1);
+        const float whole = seconds(p, 1),
+                    zoomed = seconds(chance(target.side, visible, crowdAround(target, 2), 2), 2);
+        out.firstLook += p / float(set.size());
+        out.side.push_back(target.side);
+        out.crowd.push_back(crowd);
         out.perObject.push_back(whole);
         out.uncovered.push_back(visible);
         out.wholeView += whole / float(set.size());
@@ -103,12 +118,14 @@ SearchEstimate SearcherModel::estimate(const content::Composition& picture, cons
     return out;
 }
 
-std::vector<SearchEstimate> difficultyCurve(const SearcherModel& model, const std::vector<content::Composition>& pictures,
+std::vector<SearchEstimate> difficultyCurve(const SearcherModel& model,
+                                            const std::vector<content::Composition>& pictures,
                                             const std::vector<int>& order, const content::Atlas& atlas,
                                             const std::vector<content::Image>& pages) {
     std::vector<SearchEstimate> out(order.size());
     parallelFor(order.size(), [&](size_t p) {
-        if (order[p] >= 0 && size_t(order[p]) < pictures.size()) out[p] = model.estimate(pictures[size_t(order[p])], atlas, pages);
+        if (order[p] >= 0 && size_t(order[p]) < pictures.size())
+            out[p] = model.estimate(pictures[size_t(order[p])], atlas, pages);
     });
     return out;
 }

@@ -1,5 +1,7 @@
 #include "Themes.h"
 
+#include <map>
+
 namespace tools {
 
 const std::vector<Theme>& themes() {
@@ -14,7 +16,7 @@ const std::vector<Theme>& themes() {
          {{"trophy", "trophy", "Best in Show"}, {"cat", "cat", "Cat Nap"}, {"bone", "bone", "Snack Time"},
           {"bulldog", "dog", "Bulldog Manor"}, {"hamster", "hamster", "Hamster Hideout"},
           {"parrot", "parrot", "Pretty Polly"}},
-         {"cat-face", "dog-face", "poodle", "yarn", "rabbit", "potted-plant", "books", "alarm-clock",
+         {"cat-face", "poodle", "yarn", "rabbit", "potted-plant", "books", "alarm-clock",
           "teacup-without-handle", "basket", "sports-medal", "1st-place-medal", "2nd-place-medal", "3rd-place-medal",
           "tennis", "framed-picture", "chair", "soft-ice-cream", "military-medal", "guide-dog", "bird", "crown", "mantelpiece-clock", "paw-prints", "feather", "mouse", "turtle", "socks", "teddy-bear", "books", "bed"},
          {"couch-and-lamp"}, {"parrot", "bird"}, {"framed-picture", "mantelpiece-clock", "alarm-clock", "feather"}},
@@ -53,7 +55,7 @@ const std::vector<Theme>& themes() {
           {"shark", "shark", "Shark Gallery"}},
          {"tropical-fish", "fish", "blowfish", "crab", "octopus", "spiral-shell", "shark", "jellyfish", "dolphin",
           "lobster", "shrimp", "squid", "seal", "coral", "rock", "spouting-whale", "anchor", "otter", "diving-mask", "oyster", "turtle", "water-wave"},
-         {"whale", "coral", "rock"}, {"tropical-fish", "fish", "blowfish", "octopus", "shark", "jellyfish", "dolphin", "shrimp", "squid", "spouting-whale", "crab", "spiral-shell"}, {"water-wave", "jellyfish", "spiral-shell", "rock"}},
+         {"whale", "coral", "rock"}, {"tropical-fish", "fish", "blowfish", "octopus", "shark", "jellyfish", "dolphin", "shrimp", "squid", "spouting-whale", "crab", "spiral-shell"}, {"water-wave", "jellyfish", "spiral-shell", "rock"}, false, true},
         {"kitchen", 34,
          {{"croissant", "croissant", "Breakfast Bakery"}, {"apple", "red-apple", "Apple Pie"},
           {"cupcake", "cupcake", "Cupcake Corner"}, {"doughnut", "doughnut", "Doughnut Dash"},
@@ -66,8 +68,8 @@ const std::vector<Theme>& themes() {
         {"dogs", 40,
          {{"poodle", "poodle", "Poodle Parlour"}, {"bone", "bone", "Buried Treasure"},
           {"guide dog", "guide-dog", "Good Dogs"}, {"hot dog", "hot-dog", "Hot Dog Picnic"},
-          {"puppy", "dog-face", "Puppy Pile"}, {"service dog", "service-dog", "Helping Paws"}},
-         {"dog", "dog-face", "poodle", "guide-dog", "service-dog", "bone", "tennis", "soccer-ball", "basket",
+          {"tennis ball", "tennis", "Fetch!"}, {"service dog", "service-dog", "Helping Paws"}},
+         {"dog", "poodle", "guide-dog", "service-dog", "bone", "yo-yo", "soccer-ball", "basket",
           "yarn", "hot-dog", "baseball", "flying-disc", "potted-plant", "tulip", "sunflower", "cat", "bird", "wolf", "sponge", "soap", "bathtub", "paw-prints", "socks", "bucket", "fox", "seedling", "rose"},
          {"deciduous-tree"}, {"bird", "flying-disc", "soccer-ball"}, {"triangular-flag", "bird", "framed-picture", "kite"}},
         {"magic", 46,
@@ -100,6 +102,25 @@ const std::vector<Theme>& themes() {
          {}, {"balloon"}, {"triangular-flag", "framed-picture", "bell", "balloon"}},
     };
     return all;
+}
+
+const std::vector<std::string>& tooAlike(const std::string& icon) {
+    // Drawings that differ from the icon only by their colour or by a detail too small to see.
+    static const std::map<std::string, std::vector<std::string>> alike = {
+        {"man-detective", {"woman-detective"}},
+        {"ticket", {"admission-tickets"}},
+        {"guide-dog", {"service-dog"}},
+        {"service-dog", {"guide-dog"}},
+        {"baseball", {"softball"}},
+        {"red-apple", {"green-apple"}},
+        {"microphone", {"studio-microphone"}},
+        {"sports-medal", {"1st-place-medal", "2nd-place-medal", "3rd-place-medal", "military-medal"}},
+        {"tennis", {"softball"}},
+        {"man-juggling", {"woman-dancing", "man-dancing"}},
+    };
+    static const std::vector<std::string> none;
+    const auto at = alike.find(icon);
+    return at == alike.end() ? none : at->second;
 }
 
 const Theme& themeAt(int position) {

@@ -17,11 +17,16 @@ struct Theme {
     int firstPosition = 0;
     std::vector<Find> finds;  // one a picture, in play order
     std::vector<std::string> clutter;
-    std::vector<std::string> scenery;
+    std::vector<std::string> scenery;  // large pieces for the front layer
     std::vector<std::string> flyers;  // the props that may float in the air or the water
     std::vector<std::string> wall;    // props that hang on a wall or a rail (frames, clocks, lanterns)
     bool night = false;               // always at night (the floodlit stadium)
+    bool swimmers = false;            // its flyers swim: only under water do they fill the air
 };
+
+// The icons too like the given one to stand beside it when it is hidden: the same drawing recoloured,
+// or told apart only by a detail too small to see at the closest zoom.
+const std::vector<std::string>& tooAlike(const std::string& icon);
 
 // The theme of a play position.
 const Theme& themeAt(int position);
