@@ -14,9 +14,29 @@
   window.quilloryBeforeStart = !worker ? Promise.resolve() : worker.getRegistration().then((registration) => {
     if (!registration || !registration.waiting || !worker.controller) return;
     return new Promise((start) => {
-      worker.addEventListener("controllerchange", () => location.reload());
+      let nudging = 0;
+      worker.addEventListener("controllerchange", () => { clearInterval(nudging); location.reload(); });
       registration.waiting.postMessage({ takeOver: true });
-      setTimeout(start, 20000);
+      // The browser swaps the builds once the old worker has gone quiet: it stops that worker as soon
+      // as its last request is answered. A request of the page's own arriving just then (the icon
+      // the browser fetches once the page has loaded, say) starts the old worker afresh, and the
+      // browser then waits for it to go quiet in its ordinary way, which a page that is still
+      // loading, or a running game, never lets it do; asking the new worker again changes nothing,
+      // it is still waiting on the first ask. A navigation within the site makes the browser ask for
+      // the swap afresh: so, until the new build takes over, a hidden frame opens the worker's
+      // empty page now and then.
+      const nudge = () => {
+        const frame = document.createElement("iframe");
+        frame.hidden = true;
+        frame.src = "takeover";
+        frame.onload = () => frame.remove();
+        setTimeout(() => frame.remove(), 1500);
+        document.body.appendChild(frame);
+      };
+      const nudgeNowAndThen = () => { nudge(); nudging = setInterval(nudge, 2500); };
+      if (document.readyState === "complete") nudgeNowAndThen();
+      else addEventListener("load", () => setTimeout(nudgeNowAndThen, 500), { once: true });
+      setTimeout(() => { clearInterval(nudging); start(); }, 20000);
     });
   }).catch(() => {});
 

@@ -73,7 +73,15 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
+// The empty page a starting page opens in a hidden frame while a waiting new build takes over (see
+// installed.js): the navigation alone does what it is for.
+const TAKE_OVER = new URL("takeover", scope).href;
+
 self.addEventListener("fetch", (event) => {
+  if (event.request.mode === "navigate" && event.request.url === TAKE_OVER) {
+    event.respondWith(new Response("", { headers: { "Content-Type": "text/html" } }));
+    return;
+  }
   const path = pathOf(event.request);
   if (!path) return;
   event.respondWith((async () => {
