@@ -50,10 +50,7 @@ void FindPopup::close() {
 }
 
 void FindPopup::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("payCoins", payCoins);
-    f.add("coinTotal", coinTotal);
-    f.add("costText", costText);
+    QUILLORY_FIELDS(f, game, payCoins, coinTotal, costText);
 }
 
 void FindPopup::registerOperations(scene::Operations& ops) {

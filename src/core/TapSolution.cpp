@@ -54,7 +54,5 @@ void TapSolution::update() {
 }
 
 void TapSolution::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("tick", tick);
-    f.add("touchPhase", touchPhase);
+    QUILLORY_FIELDS(f, game, tick, touchPhase);
 }
