@@ -2,7 +2,6 @@
 
 #include "core/Companions.h"
 #include "core/GAME.h"
-#include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "scene/Fields.h"
 
@@ -20,18 +19,18 @@ bool TapSolution::tapsHeld() const {
 }
 
 void TapSolution::update() {
-    const platform::Engine& e = engine();
+    platform::Engine& e = engine();
     const platform::Input& input = e.input;
-    const platform::Ray ray = game->mainCamera->screenPointToRay(input.pointerPosition());
-    // A press the interface took (a dog hint's bubble over the picture) finds nothing under it.
-    if (tapsHeld() || input.pressOnInterface()) return;
-    const platform::Collider2D* hit = platform::rayIntersection(e.scene, ray);
+    if (tapsHeld()) return;
+    // The frame's one hit test, after the controller's step has moved the camera: a press the
+    // interface took (a dog hint's bubble over the picture) finds nothing under it.
+    const platform::GameObject* hit = e.pointerHit.objectUnder(e, *game->mainCamera);
     if (!hit) return;
     if (game->scrolling) {
         touchPhase = false;
         return;
     }
-    const bool onThis = &hit->gameObject() == &gameObject() && gameObject().tag == "Solution";
+    const bool onThis = hit == &gameObject() && gameObject().tag == "Solution";
     if (input.pointerDown() && onThis && !touchPhase) {
         touchPhase = true;
         return;

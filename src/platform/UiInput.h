@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/UiLayout.h"
 #include "platform/Vec3.h"
 
 namespace platform {
@@ -40,10 +39,8 @@ public:
     Target hit(Engine& engine, Vec3 position);
 
 private:
-    const UiLayout* layout(Engine& engine);
     void drag(Engine& engine, Vec3 position);
 
-    UiLayout layout_;
     Target pressed_;
     bool held_ = false, dragging_ = false;
     Vec3 start_, last_, moved_;  // screen pixels; moved_ since the last update

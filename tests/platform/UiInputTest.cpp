@@ -15,7 +15,11 @@ struct UiInputTest : ::testing::Test {
     BareEngine bare;
     platform::Engine& engine = bare.engine;
     platform::UiInput ui;
-    platform::GameObject& canvas = engine.scene.create("canvas");
+    platform::GameObject& canvas = [this]() -> platform::GameObject& {
+        auto& o = engine.scene.create("canvas");
+        o.add<platform::Canvas>();
+        return o;
+    }();
     int clicks = 0, inner = 0;
 
     platform::GameObject& element(const char* name, platform::GameObject& parent, Vec3 at, Vec3 size) {
