@@ -102,6 +102,26 @@ TEST_F(UiInputTest, BlockersHiddenElementsAndUninteractableButtonsStopTheClick) 
     EXPECT_EQ(clicks, 1);
 }
 
+// The layout is shared by the frame's presses, yet a press meets the interface as it stands: after
+// the screen changed size, and after an element was shown or hidden between frames.
+TEST_F(UiInputTest, APressMeetsTheInterfaceAsItStandsThoughTheLayoutIsShared) {
+    tap(at(-400, 0));
+    EXPECT_EQ(clicks, 1);
+    // A wider screen: the canvas grows about its centre and the button moves with it.
+    engine.screen = {1600, 750};
+    tap({800 - 400, 375, 0});
+    EXPECT_EQ(clicks, 2);
+    auto& panel = element("panel", canvas, {-400, 0}, {600, 400});
+    panel.add<platform::Image>();
+    panel.setActive(false);
+    engine.frame(1.f / 60);
+    tap({800 - 400, 375, 0});
+    EXPECT_EQ(clicks, 3);
+    panel.setActive(true);
+    tap({800 - 400, 375, 0});
+    EXPECT_EQ(clicks, 3) << "the panel shown since the last frame catches the press";
+}
+
 TEST_F(UiInputTest, ASwitchFlipsAndATabOfAGroupStaysOn) {
     int changes = 0;
     toggle.onValueChanged.push_back([&] { ++changes; });
