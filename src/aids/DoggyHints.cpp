@@ -18,7 +18,7 @@ void GAME::updateDoggyHints() {
     // hint button is due to wiggle, and then lets it wiggle under the popup at once.
     if (hintTutorialPending && orderedImage >= 2 && hintWiggleTime <= nowTime && nextWiggleTime <= nowTime) {
         hintTutorialPending = false;
-        setShown(tutorial_hints, true);
+        showTip(tutorial_hints);
         hintWiggleTime = 0;
         nextWiggleTime = 0;
         turnOffDoggyHints();

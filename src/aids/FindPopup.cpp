@@ -2,6 +2,7 @@
 
 #include "core/GAME.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "scene/Fields.h"
 #include "scene/Operations.h"
 
@@ -25,6 +26,7 @@ void FindPopup::init() {
     if (locked && costText) costText->text = g.orderedImage > 25 ? "15" : "10";
     g.askForPicture(g.imageNum);  // loaded while the player reads what to find
     gameObject().setActive(true);
+    engine().log().info("find-what popup for picture " + std::to_string(g.imageNum));
 }
 
 void FindPopup::update() { game->startDelay = engine().time.now() + 0.2f; }

@@ -60,7 +60,7 @@ void FoundImagePopup::update() {
             if (fade < 0) {
                 gameObject().setActive(false);
                 game->testNoAttempts();
-                if (game->tutContinuePending) setShown(game->tutorialContinue, true);
+                if (game->tutContinuePending) showTip(game->tutorialContinue);
             }
             break;
         default: break;

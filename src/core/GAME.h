@@ -478,3 +478,5 @@ void setShown(platform::GameObject* object, bool shown);
 bool isShown(const platform::GameObject* object);
 void setShown(platform::Component* component, bool shown);
 bool isShown(const platform::Component* component);
+// Shows a tip that waits for the player to close it, and says so in the log.
+void showTip(platform::GameObject* tip);

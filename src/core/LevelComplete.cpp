@@ -2,6 +2,7 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Saturating.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -39,6 +40,7 @@ void GAME::updateFound() {
     found = platform::saturatingAdd(found, 1);
     if (orderedImage == 0 && !clueActivated) tutorialContinueTimer = found == 2 ? now() + 10 : 0;
     findText->text = "x" + std::to_string(platform::saturatingSub(totalToFind, found));
+    engine().log().info("found " + std::to_string(found) + " of " + std::to_string(totalToFind));
     if (found >= totalToFind) completePicture();
     saveGame();
     checkNewTabs();

@@ -106,6 +106,7 @@ void UiInput::up(Engine& engine, Vec3 position) {
     if (wasDrag) return;  // the scroll view keeps the speed the last moves gave it
     const Target release = hit(engine, position);
     if (press.button && release.button == press.button && press.button->interactable) {
+        engine.log().info("click: " + press.button->gameObject().name);
         press.button->click();
     } else if (press.toggle && release.toggle == press.toggle) {
         // A switch flips; a tab of a group turns on and stays on when pressed again.

@@ -2,6 +2,7 @@
 #include "core/GAME.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Renderers.h"
 #include "platform/SocialNetwork.h"
 #include "prefs/PlayerPrefs.h"
@@ -98,6 +99,7 @@ void GAME::doInitialTutorial() {
             }
             break;
         case kMoveToLantern:
+            engine().log().info("tutorial: the finger points at the lantern");
             fingerRock->setPosition(kLantern);
             setShown(tFingerUp, true);
             setShown(tFingerDown, false);
