@@ -27,7 +27,7 @@ void GAME::updateDoggyHints() {
 
     if (doggyHintDelay > nowTime) return;
     if (doggyHintOnTimer > nowTime && size_t(doggyHint) < doggyHints.size())
-        setShown(doggyHints[size_t(doggyHint)], true);
+        showTip(doggyHints[size_t(doggyHint)]);
     // `scrolling` is what the touch handling left last frame: a drag after the first 4 s dismisses.
     if (doggyHintOnTimer > 0 && doggyHintOnTimer <= nowTime && scrolling) {
         doggyHintOnTimer = 0;

@@ -27,7 +27,7 @@ void setShown(platform::Component* component, bool shown) {
 }
 bool isShown(const platform::Component* component) { return component && component->gameObject().activeSelf(); }
 void showTip(platform::GameObject* tip) {
-    if (!tip) return;
+    if (!tip || tip->activeSelf()) return;
     tip->setActive(true);
     tip->scene().engine().log().info("tip: " + tip->name);
 }
