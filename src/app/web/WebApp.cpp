@@ -273,6 +273,7 @@ std::string WebApp::statusJson() const {
     std::sort(times.begin(), times.end());
     return json{{"running", running_},
                 {"frames", frames_},
+                {"time", app_ ? double(app_->engine().time.now()) : 0.0},
                 {"firstFrameAt", firstFrameAt_},
                 {"pictureDrawnAt", pictureDrawnAt_},
                 {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},
