@@ -90,29 +90,45 @@ protected:
         // The window is there once X knows it by name.
         for (int i = 0; i < 100 && window_.empty(); ++i) {
             sleepFor(0.1);
-            window_ = shell("xdotool search --name '^Quillory$' 2>/dev/null | head -1").out;
+            window_ = shell("xdotool search --onlyvisible --name '^Quillory$' 2>/dev/null | head -1").out;
             while (!window_.empty() && window_.back() == '\n') window_.pop_back();
         }
         ASSERT_FALSE(window_.empty()) << "no window named Quillory appeared";
     }
-    // Waits (up to three minutes) until the game's log holds each of these lines (a part of a line
-    // of the log) at least as often as it comes in the list, in any order.
-    void waitForLog(const std::vector<std::string>& lines) {
-        std::string missing;
-        for (int i = 0; i < 1800; ++i) {
+    // Whether the game's log holds each of these lines (a part of a line of the log) at least as
+    // often as it comes in the list, in any order, within that many seconds.
+    bool logHolds(const std::vector<std::string>& lines, double seconds, std::string* missing = nullptr) {
+        for (double waited = 0;; waited += 0.1) {
             std::ifstream in(log_);
             std::vector<std::string> left = lines;
             for (std::string line; !left.empty() && std::getline(in, line);) {
                 auto it = std::find_if(left.begin(), left.end(), [&](const std::string& l) { return line.find(l) != std::string::npos; });
                 if (it != left.end()) left.erase(it);
             }
-            if (left.empty()) return;
-            missing = left.front();
+            if (left.empty()) return true;
+            if (waited >= seconds) {
+                if (missing) *missing = left.front();
+                return false;
+            }
             sleepFor(0.1);
         }
-        FAIL() << "the game never logged '" << missing << "'";
+    }
+    // Waits up to three minutes for those lines.
+    void waitForLog(const std::vector<std::string>& lines) {
+        std::string missing;
+        if (!logHolds(lines, 180, &missing)) FAIL() << "the game never logged '" << missing << "'";
     }
     void waitForLog(const std::string& text) { waitForLog(std::vector<std::string>{text}); }
+    // The first click on a window just opened, on a button: sent again until the game logs that the
+    // button took it, as a window that has only just appeared on a busy machine may not take the
+    // pointer yet. The button waits for its click meanwhile.
+    void firstClick(Point p, const std::string& button, const std::string& how = "mousedown 1 sleep 0.05 mouseup 1") {
+        for (int tries = 0; tries < 9; ++tries) {
+            click(p, how);
+            if (logHolds({"click: " + button}, 20)) return;
+        }
+        FAIL() << "the window never took a click on " << button;
+    }
     // A click as X sends it: `how` is what xdotool does at the point ("click 1" sends the press and
     // the release with nothing between, as a trackpad's tap does).
     void click(Point p, const std::string& how = "mousedown 1 sleep 0.05 mouseup 1") {
@@ -159,7 +175,7 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
     open(data);
     // The adverts report ready through the frame loop: the game is drawing frames by then.
     waitForLog("Ads Initialised");
-    click(accept);
+    firstClick(accept, "ppAcceptButton");
     waitForLog(popupOpen);
     click(play);
     waitForLog(fingerAtLantern);
@@ -235,6 +251,8 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
         if (const auto& to = clicks[i].dragTo)
             click(clicks[i].at, "mousedown 1 sleep 0.1 mousemove --window " + window_ + " " + std::to_string(to->x) + " " +
                                     std::to_string(to->y) + " sleep 0.2 mouseup 1");
+        else if (i == 0)
+            firstClick(clicks[i].at, "ppAcceptButton", "mousedown 1 mouseup 1");
         else
             click(clicks[i].at, i % 2 ? "click 1" : "mousedown 1 mouseup 1");
         sleepFor(clicks[i].wait);
@@ -271,7 +289,7 @@ TEST_F(LiveWindow, EveryWayOfClosingSavesAndExitsCleanly) {
         const std::string data = window_test::freshFolder((std::string("close-") + way.name).c_str());
         open(data);
         waitForLog("Ads Initialised");
-        click(accept);  // accepting the notice is kept by the save on the way out
+        firstClick(accept, "ppAcceptButton");  // accepting the notice is kept by the save on the way out
         waitForLog(accepted);
         EXPECT_EQ(closeBy(way.close), 0);
         window_.clear();
