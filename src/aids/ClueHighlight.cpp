@@ -120,18 +120,6 @@ void ClueHighlight::setAlpha(float alpha) {
 }
 
 void ClueHighlight::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("magnifyingGlassParent", magnifyingGlassParent);
-    f.add("magnifyingGlass", magnifyingGlass);
-    f.add("background", background);
-    f.add("shadow", shadow);
-    f.add("glass", glass);
-    f.add("glass2", glass2);
-    f.add("glass3", glass3);
-    f.add("backgroundScales", backgroundScales);
-    f.add("cluePhase", cluePhase);
-    f.add("fade", fade);
-    f.add("timer", timer);
-    f.add("movePhaset", movePhaset);
-    f.add("solutions", solutions);
+    QUILLORY_FIELDS(f, game, magnifyingGlassParent, magnifyingGlass, background, shadow, glass, glass2,
+                    glass3, backgroundScales, cluePhase, fade, timer, movePhaset, solutions);
 }

@@ -18,7 +18,7 @@ void GAME::updateDoggyHints() {
     // hint button is due to wiggle, and then lets it wiggle under the popup at once.
     if (hintTutorialPending && orderedImage >= 2 && hintWiggleTime <= nowTime && nextWiggleTime <= nowTime) {
         hintTutorialPending = false;
-        setShown(tutorial_hints, true);
+        showTip(tutorial_hints);
         hintWiggleTime = 0;
         nextWiggleTime = 0;
         turnOffDoggyHints();
@@ -27,7 +27,7 @@ void GAME::updateDoggyHints() {
 
     if (doggyHintDelay > nowTime) return;
     if (doggyHintOnTimer > nowTime && size_t(doggyHint) < doggyHints.size())
-        setShown(doggyHints[size_t(doggyHint)], true);
+        showTip(doggyHints[size_t(doggyHint)]);
     // `scrolling` is what the touch handling left last frame: a drag after the first 4 s dismisses.
     if (doggyHintOnTimer > 0 && doggyHintOnTimer <= nowTime && scrolling) {
         doggyHintOnTimer = 0;

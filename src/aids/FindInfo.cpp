@@ -11,9 +11,5 @@ void FindInfo::initFindInfo(int lev) {
 }
 
 void FindInfo::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("levelTitles", levelTitles);
-    f.add("ttf", ttf);
-    f.add("levelText", levelText);
-    f.add("spriteImage", spriteImage);
+    QUILLORY_FIELDS(f, game, levelTitles, ttf, levelText, spriteImage);
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "reflect/Fields.h"
 #include "reflect/Operations.h"
+#include "platform/Log.h"
 
 namespace {
 // Play positions whose find-what popup starts a dog hint, and the hint each starts.
@@ -25,6 +26,7 @@ void FindPopup::init() {
     if (locked && costText) costText->text = g.orderedImage > 25 ? "15" : "10";
     g.askForPicture(g.imageNum);  // loaded while the player reads what to find
     gameObject().setActive(true);
+    engine().log().info("find-what popup for picture " + std::to_string(g.imageNum));
 }
 
 void FindPopup::update() { game->startDelay = engine().time.now() + 0.2f; }
@@ -50,10 +52,7 @@ void FindPopup::close() {
 }
 
 void FindPopup::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("payCoins", payCoins);
-    f.add("coinTotal", coinTotal);
-    f.add("costText", costText);
+    QUILLORY_FIELDS(f, game, payCoins, coinTotal, costText);
 }
 
 void FindPopup::registerOperations(scene::Operations& ops) {

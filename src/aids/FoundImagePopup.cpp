@@ -76,7 +76,7 @@ void FoundImagePopup::update() {
             if (fade < 0) {
                 gameObject().setActive(false);
                 game->testNoAttempts();
-                if (game->tutContinuePending) setShown(game->tutorialContinue, true);
+                if (game->tutContinuePending) showTip(game->tutorialContinue);
             }
             break;
         default: break;
@@ -84,17 +84,6 @@ void FoundImagePopup::update() {
 }
 
 void FoundImagePopup::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("im", im);
-    f.add("r", r);
-    f.add("rs", rs);
-    f.add("widthAdjust", widthAdjust);
-    f.add("heightAdjust", heightAdjust);
-    f.add("movePhase", movePhase);
-    f.add("movePos", movePos);
-    f.add("movePost", movePost);
-    f.add("size", size);
-    f.add("sizet", sizet);
-    f.add("timer", timer);
-    f.add("fade", fade);
+    QUILLORY_FIELDS(f, game, im, r, rs, widthAdjust, heightAdjust, movePhase, movePos, movePost, size, sizet,
+                    timer, fade);
 }

@@ -26,6 +26,11 @@ void setShown(platform::Component* component, bool shown) {
     if (component) component->gameObject().setActive(shown);
 }
 bool isShown(const platform::Component* component) { return component && component->gameObject().activeSelf(); }
+void showTip(platform::GameObject* tip) {
+    if (!tip || tip->activeSelf()) return;
+    tip->setActive(true);
+    tip->scene().engine().log().info("tip: " + tip->name);
+}
 
 float GAME::now() const { return engine().time.now(); }
 
@@ -151,7 +156,7 @@ void GAME::frameStep() {
     if ((found == 1 || found == 2) && tutorialContinueTimer > 0 && tutorialContinueTimer < now() && orderedImage == 0 &&
         doggyHintOnTimer == 0) {
         tutorialContinueTimer = 0;
-        setShown(tutorial_hints, true);
+        showTip(tutorial_hints);
         turnOffDoggyHints();
     }
 }
@@ -251,7 +256,7 @@ void GAME::chargeWrongTap() {
     totalTriesUsedOnLevel += 1;
     engine().log().info("use attempt");
     if (!prefs->HasKey("tuttriesdone")) {
-        setShown(tutorial_tries, true);
+        showTip(tutorial_tries);
         prefs->SetBool("tuttriesdone", true);
         turnOffDoggyHints();
     }

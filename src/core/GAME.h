@@ -481,3 +481,6 @@ void setShown(platform::GameObject* object, bool shown);
 bool isShown(const platform::GameObject* object);
 void setShown(platform::Component* component, bool shown);
 bool isShown(const platform::Component* component);
+// Shows a tip (a popup or a dog's hint) that waits for the player, and says so in the log when it
+// was hidden.
+void showTip(platform::GameObject* tip);

@@ -5,256 +5,47 @@
 
 // Every public field by its name, for the scene data and the script driver.
 void GAME::describe(scene::Fields& f) {
-    f.add("orderedImage", orderedImage);
-    f.add("imageToPlay", imageToPlay);
-    f.add("problemNum", problemNum);
-    f.add("imageNum", imageNum);
-    f.add("lastLoadedImage", lastLoadedImage);
-    f.add("currentPlayingLevel", currentPlayingLevel);
-    f.add("found", found);
-    f.add("totalToFind", totalToFind);
-    f.add("gameOver", gameOver);
-    f.add("gameOverPending", gameOverPending);
-    f.add("completeTimer", completeTimer);
-    f.add("startDelay", startDelay);
-    f.add("crossPending", crossPending);
-    f.add("objectPos", objectPos);
-    f.add("totalAttempts", totalAttempts);
-    f.add("attempts", attempts);
-    f.add("outOfAttemptsCost", outOfAttemptsCost);
-    f.add("totalHints", totalHints);
-    f.add("coins", coins);
-    f.add("startGameTime", startGameTime);
-    f.add("t", t);
-    f.add("touchStart", touchStart);
-    f.add("scrolling", scrolling);
-    f.add("doubleTouch", doubleTouch);
-    f.add("cameraSpeed", cameraSpeed);
-    f.add("cameraSpeedt", cameraSpeedt);
-    f.add("cameraPosGoto", cameraPosGoto);
-    f.add("cameraSmootht", cameraSmootht);
-    f.add("mos", mos);
-    f.add("zoomOutMin", zoomOutMin);
-    f.add("zoomOutMax", zoomOutMax);
-    f.add("heightAdjust", heightAdjust);
-    f.add("clueOn", clueOn);
-    f.add("done", done);
-    f.add("unlocked", unlocked);
-    f.add("imageOrder", imageOrder);
-    f.add("sectionsLocked", sectionsLocked);
-    f.add("sectionsReady", sectionsReady);
-    f.add("sectionRewards", sectionRewards);
-    f.add("sectionUnlockCosts", sectionUnlockCosts);
-    f.add("sectionRewardPending", sectionRewardPending);
-    f.add("sectionReward", sectionReward);
-    f.add("lastSectionOpened", lastSectionOpened);
-    f.add("maxImageZoom", maxImageZoom);
-    f.add("rewards", rewards);
-    f.add("themeNum", themeNum);
-    f.add("totalImagesCompleted", totalImagesCompleted);
-    f.add("rateUsLevelCount", rateUsLevelCount);
-    f.add("rateUsShown", rateUsShown);
-    f.add("showRateUsCount", showRateUsCount);
-    f.add("soundOn", soundOn);
-    f.add("vibrationOn", vibrationOn);
-    f.add("share", share);
-    f.add("ppread", ppread);
-    f.add("initialTutorialActive", initialTutorialActive);
-    f.add("initialTutorialPhase", initialTutorialPhase);
-    f.add("tutorialContinueTimer", tutorialContinueTimer);
-    f.add("tutContinuePending", tutContinuePending);
-    f.add("clueActivated", clueActivated);
-    f.add("hintTutorialPending", hintTutorialPending);
-    f.add("hintWiggleTime", hintWiggleTime);
-    f.add("nextWiggleTime", nextWiggleTime);
-    f.add("hintRot", hintRot);
-    f.add("hintRot2", hintRot2);
-    f.add("doggyHintOnTimer", doggyHintOnTimer);
-    f.add("doggyHintDelay", doggyHintDelay);
-    f.add("doggyHint", doggyHint);
-    f.add("ffade", ffade);
-    f.add("tFingerTime", tFingerTime);
-    f.add("ffrock", ffrock);
-    f.add("hTimer", hTimer);
-    f.add("piOver180", piOver180);
-    f.add("totalTimeOnLevel", totalTimeOnLevel);
-    f.add("totalHintsUsedOnLevel", totalHintsUsedOnLevel);
-    f.add("totalTriesUsedOnLevel", totalTriesUsedOnLevel);
-    f.add("videoButtonCount", videoButtonCount);
-    f.add("outOfHintsVideoCount", outOfHintsVideoCount);
-    f.add("showRewardedAd", showRewardedAd);
-    f.add("freeCoinsPending", freeCoinsPending);
-    f.add("notCount", notCount);
-    f.add("identifier", identifier);
-    f.add("inviteFriendsPending", inviteFriendsPending);
-    f.add("giftRequestName", giftRequestName);
-    f.add("giftRequestID", giftRequestID);
-    f.add("fbMessagingTimer", fbMessagingTimer);
-    f.add("ads", ads);
-    f.add("fade", fade);
-    f.add("clueHighlight", clueHighlight);
-    f.add("fi", fi);
-    f.add("fip", fip);
-    f.add("src", src);
-    f.add("tpz", tpz);
-    f.add("fingerShowScroll", fingerShowScroll);
-    f.add("pencil", pencil);
-    f.add("mainCamera", mainCamera);
-    f.add("leftEdge", leftEdge);
-    f.add("rightEdge", rightEdge);
-    f.add("topEdge", topEdge);
-    f.add("bottomEdge", bottomEdge);
-    f.add("mainMenu", mainMenu);
-    f.add("thumbNails", thumbNails);
-    f.add("gameUI", gameUI);
-    f.add("settingsPopup", settingsPopup);
-    f.add("settingsPopupMainMenu", settingsPopupMainMenu);
-    f.add("findWhatPopup", findWhatPopup);
-    f.add("outOfAttempts", outOfAttempts);
-    f.add("outOfAttemptsGiveAway", outOfAttemptsGiveAway);
-    f.add("outOfAttemptsVideoButton", outOfAttemptsVideoButton);
-    f.add("outOfAttemptsSpecialOffer", outOfAttemptsSpecialOffer);
-    f.add("outOfAttemptsCostText", outOfAttemptsCostText);
-    f.add("noTriesLeft", noTriesLeft);
-    f.add("notEnoughCoins", notEnoughCoins);
-    f.add("outOfHints", outOfHints);
-    f.add("outOfHintsSetup30", outOfHintsSetup30);
-    f.add("outOfHintsSetup15", outOfHintsSetup15);
-    f.add("outOfHintsSetup0", outOfHintsSetup0);
-    f.add("outOfHintsVideo", outOfHintsVideo);
-    f.add("outOfHintsFriends", outOfHintsFriends);
-    f.add("rateUsPopup", rateUsPopup);
-    f.add("shop", shop);
-    f.add("congrats", congrats);
-    f.add("congrats2", congrats2);
-    f.add("congratsManCity", congratsManCity);
-    f.add("congratsParticles", congratsParticles);
-    f.add("congratsParticles2", congratsParticles2);
-    f.add("tutorial_tries", tutorial_tries);
-    f.add("tutorial_hints", tutorial_hints);
-    f.add("tutorialContinue", tutorialContinue);
-    f.add("completedAllImages", completedAllImages);
-    f.add("welcomeBack", welcomeBack);
-    f.add("whatsNew", whatsNew);
-    f.add("cross", cross);
-    f.add("starParticles", starParticles);
-    f.add("pauseQuitButton", pauseQuitButton);
-    f.add("fwQuit", fwQuit);
-    f.add("hintButton", hintButton);
-    f.add("doggyHints", doggyHints);
-    f.add("tries", tries);
-    f.add("triesList", triesList);
-    f.add("finds", finds);
-    f.add("findList", findList);
-    f.add("findImage", findImage);
-    f.add("findImageMultiply", findImageMultiply);
-    f.add("spriteObjectToFind", spriteObjectToFind);
-    f.add("popupSpriteObjectToFind", popupSpriteObjectToFind);
-    f.add("tFingerDown", tFingerDown);
-    f.add("tFingerUp", tFingerUp);
-    f.add("fingerRock", fingerRock);
-    f.add("images", images);
-    f.add("imagesDone", imagesDone);
-    f.add("sourceImages", sourceImages);
-    f.add("firstOnDemandImage", firstOnDemandImage);
-    f.add("imagesToFind", imagesToFind);
-    f.add("thumbnailImages", thumbnailImages);
-    f.add("levelNames", levelNames);
-    f.add("rewardIcons", rewardIcons);
-    f.add("rewardText", rewardText);
-    f.add("foundText", foundText);
-    f.add("findText", findText);
-    f.add("levelText", levelText);
-    f.add("levelTextPause", levelTextPause);
-    f.add("levelTextPause2", levelTextPause2);
-    f.add("touchesText", touchesText);
-    f.add("hintsText", hintsText);
-    f.add("triesText", triesText);
-    f.add("triesText2", triesText2);
-    f.add("triesText3", triesText3);
-    f.add("triesText4", triesText4);
-    f.add("timerText", timerText);
-    f.add("timerText2", timerText2);
-    f.add("timerText3", timerText3);
-    f.add("versionText", versionText);
-    f.add("aboutText", aboutText);
-    f.add("aboutText2", aboutText2);
-    f.add("fbNameText", fbNameText);
-    f.add("costText", costText);
-    f.add("sectionUnlockCostsText", sectionUnlockCostsText);
-    f.add("music", music);
-    f.add("fidomusic", fidomusic);
-    f.add("menumusic", menumusic);
-    f.add("badChoiceSound", badChoiceSound);
-    f.add("goodChoiceSound", goodChoiceSound);
-    f.add("winSound", winSound);
-    f.add("winSectionSound", winSectionSound);
-    f.add("loseSound", loseSound);
-    f.add("coinSound", coinSound);
-    f.add("buttonClick", buttonClick);
-    f.add("bark", bark);
-    f.add("manCityAmbientCrowd", manCityAmbientCrowd);
-    f.add("manCityCheer", manCityCheer);
-    f.add("manCityBoo", manCityBoo);
-    f.add("manCityThreeWhistles", manCityThreeWhistles);
-    f.add("dogSection", dogSection);
-    f.add("snackSection", snackSection);
-    f.add("animalmagicSection", animalmagicSection);
-    f.add("manCitySection", manCitySection);
-    f.add("rireSection", rireSection);
-    f.add("dogSkin", dogSkin);
-    f.add("snackSkin", snackSkin);
-    f.add("animalmagicSkin", animalmagicSkin);
-    f.add("manCitySkin", manCitySkin);
-    f.add("manCityTitleButton", manCityTitleButton);
-    f.add("manCityButtonOnThumbnails", manCityButtonOnThumbnails);
-    f.add("sectionUnlockTutorial", sectionUnlockTutorial);
-    f.add("thumbButtons", thumbButtons);
-    f.add("rirePlayPopup", rirePlayPopup);
-    f.add("sectionUnlocks", sectionUnlocks);
-    f.add("sectionUnlockButtons", sectionUnlockButtons);
-    f.add("newTabs", newTabs);
-    f.add("toggleGroup", toggleGroup);
-    f.add("toggle1", toggle1);
-    f.add("toggle3", toggle3);
-    f.add("toggle4", toggle4);
-    f.add("toggle5", toggle5);
-    f.add("thumbnailScroll", thumbnailScroll);
-    f.add("shopScroll", shopScroll);
-    f.add("manCityScroll", manCityScroll);
-    f.add("adPacksScroll", adPacksScroll);
-    f.add("uiPencils", uiPencils);
-    f.add("pencilTypesGame", pencilTypesGame);
-    f.add("pencilTypesGameWhole", pencilTypesGameWhole);
-    f.add("pencilTypesUI", pencilTypesUI);
-    f.add("magTypes", magTypes);
-    f.add("uiPencilIcons", uiPencilIcons);
-    f.add("magGlassInGame", magGlassInGame);
-    f.add("magGlassInGame2", magGlassInGame2);
-    f.add("magGlassInGame3", magGlassInGame3);
-    f.add("pencilInGameImage", pencilInGameImage);
-    f.add("skinPackHighlights", skinPackHighlights);
-    f.add("skinPackCosts", skinPackCosts);
-    f.add("skinPurchaseEffects", skinPurchaseEffects);
-    f.add("shopScrollRect", shopScrollRect);
-    f.add("shopRectTransformRoot", shopRectTransformRoot);
-    f.add("freeCoinsAdContainer", freeCoinsAdContainer);
-    f.add("freeCoinsButtons", freeCoinsButtons);
-    f.add("watchAdIcons", watchAdIcons);
-    f.add("costIcons", costIcons);
-    f.add("botEffect", botEffect);
-    f.add("h3Effect", h3Effect);
-    f.add("h6Effect", h6Effect);
-    f.add("h12Effect", h12Effect);
-    f.add("boughtCongrats", boughtCongrats);
-    f.add("boughtAnyText", boughtAnyText);
-    f.add("soundToggle", soundToggle);
-    f.add("vibrationToggle", vibrationToggle);
-    f.add("ptoggle", ptoggle);
-    f.add("pp", pp);
-    f.add("saveFailedNotice", saveFailedNotice);
-    f.add("pictureNotLoaded", pictureNotLoaded);
-    f.add("info", info);
-    f.add("fbPhoto", fbPhoto);
-    f.add("fbFriendPhoto", fbFriendPhoto);
+    QUILLORY_FIELDS(f, orderedImage, imageToPlay, problemNum, imageNum, lastLoadedImage, currentPlayingLevel,
+                    found, totalToFind, gameOver, gameOverPending, completeTimer, startDelay, crossPending,
+                    objectPos, totalAttempts, attempts, outOfAttemptsCost, totalHints, coins, startGameTime,
+                    t, touchStart, scrolling, doubleTouch, cameraSpeed, cameraSpeedt, cameraPosGoto,
+                    cameraSmootht, mos, zoomOutMin, zoomOutMax, heightAdjust, clueOn, done, unlocked,
+                    imageOrder, sectionsLocked, sectionsReady, sectionRewards, sectionUnlockCosts,
+                    sectionRewardPending, sectionReward, lastSectionOpened, maxImageZoom, rewards, themeNum,
+                    totalImagesCompleted, rateUsLevelCount, rateUsShown, showRateUsCount, soundOn,
+                    vibrationOn, share, ppread, initialTutorialActive, initialTutorialPhase,
+                    tutorialContinueTimer, tutContinuePending, clueActivated, hintTutorialPending,
+                    hintWiggleTime, nextWiggleTime, hintRot, hintRot2, doggyHintOnTimer, doggyHintDelay,
+                    doggyHint, ffade, tFingerTime, ffrock, hTimer, piOver180, totalTimeOnLevel,
+                    totalHintsUsedOnLevel, totalTriesUsedOnLevel, videoButtonCount, outOfHintsVideoCount,
+                    showRewardedAd, freeCoinsPending, notCount, identifier, inviteFriendsPending,
+                    giftRequestName, giftRequestID, fbMessagingTimer, ads, fade, clueHighlight, fi, fip, src,
+                    tpz, fingerShowScroll, pencil, mainCamera, leftEdge, rightEdge, topEdge, bottomEdge,
+                    mainMenu, thumbNails, gameUI, settingsPopup, settingsPopupMainMenu, findWhatPopup,
+                    outOfAttempts, outOfAttemptsGiveAway, outOfAttemptsVideoButton, outOfAttemptsSpecialOffer,
+                    outOfAttemptsCostText, noTriesLeft, notEnoughCoins, outOfHints, outOfHintsSetup30,
+                    outOfHintsSetup15, outOfHintsSetup0, outOfHintsVideo, outOfHintsFriends, rateUsPopup,
+                    shop, congrats, congrats2, congratsManCity, congratsParticles, congratsParticles2,
+                    tutorial_tries, tutorial_hints, tutorialContinue, completedAllImages, welcomeBack,
+                    whatsNew, cross, starParticles, pauseQuitButton, fwQuit, hintButton, doggyHints, tries,
+                    triesList, finds, findList, findImage, findImageMultiply, spriteObjectToFind,
+                    popupSpriteObjectToFind, tFingerDown, tFingerUp, fingerRock, images, imagesDone,
+                    sourceImages, firstOnDemandImage, imagesToFind, thumbnailImages, levelNames, rewardIcons,
+                    rewardText, foundText, findText, levelText, levelTextPause, levelTextPause2, touchesText,
+                    hintsText, triesText, triesText2, triesText3, triesText4, timerText, timerText2,
+                    timerText3, versionText, aboutText, aboutText2, fbNameText, costText,
+                    sectionUnlockCostsText, music, fidomusic, menumusic, badChoiceSound, goodChoiceSound,
+                    winSound, winSectionSound, loseSound, coinSound, buttonClick, bark, manCityAmbientCrowd,
+                    manCityCheer, manCityBoo, manCityThreeWhistles, dogSection, snackSection,
+                    animalmagicSection, manCitySection, rireSection, dogSkin, snackSkin, animalmagicSkin,
+                    manCitySkin, manCityTitleButton, manCityButtonOnThumbnails, sectionUnlockTutorial,
+                    thumbButtons, rirePlayPopup, sectionUnlocks, sectionUnlockButtons, newTabs, toggleGroup,
+                    toggle1, toggle3, toggle4, toggle5, thumbnailScroll, shopScroll, manCityScroll,
+                    adPacksScroll, uiPencils, pencilTypesGame, pencilTypesGameWhole, pencilTypesUI, magTypes,
+                    uiPencilIcons, magGlassInGame, magGlassInGame2, magGlassInGame3, pencilInGameImage,
+                    skinPackHighlights, skinPackCosts, skinPurchaseEffects, shopScrollRect,
+                    shopRectTransformRoot, freeCoinsAdContainer, freeCoinsButtons, watchAdIcons, costIcons,
+                    botEffect, h3Effect, h6Effect, h12Effect, boughtCongrats, boughtAnyText, soundToggle,
+                    vibrationToggle, ptoggle, pp, saveFailedNotice, pictureNotLoaded, info, fbPhoto,
+                    fbFriendPhoto);
 }

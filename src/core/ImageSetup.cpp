@@ -18,8 +18,5 @@ void ImageSetup::initImageParams(int problem) {
 }
 
 void ImageSetup::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("edges", edges);
-    f.add("problems", problems);
-    f.add("totalsToFind", totalsToFind);
+    QUILLORY_FIELDS(f, game, edges, problems, totalsToFind);
 }

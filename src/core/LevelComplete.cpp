@@ -3,6 +3,7 @@
 #include "platform/Analytics.h"
 #include "engine/Engine.h"
 #include "base/Saturating.h"
+#include "platform/Log.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {
@@ -39,6 +40,7 @@ void GAME::updateFound() {
     found = platform::saturatingAdd(found, 1);
     if (orderedImage == 0 && !clueActivated) tutorialContinueTimer = found == 2 ? now() + 10 : 0;
     findText->text = "x" + std::to_string(platform::saturatingSub(totalToFind, found));
+    engine().log().info("found " + std::to_string(found) + " of " + std::to_string(totalToFind));
     if (found >= totalToFind) completePicture();
     saveGame();
     checkNewTabs();

@@ -8,4 +8,4 @@ void MagnifyControl::update() {
     overlay->setPosition({-at.x, -at.y, overlay->position().z});
 }
 
-void MagnifyControl::describe(scene::Fields& f) { f.add("overlay", overlay); }
+void MagnifyControl::describe(scene::Fields& f) { QUILLORY_FIELDS(f, overlay); }

@@ -9,6 +9,5 @@ void OutOfAttemptsCheck::update() {
 }
 
 void OutOfAttemptsCheck::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("rtc", rtc);
+    QUILLORY_FIELDS(f, game, rtc);
 }

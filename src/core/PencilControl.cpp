@@ -120,16 +120,6 @@ void PencilControl::update() {
 }
 
 void PencilControl::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("pencilSound", pencilSound);
-    f.add("pencil", pencil);
-    f.add("pencilShadow", pencilShadow);
-    f.add("trails", trails);
-    f.add("magicParts", magicParts);
-    f.add("pencilPhase", pencilPhase);
-    f.add("pencilGoto", pencilGoto);
-    f.add("rot", rot);
-    f.add("tnum", tnum);
-    f.add("active", active);
-    f.add("piOver180", piOver180);
+    QUILLORY_FIELDS(f, game, pencilSound, pencil, pencilShadow, trails, magicParts, pencilPhase, pencilGoto,
+                    rot, tnum, active, piOver180);
 }

@@ -12,6 +12,5 @@ void SetEdges::start() {
 }
 
 void SetEdges::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("edges", edges);
+    QUILLORY_FIELDS(f, game, edges);
 }

@@ -20,18 +20,18 @@ bool TapSolution::tapsHeld() const {
 }
 
 void TapSolution::update() {
-    const platform::Engine& e = engine();
+    platform::Engine& e = engine();
     const platform::Input& input = e.input;
-    const platform::Ray ray = game->mainCamera->screenPointToRay(input.pointerPosition());
-    // A press the interface took (a dog hint's bubble over the picture) finds nothing under it.
-    if (tapsHeld() || input.pressOnInterface()) return;
-    const platform::Collider2D* hit = platform::rayIntersection(e.scene, ray);
+    if (tapsHeld()) return;
+    // The frame's one hit test, after the controller's step has moved the camera: a press the
+    // interface took (a dog hint's bubble over the picture) finds nothing under it.
+    const platform::GameObject* hit = e.pointerHit.objectUnder(e, *game->mainCamera);
     if (!hit) return;
     if (game->scrolling) {
         touchPhase = false;
         return;
     }
-    const bool onThis = &hit->gameObject() == &gameObject() && gameObject().tag == "Solution";
+    const bool onThis = hit == &gameObject() && gameObject().tag == "Solution";
     if (input.pointerDown() && onThis && !touchPhase) {
         touchPhase = true;
         return;
@@ -54,7 +54,5 @@ void TapSolution::update() {
 }
 
 void TapSolution::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("tick", tick);
-    f.add("touchPhase", touchPhase);
+    QUILLORY_FIELDS(f, game, tick, touchPhase);
 }

@@ -44,10 +44,5 @@ void XAdjust::update() {
 }
 
 void XAdjust::describe(scene::Fields& f) {
-    f.add("left", left);
-    f.add("right", right);
-    f.add("clearLeft", clearLeft);
-    f.add("clearRight", clearRight);
-    f.add("touchTarget", touchTarget);
-    f.add("back", back);
+    QUILLORY_FIELDS(f, left, right, clearLeft, clearRight, touchTarget, back);
 }

@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/FrameLayout.h"
+#include "engine/PointerHit.h"
 
 namespace platform {
 
@@ -53,8 +55,17 @@ public:
     AudioListener audio;
     Scene scene;
     PictureRequest picture;
+    // What the frame's tap tests ask of the picture under the pointer.
+    PointerHit pointerHit;
 
     Log& log() const { return services.log; }
+
+    // The interface's layout of this frame, the same for its input and its drawing (FrameLayout).
+    const UiLayout& interfaceLayout() const { return layout_.current(scene, screen, time.frameCount()); }
+    // Drawing lays the interface out for what it shows; the next frame's input meets that layout.
+    const UiLayout& layOutInterface() const { return layout_.layOut(scene, screen, time.frameCount()); }
+    // A scroll view's content moved: the layout is laid out again when next asked.
+    void interfaceMoved() const { layout_.moved(); }
 
     // Runs every start hook of the scene's active behaviours, the first behaviour's first.
     void start() { scene.startAll(); }
@@ -62,6 +73,10 @@ public:
     // published the frame's input before.
     void frame(float deltaTime);
     void pause(bool paused) { scene.pause(paused); }
+
+private:
+    // Kept between the asks of a frame, whoever asks.
+    mutable FrameLayout layout_;
 };
 
 }  // namespace platform

@@ -22,6 +22,7 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 void GameObject::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
+    ++scene_->treeVersion_;
     if (active)
         for (auto& c : components_) c->onEnable();
 }
@@ -33,6 +34,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::setParent(GameObject* parent) {
+    ++scene_->treeVersion_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

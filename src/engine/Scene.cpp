@@ -49,6 +49,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent) {
 GameObject& Scene::instantiate(const GameObject& original) { return copyTree(original, original.parent_); }
 
 void Scene::markDestroyed(GameObject& object) {
+    ++treeVersion_;
     object.destroyPending_ = true;
     for (auto* c : object.children_) markDestroyed(*c);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     const std::vector<ScrollView*>& scrollViews() const { return scrollViews_; }
     // The interface's root (the first object given a Canvas); nullptr when none.
     GameObject* canvas() const { return canvas_; }
+    // Moves on whenever an object is shown or hidden, made, put under another parent or destroyed:
+    // what is laid out and what a ray can hit may have changed.
+    uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     friend class GameObject;
@@ -67,6 +71,7 @@ private:
     std::vector<ScrollView*> scrollViews_;
     GameObject* canvas_ = nullptr;
     Behaviour* first_ = nullptr;
+    uint64_t treeVersion_ = 0;
     bool anyDestroyPending_ = false;
 };
 

@@ -33,16 +33,8 @@ bool alive(const Engine& engine, const GameObject* object) {
 
 }  // namespace
 
-const UiLayout* UiInput::layout(Engine& engine) {
-    const GameObject* canvas = engine.scene.find("canvas");
-    if (!canvas) return nullptr;
-    layout_.compute(*canvas, engine.screen);
-    return &layout_;
-}
-
 UiInput::Target UiInput::hit(Engine& engine, Vec3 position) {
-    const UiLayout* l = layout(engine);
-    if (!l) return {};
+    const UiLayout* l = &engine.interfaceLayout();
     const auto& order = l->order();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const GameObject& o = **it;
@@ -94,10 +86,9 @@ void UiInput::move(Engine& engine, Vec3 position) {
 }
 
 void UiInput::drag(Engine& engine, Vec3 position) {
-    const UiLayout* l = layout(engine);
-    if (!l) return;
     const Vec3 delta = position - last_;
-    l->scrollBy(pressed_.scroll->gameObject(), delta);
+    engine.interfaceLayout().scrollBy(pressed_.scroll->gameObject(), delta);
+    engine.interfaceMoved();
     moved_ = moved_ + delta;
 }
 
@@ -115,6 +106,7 @@ void UiInput::up(Engine& engine, Vec3 position) {
     if (wasDrag) return;  // the scroll view keeps the speed the last moves gave it
     const Target release = hit(engine, position);
     if (press.button && release.button == press.button && press.button->interactable) {
+        engine.log().info("click: " + press.button->gameObject().name);
         press.button->click();
     } else if (press.toggle && release.toggle == press.toggle) {
         // A switch flips; a tab of a group turns on and stays on when pressed again.
@@ -132,8 +124,7 @@ void UiInput::update(Engine& engine, float deltaTime) {
     if (deltaTime <= 0) return;
     if (dragging_ && alive(engine, pressed_.element)) {
         // The speed of the drag, in reference pixels a second, smoothed over the last frames.
-        const UiLayout* l = layout(engine);
-        const float scale = l ? l->canvas().scale : 1;
+        const float scale = engine.interfaceLayout().canvas().scale;
         const Vec3 now = moved_ * (1 / (deltaTime * scale));
         pressed_.scroll->velocity = pressed_.scroll->velocity * 0.5f + now * 0.5f;
         moved_ = {};
@@ -147,9 +138,10 @@ void UiInput::update(Engine& engine, float deltaTime) {
             view->velocity = {};
             continue;
         }
-        if (!l && !(l = layout(engine))) return;
+        if (!l) l = &engine.interfaceLayout();
         const float scale = l->canvas().scale;
         const Vec3 moved = l->scrollBy(*o, view->velocity * (deltaTime * scale));
+        engine.interfaceMoved();
         if (moved.length() == 0) view->velocity = {};  // at an end
         view->velocity = view->velocity * std::pow(kDecelerationRate, deltaTime);
         if (view->velocity.length() < kStopSpeed) view->velocity = {};
@@ -157,8 +149,7 @@ void UiInput::update(Engine& engine, float deltaTime) {
 }
 
 bool UiInput::back(Engine& engine) {
-    const UiLayout* l = layout(engine);
-    if (!l) return false;
+    const UiLayout* l = &engine.interfaceLayout();
     // Buttons that a press on their centre would reach, topmost first.
     auto reachable = [&](const GameObject& o) {
         const UiRect* r = l->rectOf(o);
@@ -166,7 +157,7 @@ bool UiInput::back(Engine& engine) {
         auto* b = o.get<Button>();
         return b && b->interactable && hit(engine, r->toScreen.apply(r->pivot)).button == b;
     };
-    const std::vector<const GameObject*> order = l->order();  // hit() lays out again
+    const std::vector<const GameObject*> order = l->order();  // a click may lay out again
     for (const Button::Back use : {Button::Back::Closes, Button::Back::OpensSettings}) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             const Button* b = (*it)->get<Button>();

@@ -40,10 +40,8 @@ public:
     Target hit(Engine& engine, Vec3 position);
 
 private:
-    const UiLayout* layout(Engine& engine);
     void drag(Engine& engine, Vec3 position);
 
-    UiLayout layout_;
     Target pressed_;
     bool held_ = false, dragging_ = false;
     Vec3 start_, last_, moved_;  // screen pixels; moved_ since the last update

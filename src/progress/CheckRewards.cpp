@@ -15,4 +15,4 @@ void CheckRewards::update() {
     }
 }
 
-void CheckRewards::describe(scene::Fields& f) { f.add("game", game); }
+void CheckRewards::describe(scene::Fields& f) { QUILLORY_FIELDS(f, game); }

@@ -49,10 +49,5 @@ void CoinTotup::place() {
 }
 
 void CoinTotup::describe(scene::Fields& f) {
-    f.add("r", r);
-    f.add("dest", dest);
-    f.add("source", source);
-    f.add("pos", pos);
-    f.add("fin", fin);
-    f.add("speed", speed);
+    QUILLORY_FIELDS(f, r, dest, source, pos, fin, speed);
 }

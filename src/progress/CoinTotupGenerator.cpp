@@ -22,8 +22,5 @@ void CoinTotupGenerator::update() {
 }
 
 void CoinTotupGenerator::describe(scene::Fields& f) {
-    f.add("totups", totups);
-    f.add("coinSound", coinSound);
-    f.add("timeToNext", timeToNext);
-    f.add("count", count);
+    QUILLORY_FIELDS(f, totups, coinSound, timeToNext, count);
 }

@@ -8,6 +8,5 @@
 void CoinsTotal::update() { coins->text = std::to_string(game->coins); }
 
 void CoinsTotal::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("coins", coins);
+    QUILLORY_FIELDS(f, game, coins);
 }

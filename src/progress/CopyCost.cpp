@@ -5,6 +5,5 @@
 void CopyCost::update() { cost->text = costToCopy->text; }
 
 void CopyCost::describe(scene::Fields& f) {
-    f.add("costToCopy", costToCopy);
-    f.add("cost", cost);
+    QUILLORY_FIELDS(f, costToCopy, cost);
 }

@@ -8,6 +8,5 @@
 void HintsTotal::update() { coins->text = std::to_string(game->totalHints); }
 
 void HintsTotal::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("coins", coins);
+    QUILLORY_FIELDS(f, game, coins);
 }

@@ -61,18 +61,8 @@ void SectionRewardControl::remove() {
 }
 
 void SectionRewardControl::describe(scene::Fields& f) {
-    f.add("r", r);
-    f.add("ctg", ctg);
-    f.add("game", game);
-    f.add("particles", particles);
-    f.add("cta", cta);
-    f.add("yposGoto", yposGoto);
-    f.add("ypost", ypost);
-    f.add("reward", reward);
-    f.add("rewardGiven", rewardGiven);
-    f.add("timeToReward", timeToReward);
-    f.add("showDelay", showDelay);
-    f.add("playedWin", playedWin);
+    QUILLORY_FIELDS(f, r, ctg, game, particles, cta, yposGoto, ypost, reward, rewardGiven, timeToReward,
+                    showDelay, playedWin);
 }
 
 void SectionRewardControl::registerOperations(scene::Operations& ops) {

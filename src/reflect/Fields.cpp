@@ -37,6 +37,15 @@ platform::GameObject* References::object(const std::string& name) const {
     return at;
 }
 
+std::string_view Fields::takeName(std::string_view& names) {
+    const size_t comma = names.find(',');
+    std::string_view name = names.substr(0, comma);
+    names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
 const Fields::Field* Fields::find(const std::string& name) const {
     for (const auto& f : fields_)
         if (f.name == name) return &f;

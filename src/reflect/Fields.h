@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -93,10 +94,20 @@ public:
         }
     }
 
+    // Registers each member under its own name, in order; QUILLORY_FIELDS passes the names as they
+    // are written ("coins, hints, tries").
+    template <class... T>
+    void addEach(std::string_view names, T&... members) {
+        (add(std::string(takeName(names)), members), ...);
+    }
+
     const Field* find(const std::string& name) const;
     const std::vector<Field>& all() const { return fields_; }
 
 private:
+    // The first name of a written list, without its spaces; `names` keeps the rest after its comma.
+    static std::string_view takeName(std::string_view& names);
+
     template <class T>
     struct isPointerVector : std::false_type {};
     template <class T>
@@ -226,3 +237,8 @@ private:
 };
 
 }  // namespace scene
+
+// Registers members of the class whose describe() this is, each under its own name:
+// QUILLORY_FIELDS(f, coins, hints, tries). A field whose name is not its member's is added with
+// f.add("name", member).
+#define QUILLORY_FIELDS(fields, ...) (fields).addEach(#__VA_ARGS__, __VA_ARGS__)

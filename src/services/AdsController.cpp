@@ -186,15 +186,8 @@ void AdsController::holdMusic(float volume) {
 void AdsController::restoreOutputVolume() { engine().audio.volume = 1; }
 
 void AdsController::describe(scene::Fields& f) {
-    f.add("lc", lc);
-    f.add("reward", reward);
-    f.add("unlockLevel", unlockLevel);
-    f.add("adCount", adCount);
-    f.add("noAdsAvailable", noAdsAvailable);
-    f.add("showRewardMessage", showRewardMessage);
-    f.add("adShowing", adShowing);
-    f.add("rewardedMessagePending", rewardedMessagePending);
-    f.add("rewardedMessage", rewardedMessage);
+    QUILLORY_FIELDS(f, lc, reward, unlockLevel, adCount, noAdsAvailable, showRewardMessage, adShowing,
+                    rewardedMessagePending, rewardedMessage);
 }
 
 void AdsController::registerOperations(scene::Operations& ops) {

@@ -34,8 +34,5 @@ void BullDogTutorial::update() {
 }
 
 void BullDogTutorial::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("ticks", ticks);
-    f.add("hintShown", hintShown);
-    f.add("timer", timer);
+    QUILLORY_FIELDS(f, game, ticks, hintShown, timer);
 }

@@ -55,13 +55,7 @@ void CatTutorial::update() {
 }
 
 void CatTutorial::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("ticks", ticks);
-    f.add("hintShown", hintShown);
-    f.add("hintPhase", hintPhase);
-    f.add("hintTimer", hintTimer);
-    f.add("hintTimer2", hintTimer2);
-    f.add("catTimerPending", catTimerPending);
+    QUILLORY_FIELDS(f, game, ticks, hintShown, hintPhase, hintTimer, hintTimer2, catTimerPending);
 }
 
 void CatTutorial::registerOperations(scene::Operations& ops) {

@@ -62,12 +62,7 @@ void FingerShowScroll::update() {
 }
 
 void FingerShowScroll::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("finger", finger);
-    f.add("r", r);
-    f.add("fade", fade);
-    f.add("scrolling", scrolling);
-    f.add("phase", phase);
+    QUILLORY_FIELDS(f, game, finger, r, fade, scrolling, phase);
 }
 
 void FingerShowScroll::registerOperations(scene::Operations& ops) {

@@ -20,8 +20,5 @@ void FingerTap::update() {
 }
 
 void FingerTap::describe(scene::Fields& f) {
-    f.add("rot", rot);
-    f.add("piOver180", piOver180);
-    f.add("scale", scale);
-    f.add("fingers", fingers);
+    QUILLORY_FIELDS(f, rot, piOver180, scale, fingers);
 }

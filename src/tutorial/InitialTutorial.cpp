@@ -3,6 +3,7 @@
 #include "platform/Analytics.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
+#include "platform/Log.h"
 #include "platform/SocialNetwork.h"
 #include "prefs/PlayerPrefs.h"
 
@@ -98,6 +99,7 @@ void GAME::doInitialTutorial() {
             }
             break;
         case kMoveToLantern:
+            engine().log().info("tutorial: the finger points at the lantern");
             fingerRock->setPosition(kLantern);
             setShown(tFingerUp, true);
             setShown(tFingerDown, false);

@@ -10,7 +10,5 @@ void MoonOrDogCheck::update() {
 }
 
 void MoonOrDogCheck::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("dog", dog);
-    f.add("moon", moon);
+    QUILLORY_FIELDS(f, game, dog, moon);
 }

@@ -165,24 +165,9 @@ void TutorialControl::update() {
 }
 
 void TutorialControl::describe(scene::Fields& f) {
-    f.add("image", image);
-    f.add("finger", finger);
-    f.add("fingerShadow", fingerShadow);
-    f.add("fingerPZ", fingerPZ);
-    f.add("background", background);
-    f.add("tutorialBox", tutorialBox);
-    f.add("tutMessage1", tutMessage1);
-    f.add("tutMessage2", tutMessage2);
-    f.add("tutMessage3", tutMessage3);
-    f.add("howToPlayParent", howToPlayParent);
-    f.add("piOver180", piOver180);
-    f.add("tutorialPhase", tutorialPhase);
-    f.add("xp", xp);
-    f.add("yp", yp);
-    f.add("rot", rot);
-    f.add("fade", fade);
-    f.add("delay", delay);
-    f.add("scale", scale);
+    QUILLORY_FIELDS(f, image, finger, fingerShadow, fingerPZ, background, tutorialBox, tutMessage1,
+                    tutMessage2, tutMessage3, howToPlayParent, piOver180, tutorialPhase, xp, yp, rot, fade,
+                    delay, scale);
 }
 
 void TutorialControl::registerOperations(scene::Operations& ops) {

@@ -28,13 +28,7 @@ void TutorialPinchZoom::update() {
 }
 
 void TutorialPinchZoom::describe(scene::Fields& f) {
-    f.add("mainCamera", mainCamera);
-    f.add("fingerPZ", fingerPZ);
-    f.add("scale", scale);
-    f.add("sscale", sscale);
-    f.add("rot", rot);
-    f.add("piOver180", piOver180);
-    f.add("orthoStart", orthoStart);
+    QUILLORY_FIELDS(f, mainCamera, fingerPZ, scale, sscale, rot, piOver180, orthoStart);
 }
 
 void TutorialPinchZoom::registerOperations(scene::Operations& ops) {

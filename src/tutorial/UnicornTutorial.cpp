@@ -20,7 +20,5 @@ void UnicornTutorial::update() {
 }
 
 void UnicornTutorial::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("ticks", ticks);
-    f.add("hintShown", hintShown);
+    QUILLORY_FIELDS(f, game, ticks, hintShown);
 }

@@ -13,4 +13,4 @@ void CrossFadeOut::update() {
     if (fade <= 0) engine().scene.destroy(mark);
 }
 
-void CrossFadeOut::describe(scene::Fields& f) { f.add("fade", fade); }
+void CrossFadeOut::describe(scene::Fields& f) { QUILLORY_FIELDS(f, fade); }

@@ -85,12 +85,7 @@ void FadeControl::updateScreen() {
 }
 
 void FadeControl::describe(scene::Fields& f) {
-    f.add("game", game);
-    f.add("thisImage", thisImage);
-    f.add("fadeValue", fadeValue);
-    f.add("fadeDir", fadeDir);
-    f.add("screen", screen);
-    f.add("fadeSpeed", fadeSpeed);
+    QUILLORY_FIELDS(f, game, thisImage, fadeValue, fadeDir, screen, fadeSpeed);
 }
 
 void FadeControl::registerOperations(scene::Operations& ops) {

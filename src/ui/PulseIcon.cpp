@@ -16,10 +16,5 @@ void PulseIcon::update() {
 }
 
 void PulseIcon::describe(scene::Fields& f) {
-    f.add("rot", rot);
-    f.add("pauseStop", pauseStop);
-    f.add("speed", speed);
-    f.add("piOver180", piOver180);
-    f.add("scale", scale);
-    f.add("sscale", sscale);
+    QUILLORY_FIELDS(f, rot, pauseStop, speed, piOver180, scale, sscale);
 }

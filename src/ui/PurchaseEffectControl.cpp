@@ -24,9 +24,7 @@ void PurchaseEffectControl::update() {
 }
 
 void PurchaseEffectControl::describe(scene::Fields& f) {
-    f.add("fade", fade);
-    f.add("c", c);
-    f.add("active", active);
+    QUILLORY_FIELDS(f, fade, c, active);
 }
 
 void PurchaseEffectControl::registerOperations(scene::Operations& ops) {

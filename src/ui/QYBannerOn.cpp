@@ -12,9 +12,7 @@ void QYBannerOn::update() {
 }
 
 void QYBannerOn::describe(scene::Fields& f) {
-    f.add("rt", rt);
-    f.add("speed", speed);
-    f.add("xpt", xpt);
+    QUILLORY_FIELDS(f, rt, speed, xpt);
 }
 
 void QYBannerOn::registerOperations(scene::Operations& ops) { ops.add<QYBannerOn>("QYBannerOn", "init", &QYBannerOn::init); }

@@ -45,7 +45,7 @@ void RateUs::init() {
     if (game->prefs->GetInt("RateUsComplete") != kAnswered) gameObject().setActive(true);
 }
 
-void RateUs::describe(scene::Fields& f) { f.add("game", game); }
+void RateUs::describe(scene::Fields& f) { QUILLORY_FIELDS(f, game); }
 
 void RateUs::registerOperations(scene::Operations& ops) {
     ops.add<RateUs>("RateUs", "Pressed_RateUs", &RateUs::Pressed_RateUs);

@@ -9,4 +9,4 @@ void RayRotate::update() {
     self.localAngle = platform::wrapDegrees(self.localAngle + 60 * speed * engine().time.deltaTime());
 }
 
-void RayRotate::describe(scene::Fields& f) { f.add("speed", speed); }
+void RayRotate::describe(scene::Fields& f) { QUILLORY_FIELDS(f, speed); }

@@ -25,7 +25,7 @@ void SlideOnControl::update() {
     x = on ? std::min(x + step, kInX) : std::max(x - step, kOutX);
 }
 
-void SlideOnControl::describe(scene::Fields& f) { f.add("on", on); }
+void SlideOnControl::describe(scene::Fields& f) { QUILLORY_FIELDS(f, on); }
 
 void SlideOnControl::registerOperations(scene::Operations& ops) {
     ops.add<SlideOnControl>("SlideOnControl", "On", &SlideOnControl::On);

@@ -16,6 +16,5 @@ void SparkleControl::update() {
 }
 
 void SparkleControl::describe(scene::Fields& f) {
-    f.add("piOver180", piOver180);
-    f.add("rot", rot);
+    QUILLORY_FIELDS(f, piOver180, rot);
 }

@@ -9,4 +9,4 @@ void StarRotate::update() {
     self.localAngle = platform::wrapDegrees(self.localAngle + speed * engine().time.deltaTime());
 }
 
-void StarRotate::describe(scene::Fields& f) { f.add("speed", speed); }
+void StarRotate::describe(scene::Fields& f) { QUILLORY_FIELDS(f, speed); }

@@ -7,4 +7,4 @@ void TabBudge::update() {
     if (auto* r = gameObject().get<platform::RectTransform>()) r->anchoredPosition.x = mcTab && mcTab->activeSelf() ? -174.f : 0.f;
 }
 
-void TabBudge::describe(scene::Fields& f) { f.add("mcTab", mcTab); }
+void TabBudge::describe(scene::Fields& f) { QUILLORY_FIELDS(f, mcTab); }

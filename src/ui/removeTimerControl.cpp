@@ -19,9 +19,7 @@ void removeTimerControl::update() {
 }
 
 void removeTimerControl::describe(scene::Fields& f) {
-    f.add("outAnimation", outAnimation);
-    f.add("outAnimationName", outAnimationName);
-    f.add("timed", timed);
+    QUILLORY_FIELDS(f, outAnimation, outAnimationName, timed);
 }
 
 void removeTimerControl::registerOperations(scene::Operations& ops) {

@@ -59,7 +59,7 @@ struct HouseAdvertTest : ::testing::Test {
     int earned = 0, opened = 0, closed = 0;
 
     void SetUp() override {
-        engine.scene.create("canvas");
+        engine.scene.create("canvas").add<platform::Canvas>();
         adverts.attach(engine);
         adverts.loadRewarded("unit", [this](std::shared_ptr<platform::RewardedAd> a, const std::string&) { advert = a; });
         engine.frame(1.f / 60);

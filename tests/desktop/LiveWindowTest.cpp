@@ -1,6 +1,8 @@
 // The game as a person plays it: the window opened without a script, clicked with real X pointer
 // events (xdotool), and closed the way the desktop closes it. What it saved must load. Fast clicks
-// (press and release with nothing between) find objects as slow ones do.
+// (press and release with nothing between) find objects as slow ones do. Each click waits for what
+// the game logs, however slowly a busy machine runs it: the same game played headless says which
+// lines come before each click.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -43,15 +46,29 @@ struct Point {
 Point topLeft(platform::Vec3 p, int height) { return {int(p.x + 0.5f), int(float(height) - p.y + 0.5f)}; }
 
 Point centreOf(runtime::HeadlessGame& g, const char* name) {
-    platform::UiLayout layout;
-    layout.compute(*g.engine().scene.find("canvas"), g.engine().screen);
     const platform::GameObject* o = g.engine().scene.find(name);
-    const platform::UiRect* r = o ? layout.rectOf(*o) : nullptr;
+    const platform::UiRect* r = o ? g.engine().interfaceLayout().rectOf(*o) : nullptr;
     if (!r) return {-1, -1};
     return topLeft(r->toScreen.apply(r->pivot), g.engine().screen.height);
 }
 
 void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// The log lines that tell where play has got to: a picture started, its find-what popup, the first
+// picture's finger at the lantern, a click taken, a tip opened, a wrong tap, a find counted.
+bool marksProgress(const std::string& line) {
+    for (const char* start : {"Play Image ", "find-what popup", "tutorial: ", "click: ", "tip: ", "use attempt", "found "})
+        if (line.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// The lines of the headless game's log so far that mark its progress, in order.
+std::vector<std::string> progressOf(runtime::HeadlessGame& g) {
+    std::vector<std::string> out;
+    for (const auto& line : g.log().lines())
+        if (marksProgress(line.text)) out.push_back(line.text);
+    return out;
+}
 
 class LiveWindow : public ::testing::Test {
 protected:
@@ -73,20 +90,44 @@ protected:
         // The window is there once X knows it by name.
         for (int i = 0; i < 100 && window_.empty(); ++i) {
             sleepFor(0.1);
-            window_ = shell("xdotool search --name '^Quillory$' 2>/dev/null | head -1").out;
+            window_ = shell("xdotool search --onlyvisible --name '^Quillory$' 2>/dev/null | head -1").out;
             while (!window_.empty() && window_.back() == '\n') window_.pop_back();
         }
         ASSERT_FALSE(window_.empty()) << "no window named Quillory appeared";
     }
-    // Waits (up to a minute) for a line of the game's log: its frames are running.
-    void waitForLog(const std::string& text) {
-        for (int i = 0; i < 600; ++i) {
+    // Whether the game's log holds each of these lines (a part of a line of the log) at least as
+    // often as it comes in the list, in any order, within that many seconds.
+    bool logHolds(const std::vector<std::string>& lines, double seconds, std::string* missing = nullptr) {
+        for (double waited = 0;; waited += 0.1) {
             std::ifstream in(log_);
-            const std::string all((std::istreambuf_iterator<char>(in)), {});
-            if (all.find(text) != std::string::npos) return;
+            std::vector<std::string> left = lines;
+            for (std::string line; !left.empty() && std::getline(in, line);) {
+                auto it = std::find_if(left.begin(), left.end(), [&](const std::string& l) { return line.find(l) != std::string::npos; });
+                if (it != left.end()) left.erase(it);
+            }
+            if (left.empty()) return true;
+            if (waited >= seconds) {
+                if (missing) *missing = left.front();
+                return false;
+            }
             sleepFor(0.1);
         }
-        FAIL() << "the game never logged '" << text << "'";
+    }
+    // Waits up to three minutes for those lines.
+    void waitForLog(const std::vector<std::string>& lines) {
+        std::string missing;
+        if (!logHolds(lines, 180, &missing)) FAIL() << "the game never logged '" << missing << "'";
+    }
+    void waitForLog(const std::string& text) { waitForLog(std::vector<std::string>{text}); }
+    // The first click on a window just opened, on a button: sent again until the game logs that the
+    // button took it, as a window that has only just appeared on a busy machine may not take the
+    // pointer yet. The button waits for its click meanwhile.
+    void firstClick(Point p, const std::string& button, const std::string& how = "mousedown 1 sleep 0.05 mouseup 1") {
+        for (int tries = 0; tries < 9; ++tries) {
+            click(p, how);
+            if (logHolds({"click: " + button}, 20)) return;
+        }
+        FAIL() << "the window never took a click on " << button;
     }
     // A click as X sends it: `how` is what xdotool does at the point ("click 1" sends the press and
     // the release with nothing between, as a trackpad's tap does).
@@ -120,23 +161,26 @@ TEST_F(LiveWindow, MouseClicksFindTheLanternAndClosingTheWindowLeavesASaveThatLo
     const Point accept = centreOf(plan, "ppAcceptButton");
     plan.engine().scene.find("ppAcceptButton")->get<platform::Button>()->click();
     plan.wait(0.6f);
+    const std::vector<std::string> popupOpen = progressOf(plan);
+    ASSERT_EQ(popupOpen.back().rfind("find-what popup", 0), 0u) << "the plan clicks before the popup is up";
     const Point play = centreOf(plan, "findPlayButton");
     plan.engine().scene.find("findPlayButton")->get<platform::Button>()->click();
-    plan.wait(6);  // the tutorial's camera has come to rest, as it has in the window by the click
+    plan.wait(6);
+    // By the finger's coming, the tutorial's camera has come to rest, in the window as here.
+    const std::vector<std::string> fingerAtLantern = progressOf(plan);
+    ASSERT_EQ(fingerAtLantern.back(), "tutorial: the finger points at the lantern");
     const Point lantern = topLeft(plan.game().mainCamera->worldToScreen({2.84f, 2.5f, 0}), 750);
 
     const std::string data = window_test::freshFolder("live");
     open(data);
     // The adverts report ready through the frame loop: the game is drawing frames by then.
     waitForLog("Ads Initialised");
-    // Seconds of margin for a busy machine, where software GL draws slowly.
-    sleepFor(2);
-    click(accept);
-    sleepFor(2);
+    firstClick(accept, "ppAcceptButton");
+    waitForLog(popupOpen);
     click(play);
-    sleepFor(5);
+    waitForLog(fingerAtLantern);
     click(lantern);
-    sleepFor(8);
+    waitForLog("found 1 of ");
     EXPECT_EQ(close(), 0);
 
     const auto loaded = window_test::play("start\nframe 30\nget found shown:pp shown:mainMenu\n",
@@ -155,12 +199,15 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     plan.frame(30);
     struct Click {
         Point at;
-        float wait;  // seconds after it
+        float wait;  // seconds after it, as in the plan: the game's timers (a dog's hint, a tip) run meanwhile
         std::optional<Point> dragTo;  // a drag of the picture from `at` instead of a click
+        std::vector<std::string> after;  // the progress the game has logged before it
     };
     std::vector<Click> clicks;
     auto pressed = [&](const char* name, float wait) {
-        clicks.push_back({centreOf(plan, name), wait});
+        clicks.push_back({centreOf(plan, name), wait, std::nullopt, progressOf(plan)});
+        // The window's click logs itself; the plan's press goes round the pointer.
+        plan.log().info(std::string("click: ") + name);
         plan.engine().scene.find(name)->get<platform::Button>()->click();
         plan.wait(wait);
     };
@@ -173,8 +220,9 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     auto tapped = [&](platform::Vec3 world, float wait) {
         // A point off the screen or under the play bar is dragged into view first, as a player does.
         for (const auto& d : plan.bringIntoView(world.x, world.y))
-            clicks.push_back({topLeft(d.from, 750), 0.5f, topLeft(d.to, 750)});
-        clicks.push_back({topLeft(plan.game().mainCamera->worldToScreen(world), 750), wait});
+            clicks.push_back({topLeft(d.from, 750), 0.5f, topLeft(d.to, 750), progressOf(plan)});
+        clicks.push_back({topLeft(plan.game().mainCamera->worldToScreen(world), 750), wait, std::nullopt,
+                          progressOf(plan)});
         plan.tapWorld(world.x, world.y);
         plan.wait(wait);
         closeTips();
@@ -191,19 +239,25 @@ TEST_F(LiveWindow, FastClicksOnlyPlayTheFirstPictureToItsEnd) {
     }
     ASSERT_TRUE(plan.game().congrats->activeSelf()) << "the plan does not complete the picture";
 
+    const std::vector<std::string> completed = progressOf(plan);
+
     const std::string data = window_test::freshFolder("fast");
     open(data);
     waitForLog("Ads Initialised");
-    sleepFor(2);
     for (size_t i = 0; i < clicks.size(); ++i) {
+        SCOPED_TRACE("click " + std::to_string(i + 1) + " of " + std::to_string(clicks.size()));
+        waitForLog(clicks[i].after);
         // Both fast kinds: one xdotool click, and a press and a release sent back to back.
         if (const auto& to = clicks[i].dragTo)
             click(clicks[i].at, "mousedown 1 sleep 0.1 mousemove --window " + window_ + " " + std::to_string(to->x) + " " +
                                     std::to_string(to->y) + " sleep 0.2 mouseup 1");
+        else if (i == 0)
+            firstClick(clicks[i].at, "ppAcceptButton", "mousedown 1 mouseup 1");
         else
             click(clicks[i].at, i % 2 ? "click 1" : "mousedown 1 mouseup 1");
         sleepFor(clicks[i].wait);
     }
+    waitForLog(completed);
     EXPECT_EQ(close(), 0);
 
     const auto loaded = window_test::play("start\nget pref:tic found\n", "--data-dir " + data, true);
@@ -220,6 +274,8 @@ TEST_F(LiveWindow, EveryWayOfClosingSavesAndExitsCleanly) {
     plan.start();
     plan.frame(30);
     const Point accept = centreOf(plan, "ppAcceptButton");
+    plan.engine().scene.find("ppAcceptButton")->get<platform::Button>()->click();
+    const std::vector<std::string> accepted = progressOf(plan);
     const struct {
         const char* name;
         std::function<void()> close;
@@ -233,9 +289,8 @@ TEST_F(LiveWindow, EveryWayOfClosingSavesAndExitsCleanly) {
         const std::string data = window_test::freshFolder((std::string("close-") + way.name).c_str());
         open(data);
         waitForLog("Ads Initialised");
-        sleepFor(2);
-        click(accept);  // accepting the notice is kept by the save on the way out
-        sleepFor(2);
+        firstClick(accept, "ppAcceptButton");  // accepting the notice is kept by the save on the way out
+        waitForLog(accepted);
         EXPECT_EQ(closeBy(way.close), 0);
         window_.clear();
 

@@ -15,7 +15,11 @@ struct UiInputTest : ::testing::Test {
     BareEngine bare;
     platform::Engine& engine = bare.engine;
     platform::UiInput ui;
-    platform::GameObject& canvas = engine.scene.create("canvas");
+    platform::GameObject& canvas = [this]() -> platform::GameObject& {
+        auto& o = engine.scene.create("canvas");
+        o.add<platform::Canvas>();
+        return o;
+    }();
     int clicks = 0, inner = 0;
 
     platform::GameObject& element(const char* name, platform::GameObject& parent, Vec3 at, Vec3 size) {
@@ -96,6 +100,26 @@ TEST_F(UiInputTest, BlockersHiddenElementsAndUninteractableButtonsStopTheClick) 
     button.gameObject().setActive(false);
     tap(at(-400, 0));
     EXPECT_EQ(clicks, 1);
+}
+
+// The layout is shared by the frame's presses, yet a press meets the interface as it stands: after
+// the screen changed size, and after an element was shown or hidden between frames.
+TEST_F(UiInputTest, APressMeetsTheInterfaceAsItStandsThoughTheLayoutIsShared) {
+    tap(at(-400, 0));
+    EXPECT_EQ(clicks, 1);
+    // A wider screen: the canvas grows about its centre and the button moves with it.
+    engine.screen = {1600, 750};
+    tap({800 - 400, 375, 0});
+    EXPECT_EQ(clicks, 2);
+    auto& panel = element("panel", canvas, {-400, 0}, {600, 400});
+    panel.add<platform::Image>();
+    panel.setActive(false);
+    engine.frame(1.f / 60);
+    tap({800 - 400, 375, 0});
+    EXPECT_EQ(clicks, 3);
+    panel.setActive(true);
+    tap({800 - 400, 375, 0});
+    EXPECT_EQ(clicks, 3) << "the panel shown since the last frame catches the press";
 }
 
 TEST_F(UiInputTest, ASwitchFlipsAndATabOfAGroupStaysOn) {

@@ -1,5 +1,5 @@
 // What the browser tests and the browser benchmarks (bench/web/) share: scripts/web's server, Debian's
-// headless Chromium, waiting on the page's test hook, and the first picture played through with a
+// headless Chromium, waiting on what the page's test hook reports, and the first picture played through with a
 // given way of tapping the page.
 import { execFileSync, spawn } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
@@ -159,6 +159,47 @@ export async function until(page, what, predicate, arg, timeout = 30000) {
   }
 }
 
+// Waits until the picture stands still: the camera the same over five of the game's frames, however
+// slowly a busy machine draws them.
+export async function untilStill(page, what, timeout = 120000) {
+  const look = () => page.evaluate(() => ({ frames: window.quillory.status().frames, camera: window.quillory.ask("camera") }));
+  const same = (a, b) => a && b && Math.abs(a.x - b.x) < 1e-3 && Math.abs(a.y - b.y) < 1e-3 && Math.abs(a.size - b.size) < 1e-3;
+  const end = Date.now() + timeout;
+  for (let before = await look(); Date.now() < end;) {
+    await until(page, `the game's frames while waiting for ${what}`, (f) => window.quillory.status().frames >= f + 5,
+                before.frames, timeout);
+    const now = await look();
+    if (same(before.camera, now.camera)) return;
+    before = now;
+  }
+  fail(`timed out waiting for ${what}`);
+}
+
+// Waits until the first picture's tutorial has steered the camera to the lantern: its finger points
+// there once the camera has come to rest.
+export async function untilTutorialPoints(page) {
+  await until(page, "the tutorial's finger at the lantern", () => { const o = window.quillory.object("tFingerUp"); return o && o.shown; },
+              undefined, 120000);
+  await untilStill(page, "the tutorial's camera to come to rest");
+}
+
+// Waits until the game has counted every find so far: the pencil has circled the last one, its image
+// has reached the find list and faded (the saved count is the number of ticks shown and the found
+// object's popup, "fip", has closed), and what follows a find (a tip) has opened.
+export const untilCounted = (page) =>
+  until(page, "the find to be counted", () => {
+    const popup = window.quillory.object("fip");
+    return window.quillory.pref("found") === window.quillory.solutions().filter((s) => s.found).length && !(popup && popup.shown);
+  }, undefined, 120000);
+
+// Waits until a popup has closed and the game takes taps on the picture again, a fifth of a second
+// of its own time later.
+export async function untilClosed(page, name) {
+  await until(page, `${name} to close`, (n) => { const o = window.quillory.object(n); return !(o && o.shown); }, name, 60000);
+  const closedAt = await page.evaluate(() => window.quillory.status().time);
+  await until(page, `taps taken again after ${name}`, (t) => window.quillory.status().time > t + 0.25, closedAt, 60000);
+}
+
 export const shown = (page, name) =>
   page.evaluate((n) => { const o = window.quillory.object(n); return !!(o && o.shown); }, name);
 
@@ -189,26 +230,29 @@ export async function playFirstPicture(page, tap, viewport, { screenshot = null,
   await press(page, "ppAcceptButton", tap);
   await press(page, "findPlayButton", tap);
   await until(page, "the first picture's hidden objects", () => (window.quillory.solutions() || []).length > 0);
-  await sleep(2500);  // the tutorial steers the camera to the first object
+  await untilTutorialPoints(page);
   let shot = false;
   for (let round = 0; round < 40; ++round) {
     if (await shown(page, "congrats")) return;
     if (await shown(page, "tutorialContinue")) {
       await press(page, "tutorialContinueButton", tap);
-      await sleep(500);
+      await untilClosed(page, "tutorialContinue");
       if (freePlay) await freePlay(page);
       freePlay = null;
       continue;
     }
     for (const [popup, close] of [["tutorial_tries", "tutorialTriesClose"], ["tutorial_hints", "tutorialHintsClose"]])
-      if (await shown(page, popup)) await press(page, close, tap);
+      if (await shown(page, popup)) {
+        await press(page, close, tap);
+        await untilClosed(page, popup);
+      }
     const notFound = (await page.evaluate(() => window.quillory.solutions())).filter((s) => !s.found);
     // What the player sees: on the page and below the play bar.
     const bar = (await playBarBottom(page)) + 20;
     const left = notFound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
       if (bringIntoView && notFound.length > 0) await bringIntoView(page, notFound[0]);
-      await sleep(500);
+      await untilStill(page, "the picture to stop after the drag");
       continue;
     }
     if (screenshot && !shot && round > 0) {
@@ -219,7 +263,7 @@ export async function playFirstPicture(page, tap, viewport, { screenshot = null,
     await tap(page, target.x, target.y);
     await until(page, `${target.name} to be found`,
                 (n) => window.quillory.solutions().some((s) => s.name === n && s.found), target.name, 8000);
-    await sleep(3500);  // the pencil circles it and its image flies into the find list
+    await untilCounted(page);
   }
   fail("the first picture was not completed");
 }

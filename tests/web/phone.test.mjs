@@ -10,7 +10,8 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { fail, playBarBottom, playBarButtons, sleep, until, withBrowser } from "./browser.mjs";
+import { fail, playBarBottom, playBarButtons, sleep, until, untilClosed, untilCounted, untilStill, untilTutorialPoints,
+         withBrowser } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const shotsAt = process.argv.indexOf("--shots");
@@ -66,24 +67,23 @@ async function shot(page, name) {
 async function playPicture(page, during) {
   await until(page, "the picture's hidden objects", () => (window.quillory.solutions() || []).length > 0);
   await until(page, "the picture drawn with its props", () => window.quillory.status().pictureDrawnAt > 0);
-  await sleep(2500);  // the tutorial steers the camera to the first object
+  await untilTutorialPoints(page);
   for (let round = 0; round < 200; ++round) {
     if (await shown(page, "congrats")) return;
     if (await shown(page, "tutorialContinue")) {
       await tap(page, "tutorialContinueButton");
-      await sleep(500);
+      await untilClosed(page, "tutorialContinue");
       continue;
     }
     if (await shown(page, "tutorial_tries")) {
       await tap(page, "tutorialTriesClose");
+      await untilClosed(page, "tutorial_tries");
       continue;
     }
-    // The camera may still be moving (the tutorial steers it; SwiftShader draws a 3x phone page at
-    // a few frames a second): tap once the objects stand still.
-    const before = await page.evaluate(() => window.quillory.solutions());
-    await sleep(700);
+    // The camera may still be moving (SwiftShader draws a 3x phone page at a few frames a second):
+    // tap once the picture stands still.
+    await untilStill(page, "the picture to stand still");
     const now = await page.evaluate(() => window.quillory.solutions());
-    if (now.some((s, i) => !before[i] || Math.hypot(s.x - before[i].x, s.y - before[i].y) > 3)) continue;
     const viewport = page.viewportSize();
     const notFound = now.filter((s) => !s.found);
     // What the player sees: on the page and below the play bar.
@@ -91,7 +91,6 @@ async function playPicture(page, during) {
     const left = notFound.filter((s) => s.x > 20 && s.y > bar && s.x < viewport.width - 20 && s.y < viewport.height - 20);
     if (left.length === 0) {
       if (notFound.length > 0) await dragToward(page, notFound[0]);
-      await sleep(500);
       continue;
     }
     const target = left[0];
@@ -102,7 +101,7 @@ async function playPicture(page, during) {
       await during();
       during = null;
     }
-    await sleep(3500);  // the pencil circles it and its image flies into the find list
+    await untilCounted(page);
   }
   await shot(page, "phone-not-completed.png");
   fail(`the picture was not completed: ${JSON.stringify(await page.evaluate(() => window.quillory.solutions()))}`);
@@ -205,13 +204,13 @@ async function main() {
     // The picture list, with its thumbnails from the service worker's copies; the next picture was
     // fetched as soon as the first was done.
     await until(page, "the picture list offline", () => { const o = window.quillory.object("thumbnailImages[1]"); return o && o.shown; });
-    await sleep(1500);
+    if (shots) await sleep(1500);  // time to draw the thumbnails, for the screenshot
     await shot(page, "phone-landscape-offline-list.png");
     await tap(page, "thumbnailImages[1]");
     await tap(page, "findPlayButton");
     await until(page, "the next picture's hidden objects offline", () => (window.quillory.solutions() || []).length > 0);
     await until(page, "the next picture drawn offline", () => window.quillory.status().pictureDrawnAt > 0);
-    await sleep(1500);
+    await untilStill(page, "the next picture to stand still");
     await shot(page, "phone-landscape-offline.png");
     const neverFetched = (u) => { const p = new URL(u.split(" ")[0]).pathname; return !kept.includes(p) && !thumbnail.test(p); };
     const said = errors.filter((e) => /^Failed to load resource: net::ERR_(FAILED|INTERNET_DISCONNECTED)$/.test(e)).length;

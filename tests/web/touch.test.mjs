@@ -11,7 +11,7 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { fail, playFirstPicture, sleep, until, withBrowser } from "./browser.mjs";
+import { fail, playFirstPicture, sleep, until, untilStill, withBrowser } from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const shotsAt = process.argv.indexOf("--screenshots");
@@ -84,17 +84,20 @@ async function main() {
     let zoom = null;
     const pinchInFreePlay = async (p) => {
       // The dog comes with a hint when free play starts; a tap on empty picture sends it away.
+      const dog = (shown) =>
+        [...Array(8).keys()].some((i) => { const o = window.quillory.object(`doggyHints[${i}]`); return o && o.shown; }) === shown;
+      await until(p, "the dog with its hint", dog, true, 60000);
       const spot = await emptySpot(p);
       await touchTap(p, spot.x, spot.y);
-      await sleep(1500);
+      await until(p, "the dog and its hint to go", dog, false, 60000);
       const before = await p.evaluate(() => window.quillory.ask("camera"));
       if (shots) writeFileSync(path.join(shots, "phone-before-pinch.png"), await p.screenshot());
       await pinch(p, viewport.width / 2, viewport.height / 2, 80, 240);
-      await sleep(500);
+      await untilStill(p, "the zoom to settle");
       const after = await p.evaluate(() => window.quillory.ask("camera"));
       zoom = { before: before.size, after: after.size };
       if (shots) {
-        await sleep(1500);  // the zoom settles and the picture is drawn afresh
+        await sleep(1500);  // the picture is drawn afresh at the new zoom, for the screenshot
         writeFileSync(path.join(shots, "phone-pinched.png"), await p.screenshot());
       }
     };

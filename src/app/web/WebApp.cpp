@@ -280,21 +280,18 @@ std::string WebApp::objectJson(const std::string& name) const {
     const GameObject* object = app_ ? app_->engine().scene.find(name) : nullptr;
     if (!object) return "null";
     json out{{"shown", object->activeInHierarchy()}};
-    if (const GameObject* canvas = app_->engine().scene.find("canvas")) {
-        UiLayout layout;
-        layout.compute(*canvas, app_->engine().screen);
-        if (const UiRect* rect = layout.rectOf(*object)) {
-            const Vec3 centre = rect->toScreen.apply({rect->x + rect->width / 2, rect->y + rect->height / 2, 0});
-            out["x"] = pageX(centre.x);
-            out["y"] = pageY(centre.y);
-            // Its bounds on the page, in CSS pixels.
-            Vec3 c[4];
-            rect->corners(c);
-            const auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
-            const auto [bottom, top] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
-            out["width"] = double(right - left) / ratio_;
-            out["height"] = double(top - bottom) / ratio_;
-        }
+    const UiLayout& layout = app_->engine().interfaceLayout();
+    if (const UiRect* rect = layout.rectOf(*object)) {
+        const Vec3 centre = rect->toScreen.apply({rect->x + rect->width / 2, rect->y + rect->height / 2, 0});
+        out["x"] = pageX(centre.x);
+        out["y"] = pageY(centre.y);
+        // Its bounds on the page, in CSS pixels.
+        Vec3 c[4];
+        rect->corners(c);
+        const auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+        const auto [bottom, top] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+        out["width"] = double(right - left) / ratio_;
+        out["height"] = double(top - bottom) / ratio_;
     }
     return out.dump();
 }
@@ -312,6 +309,7 @@ std::string WebApp::statusJson() const {
     return json{{"running", running_}, {"stopped", stopped_},
                 {"frames", frames_},
                 {"painted", painted_},
+                {"time", app_ ? double(app_->engine().time.now()) : 0.0},
                 {"firstFrameAt", firstFrameAt_},
                 {"pictureDrawnAt", pictureDrawnAt_},
                 {"frameMilliseconds", times.empty() ? 0.0 : times[times.size() / 2]},

@@ -76,7 +76,7 @@ public:
 
     void show(std::function<void()> onEarned) override {
         shown_ = true;
-        GameObject* canvas = sdk_.engine_ ? sdk_.engine_->scene.find("canvas") : nullptr;
+        GameObject* canvas = sdk_.engine_ ? sdk_.engine_->scene.canvas() : nullptr;
         if (!canvas) {
             sdk_.dispatcher_.post([self = shared_from_this()] {
                 if (!self->destroyed_) self->fullScreenContentFailed.fire("no window to show the advert in");

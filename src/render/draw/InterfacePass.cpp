@@ -79,8 +79,8 @@ void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, Gl
             std::erase_if(*pieces, [this](const auto& e) { return frame_ - e.second.lastFrame > 600; });
     const platform::GameObject* canvas = engine.scene.canvas();
     if (!canvas || !canvas->activeInHierarchy()) return;
-    layout_.compute(*canvas, engine.screen);
-    const auto& order = layout_.order();
+    layout_ = &engine.layOutInterface();
+    const auto& order = layout_->order();
 
     std::vector<Parts> parts;
     parts.reserve(order.size());
@@ -90,7 +90,7 @@ void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, Gl
         if (const auto* t = parts.back().toggle; t && t->graphic && !t->isOn) offGraphics.insert(t->graphic);
     }
 
-    const float scale = layout_.canvas().scale, now = engine.time.now();
+    const float scale = layout_->canvas().scale, now = engine.time.now();
     // The order lists parents before their children, each subtree in one run: the states of an
     // element's ancestors are the stack below it.
     stack_.clear();
@@ -104,7 +104,7 @@ void InterfacePass::draw(const platform::Engine& engine, FrameContext& frame, Gl
             st.clippedChild = nullptr;
         }
         st.shown = st.shown && o.activeSelf() && !offGraphics.count(&o);
-        const platform::UiRect* rect = layout_.rectOf(o);
+        const platform::UiRect* rect = layout_->rectOf(o);
         if (!st.shown || !rect) {
             st.shown = false;
             stack_.push_back({&o, st});
@@ -156,7 +156,7 @@ void InterfacePass::drawImage(const platform::Image& image, const platform::UiRe
     const uint32_t rgba = packColor(c);
     ++drawn_;
     Look look{image.sprite, {x, y, w, h, toFramebuffer.a, toFramebuffer.b, toFramebuffer.c, toFramebuffer.d,
-                             toFramebuffer.tx, toFramebuffer.ty, fill, layout_.canvas().scale, float(image.type)},
+                             toFramebuffer.tx, toFramebuffer.ty, fill, layout_->canvas().scale, float(image.type)},
               int(rgba)};
     Piece* piece = nullptr;
     if (!reuse(images_, &image, std::move(look), piece)) {
@@ -171,7 +171,7 @@ void InterfacePass::drawImage(const platform::Image& image, const platform::UiRe
     if (sliced) {
         // Borders keep their size (sprite pixels at 100 a unit are reference pixels); only the
         // middle stretches. A rect smaller than its borders shrinks them alike.
-        const float k = 100.f / (s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100.f) * layout_.canvas().scale;
+        const float k = 100.f / (s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100.f) * layout_->canvas().scale;
         float l = float(s->border[0]) * k, b = float(s->border[1]) * k, r = float(s->border[2]) * k, t = float(s->border[3]) * k;
         if (l + r > w) {
             const float f = w / (l + r);
@@ -238,7 +238,7 @@ void InterfacePass::drawText(const platform::Text& label, const platform::UiRect
     platform::Color c = label.color;
     c.r *= st.shade, c.g *= st.shade, c.b *= st.shade;
     if (label.text.empty() || c.a <= 0.002f || !fonts.loaded()) return;
-    const float scale = layout_.canvas().scale;
+    const float scale = layout_->canvas().scale;
     const uint32_t rgba = packColor(c);
     ++drawn_;
     Look look{label.text, {rect.x, rect.y, rect.width, rect.height, toFramebuffer.a, toFramebuffer.b, toFramebuffer.c,

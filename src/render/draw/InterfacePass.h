@@ -28,7 +28,6 @@ class InterfacePass {
 public:
     void draw(const platform::Engine& engine, FrameContext& frame, GlyphAtlas& glyphs, const text::FontSet& fonts,
               Particles& particles);
-    const platform::UiLayout& layout() const { return layout_; }
     int elementsDrawn() const { return drawn_; }
     int elementsRebuilt() const { return rebuilt_; }
 
@@ -76,7 +75,7 @@ private:
         size_t operator()(const TextKey& k) const;
     };
 
-    platform::UiLayout layout_;
+    const platform::UiLayout* layout_ = nullptr;  // the engine's, for the frame being drawn
     std::vector<std::pair<const platform::GameObject*, Inherited>> stack_;
     std::unordered_map<TextKey, text::TextLayout, TextKeyHash> texts_;
     std::unordered_map<const void*, Piece> images_, labels_;
