@@ -110,7 +110,10 @@ void hideObjects(PictureDraft& d, const HidingPlan& plan) {
             const float half = d.widthAt(plan.icon, size) / 2;
             const float x =
                 d.rng.uniform(std::min(s->x0 + half, s->x1), std::max(s->x1 - half, s->x0 + half));
-            const uint32_t tint = mixColour(plan.light, s->colour | 0xff000000u, 0.7f * plan.difficulty);
+            // In the scene's light and a few tenths toward what it rests on: a player still knows it by
+            // the find list's colours.
+            const float towardHolder = std::min(0.7f * plan.difficulty, 0.3f);
+            const uint32_t tint = mixColour(plan.light, s->colour | 0xff000000u, towardHolder);
             content::Prop p = d.inSlot(plan.icon, *s, x, size, tint);
             p.angle = round3(p.angle + d.rng.uniform(-turn, turn));
             p.flip = d.rng.chance(0.4f);
