@@ -68,8 +68,9 @@ const decode = (r) => r.headers["content-encoding"] === "br" ? brotliDecompressS
   : r.headers["content-encoding"] === "gzip" ? gunzipSync(r.body) : r.body;
 
 // Where the two servers may differ: nginx names itself (without its version), sends a file's copy
-// without weighing it against the file (a PNG's can be larger), and refuses a path that climbs out of the
-// site as a bad request.
+// without weighing it against the file (a PNG's can be larger), may send the gzip copy where brotli is
+// offered too (Debian's brotli and gzip modules pick between them per connection, not by size), and
+// refuses a path that climbs out of the site as a bad request.
 const nginx = serverName() === "nginx";
 const noBanner = (r) => (nginx ? r.headers.server === "nginx" : !("server" in r.headers));
 const refusal = nginx ? [400, 404] : [404];
@@ -113,7 +114,8 @@ try {
       const what = `${url} with Accept-Encoding "${offer}"`;
       check(r.status === 200, `${what}: status ${r.status}`);
       check(r.headers["content-type"] === type, `${what}: type ${r.headers["content-type"]}`);
-      check(r.headers["content-encoding"] === coding, `${what}: encoding ${r.headers["content-encoding"]}, not ${coding}`);
+      const sent = r.headers["content-encoding"];
+      check(sent === coding || (nginx && coding === "br" && sent === "gzip"), `${what}: encoding ${sent}, not ${coding}`);
       check(decode(r).equals(bytes), `${what}: the bytes are not the file's`);
       check(r.headers["cache-control"] === "no-cache" && /^"[0-9a-f-a-z]+"$/.test(r.headers.etag || ""),
             `${what}: caching headers ${r.headers["cache-control"]} ${r.headers.etag}`);
